@@ -1,0 +1,82 @@
+// The console stand-in: pad, screen, frame pacing, audio device and hand-back.
+// This header is the whole contract between the game and the machine it runs
+// on; nothing else in the game knows it is not on the handheld.
+#pragma once
+
+#include <SDL.h>
+
+#include <functional>
+
+// The pad's button numbers, as the handheld numbers them.
+namespace button {
+enum {
+    up = 0,
+    upLeft = 1,
+    left = 2,
+    downLeft = 3,
+    down = 4,
+    downRight = 5,
+    right = 6,
+    upRight = 7,
+    start = 8,
+    select = 9,
+    l = 10,
+    r = 11,
+    a = 12,
+    b = 13,
+    x = 14,
+    y = 15,
+    volUp = 16,
+    volDown = 17,
+    stickClick = 18,
+    count = 19,
+};
+}
+
+// The game runs one frame per tick of this clock.
+constexpr int kFramesPerSecond = 30;
+
+// Joystick 0: the keyboard and any gamepad, read together.
+struct Pad;
+
+// SDL_Init with the given subsystems, after setting the hints the desktop needs.
+int platformInit(Uint32 flags);
+
+// Opens the 320x240 software surface, shown in a window scaled by the largest
+// whole factor that fits the desktop. Null on failure.
+SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags);
+
+// Shows the frame, then waits for the next tick of the frame clock.
+int platformFlip(SDL_Surface* surface);
+
+// SDL_Delay, for the game's few real-time waits.
+void platformDelay(Uint32 ms);
+
+// Mix_OpenAudio with the game's frequency, format and channels, and a device
+// buffer large enough not to underrun on a desktop sound server.
+int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize);
+
+// SDL_PollEvent, with key presses and gamepad input delivered as
+// SDL_JOYBUTTONDOWN events of joystick 0 in the pad's numbering. Full-screen
+// toggles are handled here; closing the window calls the close handler.
+int platformPollEvent(SDL_Event* event);
+
+// What closing the window does; the game ends through its normal shutdown.
+void platformSetCloseHandler(void (*handler)());
+
+// Returns the console to its menu program; returns only when that fails.
+void platformHandBack();
+
+Pad* padOpen(int index);  // null when there is no such pad
+bool padOpened(int index);
+void padClose(Pad* pad);
+int padGetButton(Pad* pad, int button);  // 1 while the button is held
+
+// For the test harness: run unpaced, observe each flip and each delay, and
+// play a scripted pad.
+void platformSetPaced(bool paced);
+void platformSetFlipHook(std::function<void()> hook);         // after each flip
+void platformSetDelayHook(std::function<void(Uint32)> hook);  // replaces the wait
+void padScriptPress(int button);             // a button-down for the next poll
+void padScriptHold(int button, bool held);   // held state seen by padGetButton
+void padScriptReset();                       // nothing held, nothing pending

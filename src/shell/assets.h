@@ -1,0 +1,72 @@
+// Pictures, sounds and music shared by several screens, and the audio rules.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+// Sound effect slots of soundChunks (namespaced: `select` and `error` are
+// also C library functions).
+namespace sound {
+enum Slot {
+    rotate = 0,
+    drop = 1,
+    rotate2 = 2,
+    pickup = 3,
+    error = 4,
+    menu = 5,
+    select = 6,
+    bridge = 7,
+    stageend = 8,
+    elf = 9,
+    count = 10,
+};
+}
+
+// Music slots of musicTracks.
+namespace music {
+enum Slot {
+    title = 0,
+    game1 = 1,
+    game2 = 2,
+    oldman = 3,
+    stage = 4,
+    count = 5,
+};
+}
+
+struct Images {
+    SDL_Surface* blocks[13];
+    SDL_Surface* borders[7];
+    SDL_Surface* roomBackground;
+    SDL_Surface* stageClearKader;
+    SDL_Surface* bridge;
+};
+
+extern Images images;
+extern Mix_Chunk* soundChunks[sound::count];
+extern Mix_Music* musicTracks[music::count];
+
+extern bool soundOn;
+extern bool musicOn;
+extern int volume;  // 0..128 in steps of 8
+
+void loadImages();
+void freeImages();
+void loadSounds();
+void loadMusic();
+void freeSounds();
+void freeMusic();
+
+// Plays the effect in `slot` once on the first free channel, when audio is
+// available and sound effects are switched on.
+void playSound(int slot);
+void applyVolume(int v);
+void volumeUp();
+void volumeDown();
+
+// IMG_Load that names a missing file on standard error; null then.
+SDL_Surface* loadPicture(const char* path);
+// loadPicture, then the magenta colour key with the given flags.
+SDL_Surface* loadKeyedPicture(const char* path, Uint32 flags = SDL_SRCCOLORKEY | SDL_RLEACCEL);
+// Blits `src` whole at (x, y); does nothing for a picture that failed to load.
+void blitAt(SDL_Surface* src, int x, int y, SDL_Surface* dst);

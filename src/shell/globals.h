@@ -1,0 +1,29 @@
+// The game's shared state: plain globals alive for the whole run.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include "platform/platform.h"
+
+// Values of `gamestate`: the screen the loop runs next.
+enum GameState {
+    titleScreen = 0,
+    oldMan = 1,
+    passwordEntry = 2,
+    options = 3,
+    credits = 4,
+    intro = 5,
+    quit = 6,
+    game = 7,
+    stageClear = 8,
+    betweenStage = 9,
+    stageSelect = 10,
+};
+
+extern int gamestate;        // starts at intro
+extern int currentLevel;     // 0 before the first room, 1..36 the rooms
+extern SDL_Surface* screen;  // the 320x240, 16-bit video surface
+extern TTF_Font* font;       // "font.ttf" at 25 points
+extern Pad* joystick;        // joystick 0: the pad
+extern bool audioAvailable;  // false when the audio device did not open
