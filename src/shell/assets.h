@@ -60,9 +60,16 @@ void freeMusic();
 // Plays the effect in `slot` once on the first free channel, when audio is
 // available and sound effects are switched on.
 void playSound(int slot);
+// Starts the track in `slot`, looping for ever, replacing whatever played.
+// The callers decide whether music may start (audio available, music on).
+void playMusic(int slot);
 void applyVolume(int v);
 void volumeUp();
 void volumeDown();
+
+// Test seam: told of every effect started by playSound ("sound") and every
+// track started by playMusic ("music"), with the slot.
+void setAudioObserver(void (*observer)(const char* kind, int slot));
 
 // IMG_Load that names a missing file on standard error; null then.
 SDL_Surface* loadPicture(const char* path);

@@ -1,0 +1,5 @@
+// The overworld's two screens: the walk between rooms and the first walk.
+#pragma once
+
+void betweenStageScreen();
+void betweenStageLevel1Screen();

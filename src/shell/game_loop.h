@@ -1,0 +1,5 @@
+// The program's life: start-up, the screen loop and shutdown.
+#pragma once
+
+// Everything `main` does; returns only when the console menu cannot be started.
+int runGame();
