@@ -1,0 +1,183 @@
+// The walk from the room just played to the next: bridge, fairy's gift,
+// the password uncovered by the spaceship, and the two buildings.
+#include <cstdio>
+
+#include "overworld/actors.h"
+#include "overworld/fairy.h"
+#include "overworld/gifts.h"
+#include "overworld/walks.h"
+#include "shell/assets.h"
+#include "shell/globals.h"
+#include "shell/passwords.h"
+
+int giftBlock(int level) {
+    switch (level) {
+    case 1: return 1;
+    case 2: return 2;
+    case 3: return 3;
+    case 4: return 4;
+    case 5: return 5;
+    case 6: return 6;
+    case 8: return 7;
+    case 9: return 8;
+    case 11: return 9;
+    case 35: return 10;
+    default: return 0;
+    }
+}
+
+namespace {
+
+const int bridgeX = 111;
+const int bridgeY = 188;
+const int bridgeGrowth = 5;      // columns a frame
+const int bridgeTriggerX = 92;   // the bridge starts once the character is past this
+const int fairyTouchX = 171;     // the character's right edge beyond this touches the fairy
+const int rightDoorX = 265;      // in front of the right building beyond this
+const int leftDoorX = 31;        // in front of the left building up to this
+
+// Null when there is no font or the text does not render.
+SDL_Surface* renderText(const char* text, SDL_Color colour) {
+    return font ? TTF_RenderText_Solid(font, text, colour) : nullptr;
+}
+
+void freeSurface(SDL_Surface* surface) {
+    if (surface) SDL_FreeSurface(surface);
+}
+
+bool isAction(int b) {
+    return b == button::start || b == button::a || b == button::y || b == button::stickClick;
+}
+
+void handleButton(int b, Player& player) {
+    if (isAction(b)) {
+        if (player.state == Player::entering || player.state == Player::entered) return;
+        if (player.getX() > rightDoorX) {
+            currentLevel += 1;
+            player.state = Player::entering;
+        } else if (player.getX() <= leftDoorX) {
+            player.state = Player::entering;  // the same room again
+        }
+    } else if (b == button::select) {
+        gamestate = titleScreen;
+    } else if (b == button::volUp) {
+        volumeUp();
+    } else if (b == button::volDown) {
+        volumeDown();
+    }
+}
+
+// The bridge across the gap: started once the character is past the trigger,
+// then grown from its left end a few columns a frame until whole.
+struct Bridge {
+    int width = 0;
+    bool building = false;
+    bool done = false;
+
+    void draw(int playerX) {
+        SDL_Surface* picture = images.bridge;
+        int pictureWidth = picture ? picture->w : 0;
+        if (done) {
+            blitAt(picture, bridgeX, bridgeY, screen);
+        } else if (building) {
+            int shown = width;
+            width += bridgeGrowth;
+            if (width >= pictureWidth) {
+                done = true;
+                building = false;
+                blitAt(picture, bridgeX, bridgeY, screen);
+            } else if (picture && shown > 0) {
+                SDL_Rect src = {0, 0, Uint16(shown), Uint16(picture->h)};
+                SDL_Rect dst = {bridgeX, bridgeY, 0, 0};
+                SDL_BlitSurface(picture, &src, screen, &dst);
+            }
+        } else if (playerX > bridgeTriggerX) {
+            playSound(sound::bridge);
+            building = true;
+        }
+    }
+};
+
+}  // namespace
+
+void betweenStageScreen() {
+    StageBlock stageBlock;  // declared first so it is destroyed last
+    Player player(30, 167, 30, 268);
+    Sky sky;
+    Spaceship spaceship;
+    Fairy fairy(172, 160, 3);
+    bool& fairyGone = fairy.hidden;
+    SDL_Surface* background = loadPicture("./graphics/betweenstage.png");
+
+    if (audioAvailable && musicOn) playMusic(music::stage);
+
+    int gift = giftBlock(currentLevel);
+    if (gift) {
+        stageBlock.load(gift);
+        fairyGone = false;
+    } else {
+        fairyGone = true;
+    }
+
+    // A level outside the table shows no password rather than reading past it.
+    bool hasPassword = currentLevel >= 0 && currentLevel < kPasswordCount;
+    SDL_Surface* passwordText =
+        hasPassword ? renderText(passwords[currentLevel], SDL_Color{25, 50, 50, 0}) : nullptr;
+    int passwordX = passwordText ? 160 - passwordText->w / 2 : 0;
+    char number[16];
+    snprintf(number, sizeof number, "%02d", currentLevel + 1);
+    SDL_Surface* nextNumberText = renderText(number, SDL_Color{0, 0, 0, 0});
+    snprintf(number, sizeof number, "%02d", currentLevel);
+    SDL_Surface* currentNumberText = renderText(number, SDL_Color{0, 0, 0, 0});
+
+    Bridge bridge;
+    SDL_Event event;
+    platformPollEvent(&event);  // drop the press that led here
+
+    while (gamestate == betweenStage) {
+        while (platformPollEvent(&event))
+            if (event.type == SDL_JOYBUTTONDOWN) handleButton(event.jbutton.button, player);
+
+        blitAt(background, 0, 0, screen);
+        sky.moveAndDraw();
+        bridge.draw(player.getX());
+        player.update();
+        player.draw();
+
+        if (gift) {
+            if (!fairyGone) fairy.draw();
+            bool touch = !fairyGone && player.getX() + player.getWidth() > fairyTouchX;
+            if (touch || player.state == Player::receiving) {
+                if (touch) {
+                    playSound(sound::elf);
+                    printf("Sound Played\n");
+                    player.state = Player::receiving;
+                    fairyGone = true;
+                }
+                stageBlock.draw();
+                stageBlock.fall();
+                if (stageBlock.getY() + stageBlock.getHeight() >= player.getY()) {
+                    stageBlock.hidden = true;
+                    player.state = Player::standing;
+                }
+            }
+        }
+
+        spaceship.move();
+        if (passwordText && spaceship.getX() > passwordX) blitAt(passwordText, passwordX, 25, screen);
+        spaceship.draw();
+
+        blitAt(currentNumberText, 31, 102, screen);
+        blitAt(nextNumberText, 270, 102, screen);
+        platformFlip(screen);
+
+        if (player.state == Player::entered) gamestate = game;
+    }
+
+    Mix_HaltMusic();
+    freeSurface(currentNumberText);
+    freeSurface(nextNumberText);
+    freeSurface(passwordText);
+    freeSurface(background);
+    printf("Next Stage level 1 - 35 Ended\n");
+}
