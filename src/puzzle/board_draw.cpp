@@ -1,0 +1,58 @@
+// Board tiles and the HUD texts, drawn onto the screen surface each frame.
+#include "puzzle/board_draw.h"
+
+#include <cstdio>
+
+#include "puzzle/board.h"
+#include "shell/assets.h"
+#include "shell/globals.h"
+
+time_t startTime;
+time_t currentTime;
+
+namespace {
+
+// The tile for a cell value: block n is blocks[n-1], wall -n is borders[n-1].
+SDL_Surface* tileFor(int value) {
+    if (value >= 1 && value <= kHighestBlock) return images.blocks[value - 1];
+    if (value <= -1 && value >= kLowestWall) return images.borders[-value - 1];
+    return nullptr;
+}
+
+void drawText(const char* text, int x, int y) {
+    if (!font || !screen) return;
+    SDL_Color white = {255, 255, 255, 0};
+    SDL_Surface* rendered = TTF_RenderText_Solid(font, text, white);
+    blitAt(rendered, x, y, screen);
+    SDL_FreeSurface(rendered);
+}
+
+}  // namespace
+
+void drawBoard() {
+    // Right to left, bottom to top; the held layer last so it covers the room.
+    for (int layer = 0; layer < 2; layer++) {
+        for (int x = kBoardWidth - 1; x >= 0; x--) {
+            for (int y = kBoardHeight - 1; y >= 0; y--) {
+                const int value = board[layer][x][y];
+                if (value != 0) blitAt(tileFor(value), 40 + 12 * x, 34 + 12 * y, screen);
+            }
+        }
+    }
+}
+
+void formatRoomText(char* text, int size, int level) { snprintf(text, size, "Room Number: %d", level); }
+
+void formatTimeText(char* text, int size, long seconds) {
+    // Division truncates toward zero, so a clock set back shows e.g. 00:00:-5.
+    snprintf(text, size, "Time: %02d:%02d:%02d", int(seconds / 3600), int((seconds % 3600) / 60),
+             int(seconds % 60));
+}
+
+void drawHud() {
+    char text[64];
+    formatRoomText(text, sizeof text, currentLevel);
+    drawText(text, 30, 0);
+    formatTimeText(text, sizeof text, long(currentTime - startTime));
+    drawText(text, 175, 0);
+}

@@ -1,0 +1,18 @@
+// Drawing the board's two layers and the heads-up display (room number, time).
+#pragma once
+
+#include <ctime>
+
+// The play screen's clock: entry time, and the time of its latest frame.
+extern time_t startTime;
+extern time_t currentTime;
+
+// Paints the room layer, then the held layer, with the block and wall tiles.
+void drawBoard();
+
+// Writes "Room Number: n" at (30, 0) and the time since startTime at (175, 0).
+void drawHud();
+
+// The two HUD texts, formatted (pure, for tests). `size` includes the end.
+void formatRoomText(char* text, int size, int level);
+void formatTimeText(char* text, int size, long seconds);
