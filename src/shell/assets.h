@@ -67,8 +67,8 @@ void applyVolume(int v);
 void volumeUp();
 void volumeDown();
 
-// Test seam: told of every effect started by playSound ("sound") and every
-// track started by playMusic ("music"), with the slot.
+// Test seam: told of every effect playSound starts ("sound") and every track
+// playMusic starts ("music"), with the slot, even when its file is missing.
 void setAudioObserver(void (*observer)(const char* kind, int slot));
 
 // IMG_Load that names a missing file on standard error; null then.

@@ -5,19 +5,58 @@
 #include <SDL.h>
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <set>
 #include <string>
 #include <vector>
 
-// One run of a screen. Construct it in a test (it opens SDL, the screen, the
-// audio device, the font and the shared assets as the game's start-up does,
-// minus the log lines), script the pad, then call run().
-//
-// Frames are counted from 0. Presses scripted "before frame n" are queued
-// before the screen polls its events in frame n; those before frame 0 are
-// queued before the screen is entered, so the first of them is the one every
-// screen discards on entry. Held buttons are held during the frames given.
+// Standard output (the game's debug log) captured while it lives.
+class LogCapture {
+public:
+    LogCapture();
+    ~LogCapture();
+    LogCapture(const LogCapture&) = delete;
+    LogCapture& operator=(const LogCapture&) = delete;
+    std::string finish();  // stops capturing; returns what was written
+private:
+    std::string path;
+    std::string text;
+    int saved = -1;
+};
+
+// A scripted pad over numbered frames. Frames are counted from 0. Presses
+// scripted "before frame n" are queued before the screen polls its events in
+// frame n; those before frame 0 are queued before the screen is entered, so
+// the first of them is the one every screen discards on entry. Held buttons
+// are held during the frames given.
+class PadScript {
+public:
+    void press(int frame, int button);
+    void press(int frame, std::initializer_list<int> buttons);
+    void hold(int firstFrame, int lastFrame, int button);
+    void onFrame(std::function<void(int frame)> hook);  // after each flip
+
+    // Plays the script through the platform until uninstall(); calls `stop`
+    // after flip number `maxFrames`. Runs unpaced; delays are recorded, not
+    // waited for.
+    void install(int maxFrames, std::function<void()> stop);
+    void uninstall();
+    int frames() const { return frameCount; }
+    const std::vector<Uint32>& delays() const { return delayList; }
+
+private:
+    void prepare(int frame);
+    std::map<int, std::vector<int>> presses;
+    std::map<int, std::set<int>> held;
+    std::vector<std::function<void(int)>> hooks;
+    std::vector<Uint32> delayList;
+    int frameCount = 0;
+};
+
+// One screen under test. Construct it in a test (it opens SDL, the screen,
+// the audio device, the font and the shared assets as the game's start-up
+// does, without its log lines), script the pad, then call run().
 class Harness {
 public:
     struct Options {
@@ -32,10 +71,10 @@ public:
     Harness& operator=(const Harness&) = delete;
 
     // Script.
-    void press(int frame, int button);                       // one press before `frame`
-    void press(int frame, std::initializer_list<int> buttons);
-    void hold(int firstFrame, int lastFrame, int button);    // held in these frames
-    void onFrame(std::function<void(int frame)> hook);       // after each flip
+    void press(int frame, int button) { script.press(frame, button); }
+    void press(int frame, std::initializer_list<int> buttons) { script.press(frame, buttons); }
+    void hold(int firstFrame, int lastFrame, int button) { script.hold(firstFrame, lastFrame, button); }
+    void onFrame(std::function<void(int frame)> hook) { script.onFrame(std::move(hook)); }
 
     // Runs `screenFunction` with `gamestate` set to `state`, until it returns
     // or `maxFrames` frames have been drawn; then the harness sets gamestate
@@ -44,36 +83,41 @@ public:
     int run(void (*screenFunction)(), int state, int maxFrames = 2000);
 
     // What happened during run().
-    int frames() const { return frameCount; }
-    const std::string& log() const { return logText; }      // standard output
-    const std::vector<Uint32>& delays() const { return delayList; }
-    const std::vector<std::string>& audio() const { return audioEvents; }  // "sound:drop", "music:game1"
-    int stateAfter() const { return finalState; }            // gamestate the screen set (kStopped if none)
+    int frames() const { return script.frames(); }
+    const std::string& log() const { return logText; }  // standard output
+    const std::vector<Uint32>& delays() const { return script.delays(); }
+    // Effects and tracks started, in order: "sound:drop", "music:game1".
+    const std::vector<std::string>& audio() const { return audioEvents; }
+    int stateAfter() const { return finalState; }  // kStopped if the screen set none
 
     // The screen as it is now (after the last flip).
     SDL_Color pixel(int x, int y) const;
-    bool savePng(const std::string& path) const;  // for looking at a frame by eye
+    bool saveBmp(const std::string& path) const;  // for looking at a frame by eye
+
+    void recordAudioEvent(const std::string& event) { audioEvents.push_back(event); }
 
 private:
-    void beginFrame(int frame);
     Options options;
-    std::map<int, std::vector<int>> presses;
-    std::map<int, std::set<int>> held;
-    std::vector<std::function<void(int)>> hooks;
-    std::vector<Uint32> delayList;
+    PadScript script;
     std::vector<std::string> audioEvents;
     std::string logText;
-    int frameCount = 0;
     int finalState = kStopped;
 };
 
-// Runs a test body in a fresh scratch folder that links the game's data, so
-// files a screen writes ("./settings.dat") never touch the build's game folder.
+// A fresh scratch folder linking the game's data, made the working directory
+// while it lives, so files a screen writes ("./settings.dat") never touch the
+// build's game folder. Entries named in `leaveOut` ("font.ttf", "graphics",
+// "sounds", "music", "levels") are not linked.
 class ScratchDir {
 public:
-    ScratchDir();   // creates it and changes into it
-    ~ScratchDir();  // changes back and removes it
+    explicit ScratchDir(std::initializer_list<const char*> leaveOut = {});
+    ~ScratchDir();
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
     const std::string& path() const { return dir; }
+    std::string read(const std::string& file) const;  // "" when missing
+    void write(const std::string& file, const std::string& text) const;
+
 private:
     std::string dir;
     std::string previous;

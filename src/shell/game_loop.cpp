@@ -1,0 +1,131 @@
+// The program's life: start-up, the screen loop over `gamestate`, shutdown
+// and the hand-back to the console's menu.
+#include "shell/game_loop.h"
+
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+
+#include "overworld/walks.h"
+#include "puzzle/puzzle_screens.h"
+#include "screens/front_end.h"
+#include "shell/assets.h"
+#include "shell/globals.h"
+#include "shell/settings.h"
+
+namespace {
+
+// Closing the window quits as SELECT on the title screen does.
+void quitFromWindow() { gamestate = quit; }
+
+void runScreen(int state) {
+    switch (state) {
+    case titleScreen: titleMenuScreen(); break;
+    case oldMan: oldManScreen(); break;
+    case passwordEntry: passwordEntryScreen(); break;
+    case options: optionsScreen(); break;
+    case credits: creditsScreen(); break;
+    case intro: introScreen(); break;
+    case game:
+        std::printf("Starting Game()\n");
+        Game();
+        break;
+    case stageClear: stageClearScreen(); break;
+    case betweenStage:
+        if (currentLevel != 0)
+            betweenStageScreen();
+        else
+            betweenStageLevel1Screen();
+        std::printf("Return from Next stage Level 1 - 35\n");
+        break;
+    case stageSelect: stageSelectScreen(); break;
+    default: break;  // no screen: the loop simply repeats
+    }
+}
+
+void screenLoop() {
+    while (gamestate != quit) {
+        std::printf("Start Main Switch\n");
+        runScreen(gamestate);
+        std::printf("Main Switch ended\n");
+    }
+}
+
+int handBack() {
+    std::fflush(stdout);
+    platformHandBack();
+    return 0;
+}
+
+}  // namespace
+
+int runGame() {
+    if (platformInit(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+        std::printf("Couldn't initialise SDL!\n");
+        return handBack();
+    }
+    std::printf("SDL Succesfully initialized\n");
+
+    screen = platformSetVideoMode(320, 240, 16, 0);
+    if (!screen) {
+        std::printf("Failed to Set Videomode %dx%dx32\n", 320, 240);
+        SDL_Quit();
+        return handBack();
+    }
+    std::printf("Succesfully Set %dx%dx32\n", 320, 240);
+    SDL_ShowCursor(SDL_DISABLE);
+
+    joystick = padOpen(0);
+    if (!joystick) {
+        std::printf("Failed to open joystick(0)!\n");
+        SDL_Quit();
+        return handBack();
+    }
+    platformSetCloseHandler(quitFromWindow);
+
+    if (platformOpenAudio(11025, AUDIO_S16LSB, 2, 64) < 0) {
+        audioAvailable = false;
+        std::printf("Failed to initialise sound!\n");
+    } else {
+        std::printf("Audio Succesfully initialised!\n");
+    }
+
+    loadSounds();
+    loadMusic();
+    loadSettings();
+    loadImages();
+
+    bool fontOpen = false;
+    if (TTF_Init() != 0) {
+        std::printf("Failed to initialize TTF\n");
+    } else {
+        std::printf("Succesfully initialized TTF\n");
+        font = TTF_OpenFont("font.ttf", 25);
+        if (!font) {
+            std::printf("Failed to Load font\n");
+            TTF_Quit();
+        } else {
+            std::printf("Succesfully Loaded font\n");
+            TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+            fontOpen = true;
+            screenLoop();
+        }
+    }
+
+    if (fontOpen) {
+        TTF_CloseFont(font);
+        font = nullptr;
+        TTF_Quit();
+    }
+    SDL_FreeSurface(screen);
+    screen = nullptr;
+    Mix_CloseAudio();
+    freeSounds();
+    freeMusic();
+    freeImages();
+    saveSettings();
+    if (padOpened(0)) padClose(joystick);
+    SDL_Quit();
+    return handBack();
+}

@@ -1,0 +1,202 @@
+// Headless harness: SDL under its dummy drivers, a scripted pad, a hook after
+// every flip, and the debug log captured from standard output.
+#include "harness.h"
+
+#include <SDL_image.h>
+#include <SDL_mixer.h>
+#include <SDL_ttf.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/platform.h"
+#include "shell/assets.h"
+#include "shell/globals.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+Harness* current = nullptr;
+
+void recordAudio(const char* kind, int slot) {
+    static const char* const sounds[] = {"rotate", "drop",  "rotate2",  "pickup", "error",
+                                         "menu",   "select", "bridge", "stageend", "elf"};
+    static const char* const tracks[] = {"title", "game1", "game2", "oldman", "stage"};
+    if (!current) return;
+    std::string name = std::string(kind) == "sound" ? sounds[slot] : tracks[slot];
+    current->recordAudioEvent(std::string(kind) + ":" + name);
+}
+
+}  // namespace
+
+// Standard output goes to a file while a screen runs, then is read back.
+LogCapture::LogCapture() {
+    std::fflush(stdout);
+    char name[] = "/tmp/pentavale-log-XXXXXX";
+    int fd = mkstemp(name);
+    path = name;
+    saved = dup(1);
+    dup2(fd, 1);
+    close(fd);
+}
+
+std::string LogCapture::finish() {
+    if (saved < 0) return text;
+    std::fflush(stdout);
+    dup2(saved, 1);
+    close(saved);
+    saved = -1;
+    std::ifstream in(path);
+    std::stringstream all;
+    all << in.rdbuf();
+    text = all.str();
+    std::remove(path.c_str());
+    return text;
+}
+
+LogCapture::~LogCapture() { finish(); }
+
+void PadScript::press(int frame, int b) { presses[frame].push_back(b); }
+
+void PadScript::press(int frame, std::initializer_list<int> buttons) {
+    for (int b : buttons) press(frame, b);
+}
+
+void PadScript::hold(int firstFrame, int lastFrame, int b) {
+    for (int f = firstFrame; f <= lastFrame; ++f) held[f].insert(b);
+}
+
+void PadScript::onFrame(std::function<void(int)> hook) { hooks.push_back(std::move(hook)); }
+
+void PadScript::prepare(int frame) {
+    for (int b = 0; b < button::count; ++b) padScriptHold(b, held[frame].count(b) > 0);
+    for (int b : presses[frame]) padScriptPress(b);
+}
+
+void PadScript::install(int maxFrames, std::function<void()> stop) {
+    frameCount = 0;
+    delayList.clear();
+    padScriptReset();
+    platformSetPaced(false);
+    prepare(0);
+    platformSetFlipHook([this, maxFrames, stop] {
+        int drawn = frameCount++;
+        for (auto& hook : hooks) hook(drawn);
+        if (frameCount >= maxFrames) stop();
+        prepare(frameCount);
+    });
+    platformSetDelayHook([this](Uint32 ms) { delayList.push_back(ms); });
+}
+
+void PadScript::uninstall() {
+    platformSetFlipHook(nullptr);
+    platformSetDelayHook(nullptr);
+    padScriptReset();
+}
+
+Harness::Harness() : Harness(Options()) {}
+
+Harness::Harness(const Options& opts) : options(opts) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | (options.audio ? SDL_INIT_AUDIO : 0));
+    screen = platformSetVideoMode(320, 240, 16, 0);
+    joystick = padOpen(0);
+    audioAvailable = options.audio && platformOpenAudio(11025, AUDIO_S16LSB, 2, 64) == 0;
+    if (options.assets) {
+        loadSounds();
+        loadMusic();
+        loadImages();
+    }
+    applyVolume(volume);
+    if (options.font && TTF_Init() == 0) font = TTF_OpenFont("font.ttf", 25);
+    current = this;
+    setAudioObserver(recordAudio);
+}
+
+Harness::~Harness() {
+    setAudioObserver(nullptr);
+    current = nullptr;
+    if (font) {
+        TTF_CloseFont(font);
+        font = nullptr;
+    }
+    if (TTF_WasInit()) TTF_Quit();
+    if (audioAvailable) Mix_CloseAudio();
+    if (options.assets) {
+        freeSounds();
+        freeMusic();
+        freeImages();
+        for (Mix_Chunk*& c : soundChunks) c = nullptr;
+        for (Mix_Music*& m : musicTracks) m = nullptr;
+        images = Images();
+    }
+    padClose(joystick);
+    joystick = nullptr;
+    screen = nullptr;
+    SDL_Quit();
+}
+
+int Harness::run(void (*screenFunction)(), int state, int maxFrames) {
+    gamestate = state;
+    audioEvents.clear();
+    script.install(maxFrames, [] { gamestate = kStopped; });
+    {
+        LogCapture capture;
+        screenFunction();
+        logText = capture.finish();
+    }
+    script.uninstall();
+    finalState = gamestate;
+    return script.frames();
+}
+
+SDL_Color Harness::pixel(int x, int y) const {
+    SDL_Color c = {0, 0, 0, 0};
+    if (!screen || x < 0 || y < 0 || x >= screen->w || y >= screen->h) return c;
+    SDL_LockSurface(screen);
+    Uint16 raw = static_cast<Uint16*>(screen->pixels)[y * screen->pitch / 2 + x];
+    SDL_UnlockSurface(screen);
+    SDL_GetRGB(raw, screen->format, &c.r, &c.g, &c.b);
+    return c;
+}
+
+bool Harness::saveBmp(const std::string& path) const {
+    return screen && SDL_SaveBMP(screen, path.c_str()) == 0;
+}
+
+ScratchDir::ScratchDir(std::initializer_list<const char*> leaveOut) {
+    previous = fs::current_path().string();
+    char name[] = "/tmp/pentavale-scratch-XXXXXX";
+    dir = mkdtemp(name);
+    for (const char* entry : {"graphics", "sounds", "music", "levels", "font.ttf"}) {
+        bool skip = false;
+        for (const char* l : leaveOut) skip = skip || std::string(l) == entry;
+        fs::path from = fs::path(PV_GAME_DIR) / entry;
+        if (!skip && fs::exists(from)) fs::create_symlink(from, fs::path(dir) / entry);
+    }
+    fs::current_path(dir);
+}
+
+ScratchDir::~ScratchDir() {
+    fs::current_path(previous);
+    std::error_code ignored;
+    fs::remove_all(dir, ignored);
+}
+
+std::string ScratchDir::read(const std::string& file) const {
+    std::ifstream in(fs::path(dir) / file);
+    std::stringstream all;
+    all << in.rdbuf();
+    return all.str();
+}
+
+void ScratchDir::write(const std::string& file, const std::string& text) const {
+    std::ofstream(fs::path(dir) / file) << text;
+}
