@@ -1,0 +1,52 @@
+// The credits screen: the people and tools behind the game, typed out.
+#include "screens/credits.h"
+
+#include <cstring>
+
+#include "platform/platform.h"
+#include "screens/front_end.h"
+#include "screens/text_box.h"
+#include "shell/assets.h"
+#include "shell/globals.h"
+
+// Ten lines; the blank ninth sets the studio's name apart.
+const char creditsText[] =
+    "Design, code, pictures and music\n"
+    "by the Tarvenic studio team.\n"
+    "Made with SDL, SDL_image,\n"
+    "SDL_mixer and SDL_ttf.\n"
+    "Music played by fluidsynth with\n"
+    "the FluidR3 sound font.\n"
+    "Thanks to all who tested the game,\n"
+    "and thank you for playing Pentavale!\n"
+    "\n"
+    "A game by Tarvenic";
+
+void creditsScreen() {
+    SDL_Surface* background = loadPicture("./graphics/paper.png");
+    const int length = int(strlen(creditsText));
+    const SDL_Color black = {0, 0, 0, 0};
+    int shown = 0;
+    SDL_Event event;
+
+    // Unlike the other screens, this one drops no pending press on entry.
+    while (gamestate == credits) {
+        while (platformPollEvent(&event)) {
+            if (event.type != SDL_JOYBUTTONDOWN) continue;
+            switch (event.jbutton.button) {
+            case button::volUp: volumeUp(); break;
+            case button::volDown: volumeDown(); break;
+            default: gamestate = titleScreen; break;
+            }
+        }
+        if (shown < length) ++shown;
+        blitAt(background, 0, 0, screen);
+        if (font) TTF_SetFontStyle(font, TTF_STYLE_UNDERLINE);
+        drawTextBox(screen, font, "CREDITS", 7, screen->w / 2 - 32, 20, 0, black);
+        if (font) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+        drawTextBox(screen, font, creditsText, shown, 30, 40, 0, black);
+        platformFlip(screen);
+    }
+
+    if (background) SDL_FreeSurface(background);
+}

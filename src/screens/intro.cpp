@@ -1,0 +1,70 @@
+// The intro: the SDL logo, our logo and the title picture, each brought in by a box wipe.
+#include "platform/platform.h"
+#include "screens/front_end.h"
+#include "shell/assets.h"
+#include "shell/globals.h"
+
+namespace {
+
+// The new picture closes in from the edges; a centred w x h rectangle of the
+// mask stays transparent and shows the old one.
+void drawWipeFrame(SDL_Surface* oldPicture, SDL_Surface* newPicture, SDL_Surface* mask, int w,
+                   int h) {
+    blitAt(oldPicture, 0, 0, screen);
+    if (mask) {
+        blitAt(newPicture, 0, 0, mask);
+        SDL_Rect hole = {Sint16(160 - w / 2), Sint16(120 - h / 2), Uint16(w), Uint16(h)};
+        SDL_FillRect(mask, &hole, SDL_MapRGB(mask->format, 255, 0, 255));
+        blitAt(mask, 0, 0, screen);
+    }
+    platformFlip(screen);
+}
+
+}  // namespace
+
+void introScreen() {
+    SDL_Surface* black = SDL_DisplayFormat(screen);
+    if (black) SDL_FillRect(black, nullptr, SDL_MapRGB(black->format, 0, 0, 0));
+    SDL_Surface* sdlLogo = loadPicture("./graphics/sdlpowered.png");
+    SDL_Surface* studioLogo = loadPicture("./graphics/tarvenic.png");
+    SDL_Surface* title = loadPicture("./graphics/title.png");
+    SDL_Surface* mask = SDL_DisplayFormat(screen);
+    if (mask) {
+        SDL_SetColorKey(mask, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(mask->format, 255, 0, 255));
+    }
+    SDL_Event event;
+    platformPollEvent(&event);  // a press left over from the last screen
+
+    SDL_Surface* const pictures[4] = {black, sdlLogo, studioLogo, title};
+    int phase = 1;
+    int w = 320;
+    int h = 240;
+    while (gamestate == intro) {
+        // Presses made during a pause wait in the queue until here.
+        while (platformPollEvent(&event)) {
+            if (event.type == SDL_JOYBUTTONDOWN) {
+                gamestate = event.jbutton.button == button::select ? quit : titleScreen;
+            }
+        }
+        drawWipeFrame(pictures[phase - 1], pictures[phase], mask, w, h);
+        w -= 20;
+        if (h > 0) {
+            h -= 15;
+            continue;
+        }
+        if (++phase > 3) {
+            gamestate = titleScreen;
+            break;
+        }
+        platformDelay(2000);
+        w = 320;
+        h = 120;
+    }
+
+    if (black) SDL_FreeSurface(black);
+    if (sdlLogo) SDL_FreeSurface(sdlLogo);
+    if (studioLogo) SDL_FreeSurface(studioLogo);
+    if (title) SDL_FreeSurface(title);
+    if (mask) SDL_FreeSurface(mask);
+    platformPollEvent(&event);
+}

@@ -1,0 +1,53 @@
+// The text box: splits a text at its line breaks and renders it line by line.
+#include "screens/text_box.h"
+
+void splitText(const char* text, int length, char separator, TextLines& out) {
+    out.count = 1;
+    out.line[0][0] = '\0';
+    int used = 0;  // characters in the open line
+    for (int i = 0; i < length && text[i] != '\0'; ++i) {
+        if (text[i] == separator) {
+            if (out.count == TextLines::kMaxLines) return;  // the rest is ignored
+            out.line[out.count][0] = '\0';
+            ++out.count;
+            used = 0;
+            continue;
+        }
+        if (used < TextLines::kLineSize - 1) {
+            char* line = out.line[out.count - 1];
+            line[used++] = text[i];
+            line[used] = '\0';
+        }
+    }
+}
+
+void drawTextLine(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int y,
+                  SDL_Color colour) {
+    if (!dst || !font) return;
+    SDL_Surface* rendered = TTF_RenderText_Solid(font, text, colour);
+    if (!rendered) return;
+    SDL_Rect at = {Sint16(x), Sint16(y), 0, 0};
+    SDL_BlitSurface(rendered, nullptr, dst, &at);
+    SDL_FreeSurface(rendered);
+}
+
+void drawTextCentred(SDL_Surface* dst, TTF_Font* font, const char* text, int y, SDL_Color colour) {
+    if (!dst || !font) return;
+    SDL_Surface* rendered = TTF_RenderText_Solid(font, text, colour);
+    if (!rendered) return;
+    SDL_Rect at = {Sint16(dst->w / 2 - rendered->w / 2), Sint16(y), 0, 0};
+    SDL_BlitSurface(rendered, nullptr, dst, &at);
+    SDL_FreeSurface(rendered);
+}
+
+void drawTextBox(SDL_Surface* dst, TTF_Font* font, const char* text, int length, int x, int y,
+                 int spacing, SDL_Color colour) {
+    if (!dst || !font || !text) return;
+    TextLines lines;
+    splitTextLines(text, length, lines);
+    const int pitch = TTF_FontLineSkip(font) + spacing;
+    for (int i = 0; i < lines.count; ++i) {
+        if (lines.line[i][0] == '\0') continue;  // an empty line only keeps its place
+        drawTextLine(dst, font, lines.line[i], x, y + i * pitch, colour);
+    }
+}

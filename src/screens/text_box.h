@@ -1,0 +1,34 @@
+// The text box: multi-line text drawn with the shared font, and one-line helpers.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+// A text split into lines at its line breaks, in a fixed buffer.
+struct TextLines {
+    static constexpr int kMaxLines = 100;
+    static constexpr int kLineSize = 255;  // 254 characters and the zero
+    char line[kMaxLines][kLineSize];
+    int count;
+};
+
+// Splits the first `length` characters of `text` at each `separator`, which is
+// not kept. The part open when the walk stops is the last one (it may be
+// empty). A part too long for its slot is cut; text past the last slot is
+// ignored.
+void splitText(const char* text, int length, char separator, TextLines& out);
+inline void splitTextLines(const char* text, int length, TextLines& out) {
+    splitText(text, length, '\n', out);
+}
+
+// Draws the first `length` characters of `text`, line i with its top-left
+// corner at (x, y + i * (line skip + spacing)). Empty lines keep their place.
+void drawTextBox(SDL_Surface* dst, TTF_Font* font, const char* text, int length, int x, int y,
+                 int spacing, SDL_Color colour);
+
+// Renders one line and blits it whole at (x, y); nothing if it cannot be rendered.
+void drawTextLine(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int y,
+                  SDL_Color colour);
+
+// The same, centred: x = dst width / 2 - text width / 2.
+void drawTextCentred(SDL_Surface* dst, TTF_Font* font, const char* text, int y, SDL_Color colour);
