@@ -1,0 +1,341 @@
+#!/usr/bin/python3
+"""Builds font.ttf from the pixel glyph tables in assets/font/.
+
+Usage: make_font.py -o OUT.ttf SOURCE.txt...
+
+Source files hold directives, one per line (';' starts a comment line):
+  <key> <value>                     font settings (family, ascent, ...)
+  glyph <char>                      then one row per pixel row, '#' ink, '.' blank:
+                                    'cell' rows above and below the baseline
+  mark <name> above|below <col>     then its rows; <col> is the column that
+                                    sits over (or under) the base's middle
+  compose <char> <base> <mark> [dy=N] [dx=N]
+                                    base glyph plus mark, built here
+  alias <char> <char>               a second character for an existing glyph
+A <char> is the character itself or U+XXXX.
+
+Every pixel becomes 1000 / pixels-per-em font units, so at the size the
+game opens the font every edge lies on the pixel grid.
+"""
+
+import argparse
+import os
+import sys
+
+from fontTools.agl import UV2AGL
+from fontTools.fontBuilder import FontBuilder
+from fontTools.pens.ttGlyphPen import TTGlyphPen
+from fontTools.ttLib import newTable
+from fontTools.ttLib.tables import ttProgram
+
+UNITS_PER_EM = 1000
+# Fixed build date (2026-01-01), so the same sources give the same file.
+TIMESTAMP = 3850329600
+# Characters the game may draw: printable ASCII and the Latin-1 upper half.
+REQUIRED = list(range(0x20, 0x7F)) + list(range(0xA0, 0x100))
+
+SETTINGS = {
+    "family": str, "style": str, "version": str, "designer": str,
+    "vendor": str, "copyright": str, "description": str,
+    "pixels-per-em": int, "ascent": int, "descent": int, "line-gap": int,
+    "cap-height": int, "x-height": int, "underline-row": int,
+    "underline-thickness": int, "letter-gap": int, "cell": str,
+}
+
+
+class SourceError(Exception):
+    pass
+
+
+def parse_char(text, where):
+    if len(text) == 1:
+        return ord(text)
+    if text.upper().startswith("U+"):
+        try:
+            return int(text[2:], 16)
+        except ValueError:
+            pass
+    raise SourceError(f"{where}: '{text}' is neither one character nor U+XXXX")
+
+
+def is_row(line):
+    return line != "" and set(line) <= {"#", "."}
+
+
+class Source:
+    """Everything read from the source files."""
+
+    def __init__(self):
+        self.settings = {}
+        self.glyphs = {}      # code point -> (rows, where)
+        self.marks = {}       # name -> (rows, side, anchor column, where)
+        self.composes = {}    # code point -> (base, mark, dx, dy, where)
+        self.aliases = {}     # code point -> (target code point, where)
+
+    def read(self, path):
+        with open(path, encoding="utf-8") as f:
+            lines = [line.rstrip("\n").rstrip() for line in f]
+        i = 0
+        while i < len(lines):
+            line, where = lines[i], f"{path}:{i + 1}"
+            i += 1
+            if line == "" or line.startswith(";"):
+                continue
+            if is_row(line):
+                raise SourceError(f"{where}: pixel row outside a glyph or mark")
+            key, _, rest = line.partition(" ")
+            rest = rest.strip()
+            rows = []
+            if key in ("glyph", "mark"):
+                while i < len(lines) and is_row(lines[i]):
+                    rows.append(lines[i])
+                    i += 1
+                if not rows or len({len(r) for r in rows}) != 1:
+                    raise SourceError(f"{where}: rows missing or of unequal width")
+            self.directive(key, rest, rows, where)
+
+    def directive(self, key, rest, rows, where):
+        args = rest.split()
+        if key == "glyph":
+            cp = parse_char(rest, where)
+            self.define(cp, where)
+            self.glyphs[cp] = (rows, where)
+        elif key == "mark":
+            if len(args) != 3 or args[1] not in ("above", "below"):
+                raise SourceError(f"{where}: expected 'mark NAME above|below COLUMN'")
+            self.marks[args[0]] = (rows, args[1], int(args[2]), where)
+        elif key == "compose":
+            if len(args) < 3:
+                raise SourceError(f"{where}: expected 'compose CHAR BASE MARK [dx=N] [dy=N]'")
+            cp = parse_char(args[0], where)
+            shift = {"dx": 0, "dy": 0}
+            for opt in args[3:]:
+                name, _, value = opt.partition("=")
+                if name not in shift:
+                    raise SourceError(f"{where}: unknown option '{opt}'")
+                shift[name] = int(value)
+            self.define(cp, where)
+            self.composes[cp] = (parse_char(args[1], where), args[2],
+                                 shift["dx"], shift["dy"], where)
+        elif key == "alias":
+            if len(args) != 2:
+                raise SourceError(f"{where}: expected 'alias CHAR TARGET'")
+            cp = parse_char(args[0], where)
+            self.define(cp, where)
+            self.aliases[cp] = (parse_char(args[1], where), where)
+        elif key in SETTINGS:
+            try:
+                self.settings[key] = SETTINGS[key](rest)
+            except ValueError:
+                raise SourceError(f"{where}: bad value for {key}: '{rest}'")
+        else:
+            raise SourceError(f"{where}: unknown directive '{key}'")
+
+    def define(self, cp, where):
+        if cp in self.glyphs or cp in self.composes or cp in self.aliases:
+            raise SourceError(f"{where}: U+{cp:04X} is defined twice")
+
+
+def pixels_of(rows, top):
+    """Ink pixels as (x, y) with y counted upwards; the first row has y = top."""
+    return {(x, top - r) for r, row in enumerate(rows) for x, c in enumerate(row) if c == "#"}
+
+
+class Bitmap:
+    def __init__(self, pixels, advance):
+        self.pixels = pixels
+        self.advance = advance
+
+
+def build_bitmaps(src, cfg):
+    above, below = cfg["cell"]
+    bitmaps = {}
+    for cp, (rows, where) in src.glyphs.items():
+        if len(rows) != above + below:
+            raise SourceError(f"{where}: a glyph has {above + below} rows, found {len(rows)}")
+        bitmaps[cp] = Bitmap(pixels_of(rows, above - 1), len(rows[0]) + cfg["letter-gap"])
+    for cp, (base_cp, mark_name, dx, dy, where) in src.composes.items():
+        base = bitmaps.get(base_cp)
+        if base is None or not base.pixels:
+            raise SourceError(f"{where}: base U+{base_cp:04X} is not a drawn glyph")
+        if mark_name not in src.marks:
+            raise SourceError(f"{where}: unknown mark '{mark_name}'")
+        rows, side, anchor, _ = src.marks[mark_name]
+        xs = [x for x, _ in base.pixels]
+        ys = [y for _, y in base.pixels]
+        left = (min(xs) + max(xs)) // 2 - anchor + dx
+        # Above: one blank row between base and mark; below: mark touches base.
+        top = max(ys) + 1 + len(rows) - dy if side == "above" else min(ys) - 1 - dy
+        mark = {(x + left, y) for x, y in pixels_of(rows, top)}
+        pixels = base.pixels | mark
+        shift = -min(0, min(x for x, _ in pixels))
+        pixels = {(x + shift, y) for x, y in pixels}
+        width = max(max(x for x, _ in pixels) + 1, base.advance - cfg["letter-gap"] + shift)
+        bitmaps[cp] = Bitmap(pixels, width + cfg["letter-gap"])
+    for cp, bitmap in bitmaps.items():
+        if bitmap.pixels:
+            ys = [y for _, y in bitmap.pixels]
+            if max(ys) + 1 > cfg["ascent"] or -min(ys) > cfg["descent"]:
+                raise SourceError(f"U+{cp:04X} reaches outside the ascent and descent")
+    return bitmaps
+
+
+def trace(pixels):
+    """Outline of a pixel set as closed polygons: outer contours clockwise,
+    holes counter-clockwise, no two contours overlapping."""
+    edges = {}
+    for x, y in pixels:
+        # Clockwise round each pixel (y up); edges shared by two ink pixels cancel.
+        corners = [(x, y), (x, y + 1), (x + 1, y + 1), (x + 1, y)]
+        for a, b in zip(corners, corners[1:] + corners[:1]):
+            if (b, a) in edges:
+                del edges[(b, a)]
+            else:
+                edges[(a, b)] = True
+    outgoing = {}
+    for a, b in edges:
+        outgoing.setdefault(a, []).append(b)
+    contours = []
+    while outgoing:
+        # Start where only one edge leaves, so a loop never closes early.
+        start = next((p for p, out in outgoing.items() if len(out) == 1), next(iter(outgoing)))
+        points, prev, here = [], None, start
+        while True:
+            points.append(here)
+            choices = outgoing[here]
+            nxt = choices[0]
+            if len(choices) > 1 and prev is not None:
+                # Two pixels touching at a corner: turn right, keeping them apart.
+                dx, dy = here[0] - prev[0], here[1] - prev[1]
+                right = (here[0] + dy, here[1] - dx)
+                if right in choices:
+                    nxt = right
+            choices.remove(nxt)
+            if not choices:
+                del outgoing[here]
+            prev, here = here, nxt
+            if here == start:
+                break
+        contours.append(drop_straight(points))
+    return contours
+
+
+def drop_straight(points):
+    """Removes the points that lie on a straight run between their neighbours."""
+    kept = []
+    n = len(points)
+    for i, p in enumerate(points):
+        a, c = points[i - 1], points[(i + 1) % n]
+        if (p[0] - a[0]) * (c[1] - p[1]) != (p[1] - a[1]) * (c[0] - p[0]):
+            kept.append(p)
+    return kept
+
+
+def glyph_name(cp):
+    return UV2AGL.get(cp, f"uni{cp:04X}")
+
+
+def build_font(src, out_path):
+    cfg = dict(src.settings)
+    missing = [k for k in SETTINGS if k not in cfg and k != "description"]
+    if missing:
+        raise SourceError("missing settings: " + ", ".join(missing))
+    above, below = (int(v) for v in cfg["cell"].split())
+    cfg["cell"] = (above, below)
+    unit = UNITS_PER_EM // cfg["pixels-per-em"]
+    if unit * cfg["pixels-per-em"] != UNITS_PER_EM:
+        raise SourceError("pixels-per-em must divide 1000")
+
+    bitmaps = build_bitmaps(src, cfg)
+    cmap = {cp: glyph_name(cp) for cp in bitmaps}
+    for cp, (target, where) in src.aliases.items():
+        if target not in bitmaps:
+            raise SourceError(f"{where}: alias of an undefined character U+{target:04X}")
+        cmap[cp] = glyph_name(target)
+    absent = [f"U+{cp:04X}" for cp in REQUIRED if cp not in cmap]
+    if absent:
+        raise SourceError("characters without a glyph: " + " ".join(absent))
+
+    order = [".notdef"] + [glyph_name(cp) for cp in sorted(bitmaps)]
+    glyphs, metrics = {}, {}
+    # .notdef: an empty box the height of a capital.
+    box = {(x, y) for x in range(5) for y in range(cfg["cap-height"])
+           if x in (0, 4) or y in (0, cfg["cap-height"] - 1)}
+    for name, bitmap in [(".notdef", Bitmap(box, 5 + cfg["letter-gap"]))] + \
+            [(glyph_name(cp), bitmaps[cp]) for cp in sorted(bitmaps)]:
+        pen = TTGlyphPen(None)
+        for contour in trace(bitmap.pixels):
+            pen.moveTo((contour[0][0] * unit, contour[0][1] * unit))
+            for x, y in contour[1:]:
+                pen.lineTo((x * unit, y * unit))
+            pen.closePath()
+        glyphs[name] = pen.glyph()
+        lsb = min((x for x, _ in bitmap.pixels), default=0) * unit
+        metrics[name] = (bitmap.advance * unit, lsb)
+
+    ascent, descent = cfg["ascent"] * unit, cfg["descent"] * unit
+    fb = FontBuilder(UNITS_PER_EM, isTTF=True)
+    fb.setupGlyphOrder(order)
+    fb.setupCharacterMap(cmap)
+    fb.setupGlyf(glyphs)
+    fb.setupHorizontalMetrics(metrics)
+    fb.setupHorizontalHeader(ascent=ascent, descent=-descent, lineGap=cfg["line-gap"] * unit)
+    family, style = cfg["family"], cfg["style"]
+    ps_name = family.replace(" ", "") + "-" + style.replace(" ", "")
+    fb.setupNameTable({
+        "copyright": cfg["copyright"],
+        "familyName": family,
+        "styleName": style,
+        "uniqueFontIdentifier": f"{cfg['version']};{cfg['vendor']};{ps_name}",
+        "fullName": f"{family} {style}" if style != "Regular" else family,
+        "version": f"Version {cfg['version']}",
+        "psName": ps_name,
+        "manufacturer": cfg["designer"],
+        "designer": cfg["designer"],
+        "description": cfg.get("description", ""),
+    })
+    fb.setupOS2(
+        version=4, achVendID=cfg["vendor"], fsType=0,
+        fsSelection=0x40 | 0x80,  # regular, use the typographic metrics
+        sTypoAscender=ascent, sTypoDescender=-descent, sTypoLineGap=cfg["line-gap"] * unit,
+        usWinAscent=ascent, usWinDescent=descent,
+        sCapHeight=cfg["cap-height"] * unit, sxHeight=cfg["x-height"] * unit,
+        yStrikeoutSize=unit, yStrikeoutPosition=(cfg["x-height"] // 2) * unit,
+        ulCodePageRange1=1,  # Latin 1
+        usDefaultChar=0, usBreakChar=32)
+    # Top edge of the underline: underline-row 1 is the first row under the baseline.
+    fb.setupPost(underlinePosition=-(cfg["underline-row"] - 1) * unit,
+                 underlineThickness=cfg["underline-thickness"] * unit)
+    fb.updateHead(fontRevision=float(cfg["version"]), created=TIMESTAMP, modified=TIMESTAMP,
+                  lowestRecPPEM=cfg["pixels-per-em"], flags=0x000B)
+    # A pre-program, even a trivial one, makes FreeType run the font's own
+    # (empty) hinting instead of its auto-hinter, which could move our edges.
+    prep = newTable("prep")
+    prep.program = ttProgram.Program()
+    prep.program.fromAssembly(["PUSHW[ ]", "511", "SCANCTRL[ ]", "PUSHB[ ]", "4", "SCANTYPE[ ]"])
+    fb.font["prep"] = prep
+    fb.font["maxp"].maxStackElements = 8
+
+    tmp = out_path + ".tmp"
+    fb.save(tmp)
+    os.replace(tmp, out_path)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("-o", dest="out", required=True, help="font file to write")
+    parser.add_argument("sources", nargs="+", help="glyph tables and settings")
+    args = parser.parse_args()
+    src = Source()
+    try:
+        for path in args.sources:
+            src.read(path)
+        build_font(src, args.out)
+    except (SourceError, OSError) as e:
+        print(f"make_font: {e}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
