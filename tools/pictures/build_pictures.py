@@ -1,0 +1,79 @@
+#!/usr/bin/python3
+# Builds every game picture (8-bit paletted PNG) from the text sources in assets/graphics.
+"""Usage: build_pictures.py ASSETS_DIR BLOCKS_TXT OUT_DIR [EXPECTED_NAME ...]
+
+ASSETS_DIR holds palette.txt, cels/*.txt (pixel grids), letters/*.txt (hand-drawn
+alphabets) and recipes/*.py (helpers in recipes/_*.py); each recipe has build(art) yielding
+(name, picture, keyed) and the picture is written to OUT_DIR/name.png.
+With expected names given, a missing or unexpected picture is an error.
+"""
+import importlib.util
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from pixelart import Art, ArtError, Lettering, cel_files  # noqa: E402
+
+
+def read_blocks(path):
+    """blocks.txt: block number -> shape letter, and gift number -> block number."""
+    shapes, gifts = {}, {}
+    for line in open(path, encoding="utf-8"):
+        parts = line.split()
+        if not parts or parts[0].startswith("#"):
+            continue
+        number, letter = int(parts[0]), parts[1]
+        shapes[number] = letter
+        if len(parts) > 3 and parts[3].startswith("stageblock"):
+            gifts[int(parts[3][len("stageblock"):])] = number
+    return shapes, gifts
+
+
+def load_recipe(path):
+    spec = importlib.util.spec_from_file_location("recipe_" + os.path.basename(path)[:-3], path)
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+def build_all(assets, blocks_txt):
+    """Every picture of the recipes: a dict name -> (picture, keyed)."""
+    art = Art(os.path.join(assets, "palette.txt"), cel_files(os.path.join(assets, "cels")))
+    letters = os.path.join(assets, "letters")
+    art.letters = {f[:-4]: Lettering(os.path.join(letters, f)) for f in sorted(os.listdir(letters)) if f.endswith(".txt")}
+    art.shapes, art.gifts = read_blocks(blocks_txt)
+    art.results = {}
+    recipes = os.path.join(assets, "recipes")
+    sys.path.insert(0, recipes)  # recipes share helpers from their _*.py modules
+    for f in sorted(os.listdir(recipes)):
+        if not f.endswith(".py") or f.startswith("_"):
+            continue
+        for name, img, keyed in load_recipe(os.path.join(recipes, f)).build(art):
+            if name in art.results:
+                raise ArtError(f"{f}: picture '{name}' made twice")
+            art.results[name] = (img, keyed)
+    return art
+
+
+def main(argv):
+    if len(argv) < 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    assets, blocks_txt, out = argv[1:4]
+    expected = set(argv[4:])
+    try:
+        art = build_all(assets, blocks_txt)
+        made = set(art.results)
+        if expected and made != expected:
+            raise ArtError(f"pictures missing: {sorted(expected - made)}; not expected: {sorted(made - expected)}")
+        os.makedirs(out, exist_ok=True)
+        for name, (img, keyed) in sorted(art.results.items()):
+            art.save(img, os.path.join(out, name + ".png"), keyed)
+    except (ArtError, OSError, ValueError) as err:
+        print(f"build_pictures: {err}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
