@@ -58,6 +58,13 @@ def parse_char(text, where):
     raise SourceError(f"{where}: '{text}' is neither one character nor U+XXXX")
 
 
+def parse_int(text, where):
+    try:
+        return int(text)
+    except ValueError:
+        raise SourceError(f"{where}: '{text}' is not a whole number")
+
+
 def is_row(line):
     return line != "" and set(line) <= {"#", "."}
 
@@ -103,7 +110,7 @@ class Source:
         elif key == "mark":
             if len(args) != 3 or args[1] not in ("above", "below"):
                 raise SourceError(f"{where}: expected 'mark NAME above|below COLUMN'")
-            self.marks[args[0]] = (rows, args[1], int(args[2]), where)
+            self.marks[args[0]] = (rows, args[1], parse_int(args[2], where), where)
         elif key == "compose":
             if len(args) < 3:
                 raise SourceError(f"{where}: expected 'compose CHAR BASE MARK [dx=N] [dy=N]'")
@@ -113,7 +120,7 @@ class Source:
                 name, _, value = opt.partition("=")
                 if name not in shift:
                     raise SourceError(f"{where}: unknown option '{opt}'")
-                shift[name] = int(value)
+                shift[name] = parse_int(value, where)
             self.define(cp, where)
             self.composes[cp] = (parse_char(args[1], where), args[2],
                                  shift["dx"], shift["dy"], where)
@@ -142,9 +149,10 @@ def pixels_of(rows, top):
 
 
 class Bitmap:
-    def __init__(self, pixels, advance):
+    def __init__(self, pixels, advance, where=""):
         self.pixels = pixels
         self.advance = advance
+        self.where = where
 
 
 def build_bitmaps(src, cfg):
@@ -153,7 +161,7 @@ def build_bitmaps(src, cfg):
     for cp, (rows, where) in src.glyphs.items():
         if len(rows) != above + below:
             raise SourceError(f"{where}: a glyph has {above + below} rows, found {len(rows)}")
-        bitmaps[cp] = Bitmap(pixels_of(rows, above - 1), len(rows[0]) + cfg["letter-gap"])
+        bitmaps[cp] = Bitmap(pixels_of(rows, above - 1), len(rows[0]) + cfg["letter-gap"], where)
     for cp, (base_cp, mark_name, dx, dy, where) in src.composes.items():
         base = bitmaps.get(base_cp)
         if base is None or not base.pixels:
@@ -171,12 +179,12 @@ def build_bitmaps(src, cfg):
         shift = -min(0, min(x for x, _ in pixels))
         pixels = {(x + shift, y) for x, y in pixels}
         width = max(max(x for x, _ in pixels) + 1, base.advance - cfg["letter-gap"] + shift)
-        bitmaps[cp] = Bitmap(pixels, width + cfg["letter-gap"])
+        bitmaps[cp] = Bitmap(pixels, width + cfg["letter-gap"], where)
     for cp, bitmap in bitmaps.items():
         if bitmap.pixels:
             ys = [y for _, y in bitmap.pixels]
             if max(ys) + 1 > cfg["ascent"] or -min(ys) > cfg["descent"]:
-                raise SourceError(f"U+{cp:04X} reaches outside the ascent and descent")
+                raise SourceError(f"{bitmap.where}: U+{cp:04X} reaches outside the ascent and descent")
     return bitmaps
 
 
@@ -231,6 +239,16 @@ def drop_straight(points):
     return kept
 
 
+def outline(bitmap, unit):
+    pen = TTGlyphPen(None)
+    for contour in trace(bitmap.pixels):
+        pen.moveTo((contour[0][0] * unit, contour[0][1] * unit))
+        for x, y in contour[1:]:
+            pen.lineTo((x * unit, y * unit))
+        pen.closePath()
+    return pen.glyph()
+
+
 def glyph_name(cp):
     return UV2AGL.get(cp, f"uni{cp:04X}")
 
@@ -240,8 +258,10 @@ def build_font(src, out_path):
     missing = [k for k in SETTINGS if k not in cfg and k != "description"]
     if missing:
         raise SourceError("missing settings: " + ", ".join(missing))
-    above, below = (int(v) for v in cfg["cell"].split())
-    cfg["cell"] = (above, below)
+    cell = cfg["cell"].split()
+    if len(cell) != 2:
+        raise SourceError("cell needs two numbers: rows above and below the baseline")
+    cfg["cell"] = tuple(parse_int(v, "cell") for v in cell)
     unit = UNITS_PER_EM // cfg["pixels-per-em"]
     if unit * cfg["pixels-per-em"] != UNITS_PER_EM:
         raise SourceError("pixels-per-em must divide 1000")
@@ -263,13 +283,7 @@ def build_font(src, out_path):
            if x in (0, 4) or y in (0, cfg["cap-height"] - 1)}
     for name, bitmap in [(".notdef", Bitmap(box, 5 + cfg["letter-gap"]))] + \
             [(glyph_name(cp), bitmaps[cp]) for cp in sorted(bitmaps)]:
-        pen = TTGlyphPen(None)
-        for contour in trace(bitmap.pixels):
-            pen.moveTo((contour[0][0] * unit, contour[0][1] * unit))
-            for x, y in contour[1:]:
-                pen.lineTo((x * unit, y * unit))
-            pen.closePath()
-        glyphs[name] = pen.glyph()
+        glyphs[name] = outline(bitmap, unit)
         lsb = min((x for x, _ in bitmap.pixels), default=0) * unit
         metrics[name] = (bitmap.advance * unit, lsb)
 
@@ -308,8 +322,9 @@ def build_font(src, out_path):
                  underlineThickness=cfg["underline-thickness"] * unit)
     fb.updateHead(fontRevision=float(cfg["version"]), created=TIMESTAMP, modified=TIMESTAMP,
                   lowestRecPPEM=cfg["pixels-per-em"], flags=0x000B)
-    # A pre-program, even a trivial one, makes FreeType run the font's own
-    # (empty) hinting instead of its auto-hinter, which could move our edges.
+    # FreeType auto-hints a TrueType font that has no hinting program at all,
+    # which may snap edges off the drawn grid. A small pre-program (dropout
+    # control on) keeps it on the font's own hinting, which moves nothing.
     prep = newTable("prep")
     prep.program = ttProgram.Program()
     prep.program.fromAssembly(["PUSHW[ ]", "511", "SCANCTRL[ ]", "PUSHB[ ]", "4", "SCANTYPE[ ]"])

@@ -1,0 +1,159 @@
+// The built font.ttf as the game opens it: layouts fit, every character draws, edges sit on pixels.
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class FontTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        font = TTF_OpenFont("font.ttf", 25);
+        ASSERT_NE(font, nullptr) << "font.ttf: " << TTF_GetError();
+    }
+    static void TearDownTestSuite() {
+        if (font) TTF_CloseFont(font);
+        font = nullptr;
+        TTF_Quit();
+    }
+    void SetUp() override {
+        ASSERT_NE(font, nullptr);
+        TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+    }
+
+    static int width(const std::string& text) {
+        int w = 0, h = 0;
+        EXPECT_EQ(TTF_SizeText(font, text.c_str(), &w, &h), 0) << text;
+        return w;
+    }
+
+    // Solid rendering as '#' (ink) and '.' rows, one string per surface row.
+    static std::vector<std::string> render(const std::string& latin1) {
+        std::vector<std::string> rows;
+        SDL_Color white = {255, 255, 255, 0};
+        SDL_Surface* s = TTF_RenderText_Solid(font, latin1.c_str(), white);
+        if (!s) return rows;
+        SDL_LockSurface(s);
+        for (int y = 0; y < s->h; ++y) {
+            const Uint8* line = static_cast<const Uint8*>(s->pixels) + y * s->pitch;
+            std::string row;
+            for (int x = 0; x < s->w; ++x) row += line[x] ? '#' : '.';
+            rows.push_back(row);
+        }
+        SDL_UnlockSurface(s);
+        SDL_FreeSurface(s);
+        return rows;
+    }
+
+    static TTF_Font* font;
+};
+
+TTF_Font* FontTest::font = nullptr;
+
+// The lines are stacked at the line skip: the text box pitch (credits: ten
+// lines from y 40 on a 240-pixel screen) and no overlap between lines.
+TEST_F(FontTest, LineSkipFitsTheTextBoxes) {
+    int skip = TTF_FontLineSkip(font);
+    EXPECT_LE(skip, 20);
+    EXPECT_LE(40 + 10 * skip, 240);
+    EXPECT_GE(skip, TTF_FontAscent(font) - TTF_FontDescent(font));
+}
+
+// Widths the screens were laid out for. The widest plausible line is an
+// all-capital one full of M and W (36 M alone would be 288 and is no real
+// text); the other long lines are ordinary mixed English at the 36
+// characters of the longest game text.
+TEST_F(FontTest, LayoutsFit) {
+    struct Case {
+        const char* text;
+        int maxWidth;
+        const char* where;
+    };
+    const Case cases[] = {
+        {"Room 36", 50, "room select label, selector 52 px to its right"},
+        {"Room Number: 36", 175 - 30, "play screen room line from x 30, left of x 175"},
+        {"MAXIMUM WOW: MOVE WARM MAMMOTH WHEEL", 285, "widest plausible line, credits at x 30"},
+        {"Many thanks to my mum, who drew most", 285, "credits line"},
+        {"It looks simple, but there are 16146", 285, "story line with digits"},
+        {"Congratulations, you made it! (Wow.)", 285, "story line with punctuation"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_LE(width(c.text), c.maxWidth) << '"' << c.text << "\": " << c.where;
+    }
+}
+
+// Typical English must average well under 285 / 36 pixels a character.
+TEST_F(FontTest, TypicalEnglishAdvanceKeepsLinesShort) {
+    const std::string text =
+        "The quick brown fox jumps over the lazy dog. When you've mastered "
+        "level one, we'll add another block. Hang in there! Show me how far "
+        "you can go, dude: there are twelve different shapes to work with.";
+    double perChar = static_cast<double>(width(text)) / text.size();
+    EXPECT_LT(perChar * 36, 285.0) << "average advance " << perChar;
+}
+
+// Every character the game can pass (printable ASCII and the Latin-1 upper
+// half) has its own glyph and renders with ink, blanks excepted.
+TEST_F(FontTest, EveryLatin1CharacterRenders) {
+    for (int c = 32; c < 256; ++c) {
+        if (c > 126 && c < 160) continue;
+        SCOPED_TRACE("character " + std::to_string(c));
+        EXPECT_TRUE(TTF_GlyphIsProvided(font, static_cast<Uint16>(c)));
+        std::vector<std::string> rows = render(std::string(1, static_cast<char>(c)));
+        ASSERT_FALSE(rows.empty()) << TTF_GetError();
+        EXPECT_GT(rows[0].size(), 0u);
+        bool ink = false;
+        for (const std::string& row : rows) ink |= row.find('#') != std::string::npos;
+        EXPECT_EQ(ink, c != ' ' && c != 0xA0);
+    }
+}
+
+// At 25 points one drawn pixel is one screen pixel: these glyphs come out
+// exactly as drawn (capital, descender, built accent) at the expected rows.
+TEST_F(FontTest, GlyphsLandOnThePixelGrid) {
+    struct Case {
+        const char* latin1;
+        std::vector<std::string> rows;
+    };
+    const Case cases[] = {
+        {"R", {"......", "......", "......", "####..", "#...#.", "#...#.", "#...#.", "####..",
+               "#.#...", "#..#..", "#...#.", "#...#.", "......", "......", "......", "......"}},
+        {"g", {"......", "......", "......", "......", "......", "......", ".####.", "#...#.",
+               "#...#.", "#...#.", "#...#.", ".####.", "....#.", "....#.", ".###..", "......"}},
+        {"\xE9", {"......", "......", "......", "...#..", "..#...", "......", ".###..", "#...#.",
+                  "#####.", "#.....", "#.....", ".####.", "......", "......", "......", "......"}},
+        {"\xC4", {"......", ".#.#..", "......", ".###..", "#...#.", "#...#.", "#...#.", "#####.",
+                  "#...#.", "#...#.", "#...#.", "#...#.", "......", "......", "......", "......"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(render(c.latin1), c.rows) << "glyph " << static_cast<int>(Uint8(c.latin1[0]));
+    }
+}
+
+// Underlined text (the OPTIONS and CREDITS headings) gains one full-width
+// line below the baseline, with a clear row between it and the letters.
+TEST_F(FontTest, UnderlineIsOneCleanRowBelowTheBaseline) {
+    std::vector<std::string> plain = render("OPTIONS");
+    TTF_SetFontStyle(font, TTF_STYLE_UNDERLINE);
+    std::vector<std::string> underlined = render("OPTIONS");
+    TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+    ASSERT_FALSE(plain.empty());
+    ASSERT_EQ(plain.size(), underlined.size());
+
+    const int baseline = TTF_FontAscent(font) - 1;  // lowest row of a capital
+    ASSERT_NE(plain[baseline].find('#'), std::string::npos);
+    std::vector<int> changed;
+    for (size_t y = 0; y < plain.size(); ++y) {
+        if (plain[y] != underlined[y]) changed.push_back(static_cast<int>(y));
+    }
+    ASSERT_EQ(changed.size(), 1u);
+    EXPECT_EQ(underlined[changed[0]], std::string(plain[0].size(), '#'));
+    EXPECT_EQ(changed[0], baseline + 2);
+    EXPECT_EQ(underlined[baseline + 1].find('#'), std::string::npos);
+}
+
+}  // namespace
