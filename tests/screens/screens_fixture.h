@@ -33,7 +33,8 @@ protected:
     }
 
     // Starts a second of silence looping for ever, a stand-in for any track,
-    // so Mix_PlayingMusic reports music whatever the game's data holds.
+    // so Mix_PlayingMusic reports music whatever the game's data holds. Needs
+    // the harness's audio device open.
     void startSomeMusic(const ScratchDir& dir) {
         const int samples = 11025;
         std::string wav = "RIFF";
