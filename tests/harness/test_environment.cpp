@@ -1,0 +1,24 @@
+// Linked into every test program: headless SDL drivers and the leak
+// checker's list of allocations the system libraries keep until exit.
+#include <cstdlib>
+
+namespace {
+struct Headless {
+    Headless() {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+    }
+} headless;
+}  // namespace
+
+// SDL2 (under sdl12-compat) and the audio and font stacks keep some
+// allocations until the process ends; leaks of the game's own objects are
+// still reported.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL2-2.0.so\n"
+           "leak:libSDL-1.2.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:libasound.so\n"
+           "leak:libpulse\n";
+}

@@ -1,0 +1,91 @@
+// The whole program from start-up to the hand-back, with a scripted pad.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "platform/platform.h"
+#include "shell/assets.h"
+#include "shell/game_loop.h"
+#include "shell/globals.h"
+
+namespace {
+
+// Runs the program with `script`, ending it through quit after `maxFrames`.
+std::string runProgram(PadScript& script, int maxFrames = 3000) {
+    gamestate = intro;
+    currentLevel = 0;
+    script.install(maxFrames, [] { gamestate = quit; });
+    LogCapture capture;
+    EXPECT_EQ(runGame(), 0);
+    std::string log = capture.finish();
+    script.uninstall();
+    return log;
+}
+
+// The log's lines, in order.
+std::vector<std::string> lines(const std::string& log) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t nl; (nl = log.find('\n', start)) != std::string::npos; start = nl + 1)
+        out.push_back(log.substr(start, nl - start));
+    if (start < log.size()) out.push_back(log.substr(start));
+    return out;
+}
+
+TEST(Program, StartToQuitLogsInOrderAndWritesTheSettings) {
+    ScratchDir dir;
+    PadScript script;
+    script.press(0, {button::a, button::select});  // the intro drops the first
+    std::string log = runProgram(script);
+    std::vector<std::string> expected = {
+        "SDL Succesfully initialized",   "Succesfully Set 320x240x32", "Audio Succesfully initialised!",
+        "Succesfully initialized TTF",   "Succesfully Loaded font",    "Start Main Switch",
+        "Main Switch ended",
+    };
+    EXPECT_EQ(lines(log), expected);
+    EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=1\nVolume=128\n");
+}
+
+TEST(Program, WithoutTheFontNoScreenRunsButTheSettingsAreWritten) {
+    ScratchDir dir({"font.ttf"});
+    PadScript script;
+    std::string log = runProgram(script);
+    EXPECT_NE(log.find("Failed to Load font\n"), std::string::npos);
+    EXPECT_EQ(log.find("Start Main Switch"), std::string::npos);
+    EXPECT_EQ(script.frames(), 0);
+    EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=1\nVolume=128\n");
+}
+
+TEST(Program, WithoutSoundTheVolumeButtonsStillChangeAndSaveTheVolume) {
+    ScratchDir dir;
+    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    PadScript script;
+    script.press(0, {button::a, button::a});  // the intro drops one, the other skips it
+    script.press(2, {button::volDown});           // on the title screen
+    script.press(3, {button::select});
+    std::string log = runProgram(script);
+    EXPECT_NE(log.find("Failed to initialise sound!\n"), std::string::npos);
+    EXPECT_EQ(log.find("Audio Succesfully initialised!"), std::string::npos);
+    EXPECT_FALSE(audioAvailable);
+    EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=1\nVolume=120\n");
+}
+
+TEST(Program, ClosingTheWindowQuitsThroughTheNormalShutdown) {
+    ScratchDir dir;
+    PadScript script;
+    script.onFrame([](int frame) {
+        if (frame == 3) {
+            SDL_Event quitEvent;
+            quitEvent.type = SDL_QUIT;
+            SDL_PushEvent(&quitEvent);
+        }
+    });
+    std::string log = runProgram(script);
+    EXPECT_LT(script.frames(), 100);
+    EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=1\nVolume=128\n");
+}
+
+}  // namespace

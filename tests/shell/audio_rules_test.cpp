@@ -1,0 +1,73 @@
+// The volume buttons' steps and the conditions for playing an effect.
+#include <SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include "harness.h"
+#include "shell/assets.h"
+#include "shell/globals.h"
+
+namespace {
+
+struct StepCase {
+    int start;
+    bool up;
+    int after;       // volume after one press
+    int afterTwo;    // after a second press of the same button
+};
+
+class VolumeSteps : public ::testing::TestWithParam<StepCase> {};
+
+TEST_P(VolumeSteps, StepByEightWithinTheLimits) {
+    const StepCase& c = GetParam();
+    volume = c.start;
+    (c.up ? volumeUp : volumeDown)();
+    EXPECT_EQ(volume, c.after);
+    (c.up ? volumeUp : volumeDown)();
+    EXPECT_EQ(volume, c.afterTwo);
+}
+
+INSTANTIATE_TEST_SUITE_P(Presses, VolumeSteps,
+                         ::testing::Values(StepCase{128, true, 128, 128}, StepCase{120, true, 128, 128},
+                                           StepCase{0, false, 0, 0}, StepCase{8, false, 0, 0},
+                                           StepCase{124, true, 132, 132}, StepCase{4, false, -4, -4},
+                                           StepCase{200, false, 192, 184}));
+
+TEST(VolumeSteps, StartingFrom128StaysAMultipleOfEight) {
+    volume = 128;
+    for (int i = 0; i < 40; ++i) {
+        (i % 7 < 4 ? volumeDown : volumeUp)();
+        ASSERT_EQ(volume % 8, 0);
+        ASSERT_GE(volume, 0);
+        ASSERT_LE(volume, 128);
+    }
+}
+
+TEST(VolumeSteps, AppliedToChannelsZeroAndOneAndTheMusic) {
+    Harness h({true, false, false});
+    volume = 64;
+    volumeDown();
+    EXPECT_EQ(Mix_Volume(0, -1), 56);
+    EXPECT_EQ(Mix_Volume(1, -1), 56);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 56);
+    EXPECT_EQ(Mix_Volume(3, -1), 128);
+}
+
+std::vector<int> played;
+void recordSlot(const char*, int slot) { played.push_back(slot); }
+
+TEST(PlaySound, OnlyWithAudioAndSoundOn) {
+    setAudioObserver(recordSlot);
+    struct Case {
+        bool audio, sound, plays;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}, {false, false, false}};
+    for (const Case& c : cases) {
+        played.clear();
+        audioAvailable = c.audio;
+        soundOn = c.sound;
+        for (int slot = 0; slot < sound::count; ++slot) playSound(slot);
+        EXPECT_EQ(played.size(), c.plays ? size_t(sound::count) : 0u) << c.audio << c.sound;
+    }
+    setAudioObserver(nullptr);
+}
+
+}  // namespace
