@@ -61,12 +61,15 @@ TEST(Program, WithoutTheFontNoScreenRunsButTheSettingsAreWritten) {
 
 TEST(Program, WithoutSoundTheVolumeButtonsStillChangeAndSaveTheVolume) {
     ScratchDir dir;
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    // ALSA starts without a sound card but cannot open a device.
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
     PadScript script;
     script.press(0, {button::a, button::a});  // the intro drops one, the other skips it
     script.press(2, {button::volDown});           // on the title screen
     script.press(3, {button::select});
     std::string log = runProgram(script);
+    if (log.find("Audio Succesfully initialised!") != std::string::npos)
+        GTEST_SKIP() << "this machine has a sound card ALSA can open";
     EXPECT_NE(log.find("Failed to initialise sound!\n"), std::string::npos);
     EXPECT_EQ(log.find("Audio Succesfully initialised!"), std::string::npos);
     EXPECT_FALSE(audioAvailable);
