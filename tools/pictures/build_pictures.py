@@ -22,6 +22,8 @@ def read_blocks(path):
         parts = line.split()
         if not parts or parts[0].startswith("#"):
             continue
+        if len(parts) < 2 or not parts[0].isdigit():
+            raise ArtError(f"{path}: cannot read the line '{line.strip()}'")
         number, letter = int(parts[0]), parts[1]
         shapes[number] = letter
         if len(parts) > 3 and parts[3].startswith("stageblock"):
@@ -48,10 +50,15 @@ def build_all(assets, blocks_txt):
     for f in sorted(os.listdir(recipes)):
         if not f.endswith(".py") or f.startswith("_"):
             continue
-        for name, img, keyed in load_recipe(os.path.join(recipes, f)).build(art):
-            if name in art.results:
-                raise ArtError(f"{f}: picture '{name}' made twice")
-            art.results[name] = (img, keyed)
+        try:
+            for name, img, keyed in load_recipe(os.path.join(recipes, f)).build(art):
+                if name in art.results:
+                    raise ArtError(f"picture '{name}' made twice")
+                art.results[name] = (img, keyed)
+        except ArtError as err:
+            raise ArtError(f"{f}: {err}") from None
+        except Exception as err:  # a fault in a recipe script: name it and where
+            raise ArtError(f"{f}: {type(err).__name__}: {err}") from None
     return art
 
 

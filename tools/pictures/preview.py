@@ -39,14 +39,14 @@ class Mock:
             img.putalpha(a)
         scr.paste(img, (x, y), img)
 
-    def text(self, scr, words, x, y, colour=(0, 0, 0), underline=False):
+    def text(self, scr, words, x, y, colour=(0, 0, 0), underline=False, pitch=15):
         draw = ImageDraw.Draw(scr)
         draw.fontmode = "1"
         for i, line in enumerate(words.split("\n")):
-            draw.text((x, y + 15 * i), line, fill=colour, font=self.font)
+            draw.text((x, y + pitch * i), line, fill=colour, font=self.font)
             if underline:
                 w = int(draw.textlength(line, font=self.font))
-                draw.line((x, y + 15 * i + 13, x + w, y + 15 * i + 13), fill=colour)
+                draw.line((x, y + pitch * i + 13, x + w, y + pitch * i + 13), fill=colour)
 
     def text_width(self, words):
         return int(ImageDraw.Draw(Image.new("RGB", (1, 1))).textlength(words, font=self.font))
@@ -139,7 +139,7 @@ def walk1(m):
 def oldman(m):
     scr = m.screen("oldman")
     m.blit(scr, "kel-fairy", 240, 175, src=(18, 0, 36, 22))
-    m.text(scr, "Welcome to the world of\npentavale!\nIn level one we'll start with\nsimple three-block\ncombinations ...".replace("\n", "\n\x00"), 50, 50)
+    m.text(scr, "Welcome to the world of\npentavale!\nIn level one we'll start with\nsimple three-block\ncombinations ...", 50, 50, pitch=20)
     return scr
 
 
@@ -182,6 +182,17 @@ SCREENS = [("puzzle", puzzle), ("stageclear", stage_clear), ("title", title), ("
            ("sdlpowered", lambda m: m.screen("sdlpowered")), ("tarvenic", lambda m: m.screen("tarvenic"))]
 
 
+def montage(out, names, scale):
+    """Four screens two by two, for looking at several at once."""
+    sheet = Image.new("RGB", (640 * scale // 2, 480 * scale // 2))
+    for i, name in enumerate(names[:4]):
+        path = os.path.join(out, name + ".png")
+        if os.path.exists(path):
+            img = Image.open(path).resize((320 * scale // 2, 240 * scale // 2), Image.NEAREST)
+            sheet.paste(img, ((i % 2) * 320 * scale // 2, (i // 2) * 240 * scale // 2))
+    return sheet
+
+
 def main(argv):
     if len(argv) < 3:
         print(__doc__, file=sys.stderr)
@@ -196,6 +207,9 @@ def main(argv):
             print(f"preview: {name}: {err.filename} missing, skipped", file=sys.stderr)
             continue
         scr.resize((320 * scale, 240 * scale), Image.NEAREST).save(os.path.join(out, name + ".png"))
+    names = [name for name, _ in SCREENS]
+    for i in range(0, len(names), 4):
+        montage(out, names[i:i + 4], scale).save(os.path.join(out, f"montage{i // 4 + 1}.png"))
     return 0
 
 

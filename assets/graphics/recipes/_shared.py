@@ -36,7 +36,11 @@ def block_tile(art, n):
 
 def shape_picture(art, n, tile=None):
     """Block n's shape built from its tiles, outlined in ink, on magenta."""
-    rows = SHAPES[art.shapes[n]]
+    from pixelart import ArtError
+    letter = art.shapes.get(n)
+    if letter not in SHAPES or n not in FAMILY:
+        raise ArtError(f"blocks.txt: block {n} has no known shape and colour (shape {letter!r})")
+    rows = SHAPES[letter]
     tile = tile or block_tile(art, n)
     pic = art.canvas(len(rows[0]) * tile.w, len(rows) * tile.h)
     for r, row in enumerate(rows):

@@ -48,8 +48,8 @@ def building(art, img, door_x, left_side):
     img.rect(x0, top, x1 - x0, FEET_Y - top, c("st_1"))
     for y in range(top + 4, FEET_Y - 8, 8):
         off = ((y // 8) % 2) * 6
-        for x in range(x0 - 12 + off, x1, 12):
-            img.hline(x, y, 12, c("st_2")) if False else img.hline(max(x, x0), y, 11, c("st_2"))
+        img.hline(x0, y, x1 - x0, c("st_2"))
+        for x in range(x0 + off, x1, 12):
             img.vline(x, y - 7, 7, c("st_2"))
     img.vline(x0 if not left_side else x1 - 1, top, FEET_Y - top, c("st_3"))
     img.rect(x0 - 4, top - 4, x1 - x0 + 8, 5, c("ro_3"))
@@ -57,8 +57,6 @@ def building(art, img, door_x, left_side):
     mid = (x0 + x1) / 2 if not left_side else door_x + 11
     img.poly([(x0 - 6, top - 3), (mid, top - 40), (x1 + 6, top - 3)], c("ro_1"))
     img.poly([(x0 - 6, top - 3), (mid, top - 40), (mid, top - 3)], c("ro_hi"))
-    for y in range(top - 36, top - 3, 6):
-        img.hline(0, y, 320, c("ro_2")) if False else None
     # The sign with the room number: light, under the number drawn at (x, 102).
     sign_x = door_x - 3
     bevel_box(art, img, sign_x - 2, 96, 32, 26, ("ink", "wo_hi", "wo_1", "wo_2"))
@@ -154,7 +152,7 @@ def spaceship(art):
     for i, x in enumerate(range(6, 28, 5)):
         img.rect(x, 10, 2, 1, c(("p_1", "t_1", "v_1", "t_1", "p_1")[i % 5]))
     img.ellipse(16, 12.5, 8, 1.5, c("grey4"))
-    return img.outline(c("ink")).crop(0, 1, 34, 15) if False else img
+    return img
 
 
 def fairy(art):
