@@ -1,0 +1,66 @@
+// Shared helpers for the puzzle tests: board set-up from pictures, and a sound log.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "puzzle/board.h"
+#include "shell/assets.h"
+
+using Cell = std::pair<int, int>;
+using Cells = std::set<Cell>;
+
+// Cells of a shape drawn as rows of text ('#' a cell), its top left at (x, y).
+inline Cells shapeAt(const std::vector<std::string>& rows, int x, int y) {
+    Cells cells;
+    for (size_t r = 0; r < rows.size(); r++) {
+        for (size_t c = 0; c < rows[r].size(); c++) {
+            if (rows[r][c] == '#') cells.insert({x + int(c), y + int(r)});
+        }
+    }
+    return cells;
+}
+
+// The cells of `layer` holding `value` (any value above 0 when value is 0).
+inline Cells cellsOf(int layer, int value = 0) {
+    Cells cells;
+    for (int x = 0; x < kBoardWidth; x++) {
+        for (int y = 0; y < kBoardHeight; y++) {
+            const int v = board[layer][x][y];
+            if (value == 0 ? v > 0 : v == value) cells.insert({x, y});
+        }
+    }
+    return cells;
+}
+
+inline void putCells(int layer, const Cells& cells, int value) {
+    for (const Cell& c : cells) board[layer][c.first][c.second] = value;
+}
+
+inline std::vector<std::string>& soundLog() {
+    static std::vector<std::string> log;
+    return log;
+}
+
+// Clears the board and records every effect playSound starts.
+class BoardTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::memset(board, 0, sizeof board);
+        holdingBlock = false;
+        soundLog().clear();
+        setAudioObserver([](const char* kind, int slot) {
+            static const char* const names[] = {"rotate", "drop",     "rotate2", "pickup", "error",
+                                                "menu",   "select",   "bridge",  "stageend", "elf"};
+            soundLog().push_back(std::string(kind) + ":" + (slot >= 0 && slot < 10 ? names[slot] : "?"));
+        });
+    }
+    void TearDown() override { setAudioObserver(nullptr); }
+    // Puts `cells` of block `value` into the held layer.
+    void hold(const Cells& cells, int value = 1) { putCells(kHeldLayer, cells, value); }
+};
