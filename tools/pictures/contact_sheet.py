@@ -9,7 +9,7 @@ import sys
 
 from PIL import Image, ImageDraw, ImageFont
 
-SHEET_WIDTH = 1000  # in picture pixels, before scaling
+SHEET_WIDTH = 660  # in picture pixels, before scaling
 LABEL = 10
 
 

@@ -65,7 +65,7 @@ def text(art, font, words, colour, outline=None, shadow=None, scale=1):
 
 def bricks(art, img, x, y, w, h, bw=16, bh=8, tones=("st_3", "st_2", "st_4", "ink")):
     """Fills a rectangle with running-bond bricks: top-left lit edge, face, shade, mortar."""
-    lit, face, shade, mortar = (art.c(t) for t in tones)
+    lit, face, shade = (art.c(t) for t in tones[:3])
     part = art.canvas(w, h, tones[3])
     for row in range(0, h // bh + 1):
         off = (row % 2) * (bw // 2)
@@ -75,7 +75,6 @@ def bricks(art, img, x, y, w, h, bw=16, bh=8, tones=("st_3", "st_2", "st_4", "in
             part.hline(bx, by, bw - 1, lit).vline(bx, by, bh - 1, lit)
             part.hline(bx + 1, by + bh - 2, bw - 2, shade).vline(bx + bw - 2, by + 1, bh - 2, shade)
     img.paste(part, x, y, keyed=False)
-    del mortar
     return img
 
 

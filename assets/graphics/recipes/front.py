@@ -1,5 +1,5 @@
 # The front end: title picture and selector, the small cursors, paper, and the story scene.
-from _shared import bevel_box, block_letters, block_tile, glow, house, landscape, shape_picture, text
+from _shared import bevel_box, block_letters, block_tile, house, landscape, text
 
 TITLE_SELECTOR_X = 71
 TITLE_ITEMS = ((66, "New Game"), (100, "Password"), (136, "Options"), (175, "Credits"))

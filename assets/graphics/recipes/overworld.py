@@ -1,9 +1,8 @@
 # The overworld: the two walk scenes, the bridge, the sky's sprites, the fairy, the gifts and the player.
-import numpy as np
 
-from _figure import climbing, receiving, shadow, stroke, walking
-from _shared import bevel_box, glow, house, landscape, shape_picture
-from pixelart import Img, hstrip
+from _figure import climbing, receiving, shadow, walking
+from _shared import bevel_box, house, landscape, shape_picture
+from pixelart import hstrip
 
 FEET_Y = 195        # the path: the character's feet
 BRIDGE_X, BRIDGE_Y = 111, 188
@@ -115,7 +114,7 @@ def tree(art, img, x, y, h):
 def bridge(art):
     """Planks on two ropes, drawn at (111, 188): its deck at the feet's line."""
     c = art.c
-    img = art.canvas(BRIDGE_W, 20)
+    img = art.canvas(BRIDGE_W, FEET_Y - BRIDGE_Y + 5)
     deck = FEET_Y - BRIDGE_Y
     for x in range(0, BRIDGE_W, 5):
         img.rect(x, deck, 4, 4, c("wo_1"))
