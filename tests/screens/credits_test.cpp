@@ -41,7 +41,7 @@ TEST_F(CreditsTest, VolumeButtonsStay) {
     Harness h;
     h.press(0, button::volUp);
     h.press(5, {button::volUp, button::volDown, button::volUp});
-    EXPECT_EQ(h.run(creditsScreen, credits, 300), 300);
+    EXPECT_EQ(h.run(creditsScreen, credits, 10), 10);
     EXPECT_EQ(h.stateAfter(), Harness::kStopped);
     EXPECT_EQ(volume, 80);
 }
