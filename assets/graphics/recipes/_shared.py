@@ -123,10 +123,10 @@ def glow(art, img, cx, cy, radius, steps, order):
     return img
 
 
-def landscape(art, img, horizon=150, seed=1):
+def landscape(art, img, horizon=150, seed=1, sky=("sky_5", "sky_4", "sky_3", "sky_2", "sky_1")):
     """Sky, far mountains and rolling hills, lit from the top left: the vale's common backdrop."""
     import math
-    img.dither(0, 0, img.w, horizon, [art.c(n) for n in ("sky_5", "sky_4", "sky_3", "sky_2", "sky_1")])
+    img.dither(0, 0, img.w, horizon, [art.c(n) for n in sky])
     layers = (("cl_d", horizon - 38, 14, 0.031, 0.5), ("grey2", horizon - 30, 10, 0.047, 1.7),
               ("gr_2", horizon - 16, 8, 0.023, 2.9), ("gr_1", horizon - 6, 6, 0.041, 0.3))
     for colour, base, amp, freq, phase in layers:

@@ -12,8 +12,8 @@ BRIDGE_W = 104      # from the left bank's edge to past the right bank's
 
 def sky_and_hills(art):
     img = art.canvas(320, 240, "sky_1")
-    landscape(art, img, horizon=176, seed=3)
-    img.dither(0, 0, 320, 90, [art.c(n) for n in ("sky_3", "sky_2", "sky_1")])
+    # A light sky: the password appears on it in dark letters.
+    landscape(art, img, horizon=176, seed=3, sky=("sky_3", "sky_2", "sky_1"))
     return img
 
 
