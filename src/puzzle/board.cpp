@@ -144,8 +144,8 @@ void rotateBlock() {
         dy = box.minY - s;
         refused = box.minY + w / 2 > kBoardHeight - 1 || box.minY - s < 0;
     }
-    // The turned box is h wide and w tall; large boxes can leave the board on a
-    // side the tests above do not look at, so the whole new box is checked too.
+    // The turned box is h wide and w tall. A box of 4x5 or 5x4 and more can
+    // leave the board on a side the edge checks above miss: check it whole.
     if (!onBoard(dx, dy) || !onBoard(dx + h - 1, dy + w - 1)) refused = true;
     if (refused) {
         playSound(sound::error);

@@ -13,6 +13,6 @@ void drawBoard();
 // Writes "Room Number: n" at (30, 0) and the time since startTime at (175, 0).
 void drawHud();
 
-// The two HUD texts, formatted (pure, for tests). `size` includes the end.
+// The two HUD texts, formatted into `text` of `size` bytes.
 void formatRoomText(char* text, int size, int level);
 void formatTimeText(char* text, int size, long seconds);

@@ -89,10 +89,22 @@ void moveHeldBlock() {
     if (held(button::left)) moveBlockLeft();
     if (held(button::up)) moveBlockUp();
     if (held(button::down)) moveBlockDown();
-    if (held(button::upRight)) moveBlockRight(), moveBlockUp();
-    if (held(button::upLeft)) moveBlockLeft(), moveBlockUp();
-    if (held(button::downRight)) moveBlockRight(), moveBlockDown();
-    if (held(button::downLeft)) moveBlockLeft(), moveBlockDown();
+    if (held(button::upRight)) {
+        moveBlockRight();
+        moveBlockUp();
+    }
+    if (held(button::upLeft)) {
+        moveBlockLeft();
+        moveBlockUp();
+    }
+    if (held(button::downRight)) {
+        moveBlockRight();
+        moveBlockDown();
+    }
+    if (held(button::downLeft)) {
+        moveBlockLeft();
+        moveBlockDown();
+    }
 }
 
 }  // namespace
