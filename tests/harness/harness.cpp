@@ -114,7 +114,9 @@ Harness::Harness(const Options& opts) : options(opts) {
         loadMusic();
         loadImages();
     }
-    applyVolume(volume);
+    // SDL_mixer keeps its channel count after an earlier close: only a mixer
+    // that is open now may be given volumes.
+    if (audioAvailable) applyVolume(volume);
     if (options.font && TTF_Init() == 0) font = TTF_OpenFont("font.ttf", 25);
     current = this;
     setAudioObserver(recordAudio);
