@@ -1,0 +1,295 @@
+// The exact-cover search: the region's cells are the bits of one word, filled
+// in a fixed order, always at the first empty cell with a placement anchored
+// there. Distinct tilings come from narrowing one piece to one placement per
+// class of the region's symmetries.
+#include "solver.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+
+namespace pv {
+
+namespace {
+
+int lowestBit(uint64_t v) { return __builtin_ctzll(v); }
+
+// The `bits` bits of `mask` just after `cell`.
+uint32_t windowAfter(uint64_t mask, int cell, int bits) {
+    return cell >= 63 ? 0 : (uint32_t)(mask >> (cell + 1)) & ((1u << bits) - 1);
+}
+
+}  // namespace
+
+Solver::Solver(const Shape& region, const std::vector<Shape>& pieces, bool mirror) {
+    build(region, pieces, mirror);
+}
+
+void Solver::build(const Shape& regionIn, const std::vector<Shape>& pieces, bool mirror) {
+    Shape region = regionIn;
+    std::sort(region.begin(), region.end());
+    region.erase(std::unique(region.begin(), region.end()), region.end());
+    if (region.empty()) {
+        problem = "the region has no cells";
+        return;
+    }
+    if ((int)region.size() > kMaxCells) {
+        problem = "the region has " + std::to_string(region.size()) + " cells, more than " +
+                  std::to_string(kMaxCells);
+        return;
+    }
+    if (pieces.empty() || (int)pieces.size() > kMaxPieces) {
+        problem = "there must be 1 to " + std::to_string(kMaxPieces) + " pieces, not " +
+                  std::to_string(pieces.size());
+        return;
+    }
+    int totalSize = 0;
+    for (size_t p = 0; p < pieces.size(); ++p) {
+        int size = (int)normalize(pieces[p]).size();
+        if (size == 0) {
+            problem = "piece " + std::to_string(p + 1) + " has no cells";
+            return;
+        }
+        totalSize += size;
+    }
+
+    // Fill order: a front as short as possible. Along the longer side of the
+    // region, across the shorter one; a region about as tall as wide is
+    // filled by diagonals from a corner.
+    int minX = INT_MAX, maxX = INT_MIN, minY = INT_MAX, maxY = INT_MIN;
+    for (const Cell& c : region) {
+        minX = std::min(minX, c.x), maxX = std::max(maxX, c.x);
+        minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
+    }
+    const int w = maxX - minX + 1, h = maxY - minY + 1;
+    auto rank = [&](const Cell& c) {
+        const int x = c.x - minX, y = c.y - minY;
+        if (4 * std::max(w, h) <= 5 * std::min(w, h)) return (x + y) * 64 + x;
+        return w >= h ? x * 64 + y : y * 64 + x;
+    };
+    cellAt = region;
+    std::sort(cellAt.begin(), cellAt.end(), [&](const Cell& a, const Cell& b) { return rank(a) < rank(b); });
+    cellCount = (int)cellAt.size();
+    pieceCount = (int)pieces.size();
+    std::map<Cell, int> bitOf;
+    for (int i = 0; i < cellCount; ++i) bitOf[cellAt[i]] = i;
+
+    // Every placement of every piece, by its lowest bit.
+    PlacementsByCell byCell(cellCount, std::vector<std::vector<uint64_t>>(pieceCount));
+    for (int p = 0; p < pieceCount; ++p) {
+        for (const Shape& o : orientations(pieces[p], mirror)) {
+            for (const Cell& origin : region) {
+                uint64_t mask = 0;
+                bool inside = true;
+                for (const Cell& c : o) {
+                    // The orientation's first cell lies on `origin`.
+                    auto it = bitOf.find(Cell{origin.x + c.x - o[0].x, origin.y + c.y - o[0].y});
+                    if (it == bitOf.end()) {
+                        inside = false;
+                        break;
+                    }
+                    mask |= 1ull << it->second;
+                }
+                if (inside) byCell[lowestBit(mask)][p].push_back(mask);
+            }
+        }
+    }
+    // Sizes that do not add up leave nothing to search.
+    full = totalSize != cellCount ? 0 : cellCount == 64 ? ~0ull : (1ull << cellCount) - 1;
+
+    buildSymmetries(region);
+    if (symmetries.size() > 1) narrow(byCell);
+    buildTable(everyTable, byCell, false);
+    if (breakPiece >= 0) buildTable(narrowTable, byCell, true);
+}
+
+void Solver::buildSymmetries(const Shape& region) {
+    int minX = INT_MAX, minY = INT_MAX;
+    for (const Cell& c : region) minX = std::min(minX, c.x), minY = std::min(minY, c.y);
+    std::map<Cell, int> bitOf;
+    for (int i = 0; i < cellCount; ++i) bitOf[cellAt[i]] = i;
+    for (int t = 0; t < 8; ++t) {
+        Shape turned = transform(region, t);
+        int tx = INT_MAX, ty = INT_MAX;
+        for (const Cell& c : turned) tx = std::min(tx, c.x), ty = std::min(ty, c.y);
+        std::vector<int> perm(cellCount);
+        bool onto = true;
+        for (int i = 0; i < cellCount && onto; ++i) {
+            Cell image = transformCell(cellAt[i], t);
+            auto it = bitOf.find(Cell{image.x - tx + minX, image.y - ty + minY});
+            if (it == bitOf.end())
+                onto = false;
+            else
+                perm[i] = it->second;
+        }
+        if (onto) symmetries.push_back(perm);  // t 0, the identity, comes first
+    }
+}
+
+void Solver::narrow(const PlacementsByCell& byCell) {
+    // The breaking piece: the one with the fewest placements.
+    size_t fewest = SIZE_MAX;
+    for (int p = 0; p < pieceCount; ++p) {
+        size_t n = 0;
+        for (int c = 0; c < cellCount; ++c) n += byCell[c][p].size();
+        if (n < fewest) fewest = n, breakPiece = p;
+    }
+    // Of each class of its placements keep the one with the smallest mask.
+    for (int c = 0; c < cellCount; ++c) {
+        for (uint64_t mask : byCell[c][breakPiece]) {
+            uint64_t least = mask;
+            std::vector<int> fixing;
+            for (int s = 1; s < (int)symmetries.size(); ++s) {
+                uint64_t image = mapMask(mask, s);
+                least = std::min(least, image);
+                if (image == mask) fixing.push_back(s);
+            }
+            if (least != mask) continue;
+            breakKept.push_back(mask);
+            if (!fixing.empty()) breakFixed.emplace_back(mask, fixing);
+        }
+    }
+}
+
+void Solver::buildTable(Table& t, const PlacementsByCell& byCell, bool narrowed) {
+    const uint32_t windows = 1u << kWindow;
+    t.placements.clear();
+    t.starts.assign((size_t)cellCount * windows + 1, 0);
+    for (int c = 0; c < cellCount; ++c) {
+        std::vector<Placement> here;
+        for (int p = 0; p < pieceCount; ++p) {
+            for (uint64_t mask : byCell[c][p]) {
+                if (narrowed && p == breakPiece &&
+                    std::find(breakKept.begin(), breakKept.end(), mask) == breakKept.end())
+                    continue;
+                here.push_back(Placement{mask, (uint32_t)p});
+            }
+        }
+        for (uint32_t w = 0; w < windows; ++w) {
+            t.starts[((size_t)c << kWindow) + w] = (uint32_t)t.placements.size();
+            for (const Placement& pl : here)
+                if (!(windowAfter(pl.mask, c, kWindow) & w)) t.placements.push_back(pl);
+        }
+    }
+    t.starts.back() = (uint32_t)t.placements.size();
+}
+
+uint64_t Solver::mapMask(uint64_t mask, int symmetry) const {
+    uint64_t out = 0;
+    for (uint64_t m = mask; m; m &= m - 1) out |= 1ull << symmetries[symmetry][lowestBit(m)];
+    return out;
+}
+
+uint64_t Solver::count(Tilings which, uint64_t limit) {
+    if (which == Tilings::allSearched) return run(false, false, limit, nullptr);
+    return run(true, which == Tilings::all, limit, nullptr);
+}
+
+bool Solver::findFirst(Solution* out) {
+    bool any = false;
+    std::function<bool(const Solution&)> keep = [&](const Solution& s) {
+        if (out) *out = s;
+        any = true;
+        return false;
+    };
+    run(false, false, 0, &keep);
+    return any;
+}
+
+uint64_t Solver::forEach(bool distinct, const std::function<bool(const Solution&)>& visit) {
+    return run(distinct, false, 0, &visit);
+}
+
+uint64_t Solver::run(bool distinct, bool weigh, uint64_t limit,
+                     const std::function<bool(const Solution&)>* visit) {
+    found = 0;
+    nodeCount = 0;
+    depth = 0;
+    stopped = false;
+    if (!problem.empty() || full == 0) return 0;
+    narrowed = distinct && breakPiece >= 0;
+    weighed = weigh;
+    table = narrowed ? &narrowTable : &everyTable;
+    stopAt = limit;
+    visitor = visit;
+    search(0, (1u << pieceCount) - 1);
+    visitor = nullptr;
+    return found;
+}
+
+void Solver::search(uint64_t filled, uint32_t left) {
+    if (narrowed && (left >> breakPiece & 1)) {
+        // The breaking piece must still fit somewhere.
+        bool fits = false;
+        for (uint64_t m : breakKept) {
+            if (!(m & filled)) {
+                fits = true;
+                break;
+            }
+        }
+        if (!fits) return;
+    }
+    const int cell = lowestBit(~filled);
+    const size_t at = ((size_t)cell << kWindow) + windowAfter(filled, cell, kWindow);
+    const Placement* placements = table->placements.data();
+    for (uint32_t i = table->starts[at], end = table->starts[at + 1]; i < end; ++i) {
+        const Placement& pl = placements[i];
+        if (!(left >> pl.piece & 1) || (pl.mask & filled)) continue;
+        const uint64_t now = filled | pl.mask;
+        ++nodeCount;
+        stackMask[depth] = pl.mask;
+        stackPiece[depth] = (int)pl.piece;
+        ++depth;
+        if (now != full) {
+            search(now, left & ~(1u << pl.piece));
+        } else if (uint64_t w = weight()) {
+            found += w;
+            if (visitor && !(*visitor)(solution())) stopped = true;
+            if (stopAt && found >= stopAt) stopped = true;
+        }
+        --depth;
+        if (stopped) return;
+    }
+}
+
+uint64_t Solver::weight() const {
+    if (!narrowed) return 1;
+    const uint64_t classSize = weighed ? symmetries.size() : 1;
+    if (breakFixed.empty()) return classSize;
+    uint64_t breakMask = 0;
+    for (int d = 0; d < depth; ++d)
+        if (stackPiece[d] == breakPiece) breakMask = stackMask[d];
+    const std::vector<int>* fixing = nullptr;
+    for (const auto& f : breakFixed)
+        if (f.first == breakMask) fixing = &f.second;
+    if (!fixing) return classSize;
+    // A symmetry that keeps the breaking piece in place may map this tiling
+    // onto another one found by the same search: count only the smaller (by
+    // the piece on each cell), and a tiling that maps onto itself once.
+    int8_t tiling[kMaxCells];
+    for (int d = 0; d < depth; ++d)
+        for (uint64_t m = stackMask[d]; m; m &= m - 1) tiling[lowestBit(m)] = (int8_t)stackPiece[d];
+    uint64_t keeping = 1;  // symmetries that map the tiling onto itself
+    for (int s : *fixing) {
+        int8_t image[kMaxCells];
+        for (int c = 0; c < cellCount; ++c) image[symmetries[s][c]] = tiling[c];
+        int order = 0;
+        for (int c = 0; c < cellCount && order == 0; ++c)
+            order = image[c] < tiling[c] ? -1 : image[c] > tiling[c] ? 1 : 0;
+        if (order < 0) return 0;
+        if (order == 0) ++keeping;
+    }
+    return weighed ? classSize / keeping : 1;
+}
+
+Solution Solver::solution() const {
+    Solution s;
+    s.pieces.resize(pieceCount);
+    for (int d = 0; d < depth; ++d)
+        for (uint64_t m = stackMask[d]; m; m &= m - 1)
+            s.pieces[stackPiece[d]].push_back(cellAt[lowestBit(m)]);
+    for (Shape& p : s.pieces) std::sort(p.begin(), p.end());
+    return s;
+}
+
+}  // namespace pv

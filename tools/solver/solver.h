@@ -1,0 +1,113 @@
+// Exact cover of a board region by a set of polyomino pieces, each used once:
+// a bitboard search that counts all tilings, distinct tilings (one per class
+// of the region's own turns and mirrors) or stops at the first.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "shapes.h"
+
+namespace pv {
+
+struct Solution {
+    // For each piece, in the order given to the solver, the region cells it covers.
+    std::vector<Shape> pieces;
+};
+
+// What count() counts.
+enum class Tilings {
+    distinct,     // one per class of tilings that the region's symmetries map onto each other
+    all,          // every tiling: the distinct ones, each weighed by the size of its class
+    allSearched,  // every tiling, each found by a search that ignores symmetry
+};
+
+class Solver {
+public:
+    static constexpr int kMaxCells = 64;
+    static constexpr int kMaxPieces = 16;
+
+    // `region`: the cells to fill (any coordinates). `pieces`: each placed
+    // exactly once, turned freely and, with `mirror`, mirrored. Pieces count
+    // as different even when their shapes are the same.
+    Solver(const Shape& region, const std::vector<Shape>& pieces, bool mirror = true);
+
+    // Empty when the problem can be searched; otherwise why not.
+    const std::string& error() const { return problem; }
+
+    // The number of the eight turns and mirrors that map the region onto itself.
+    int symmetryCount() const { return (int)symmetries.size(); }
+
+    // The number of tilings; stops early once `limit` (when not 0) is reached.
+    uint64_t count(Tilings which, uint64_t limit = 0);
+
+    // The first tiling found; false when there is none.
+    bool findFirst(Solution* out);
+
+    // Calls `visit` for every tiling, or with `distinct` for one of each class,
+    // until it returns false. Returns the number visited.
+    uint64_t forEach(bool distinct, const std::function<bool(const Solution&)>& visit);
+
+    // Pieces placed during the last search.
+    uint64_t nodes() const { return nodeCount; }
+
+private:
+    struct Placement {
+        uint64_t mask;
+        uint32_t piece;
+    };
+    // Placements by their lowest cell and by which of the kWindow cells after
+    // it are filled already: each list holds the placements that miss those.
+    static constexpr int kWindow = 8;
+    struct Table {
+        std::vector<Placement> placements;
+        std::vector<uint32_t> starts;  // [(cell << kWindow) + window], and the end
+    };
+    using PlacementsByCell = std::vector<std::vector<std::vector<uint64_t>>>;  // [cell][piece]
+
+    void build(const Shape& region, const std::vector<Shape>& pieces, bool mirror);
+    void buildSymmetries(const Shape& region);
+    void narrow(const PlacementsByCell& byCell);
+    void buildTable(Table& table, const PlacementsByCell& byCell, bool narrowed);
+    uint64_t mapMask(uint64_t mask, int symmetry) const;
+    uint64_t run(bool distinct, bool weighed, uint64_t limit,
+                 const std::function<bool(const Solution&)>* visit);
+    void search(uint64_t filled, uint32_t left);
+    uint64_t weight() const;
+    Solution solution() const;
+
+    std::string problem;
+    int cellCount = 0;
+    int pieceCount = 0;
+    uint64_t full = 0;
+    std::vector<Cell> cellAt;  // bit -> region cell
+
+    // The region's symmetries as permutations of the bits (the identity
+    // first). For distinct tilings one piece, the breaking piece, keeps only
+    // one placement of each class; kept placements that some symmetry maps
+    // onto themselves are listed with those symmetries.
+    std::vector<std::vector<int>> symmetries;
+    int breakPiece = -1;
+    std::vector<uint64_t> breakKept;
+    std::vector<std::pair<uint64_t, std::vector<int>>> breakFixed;
+
+    Table everyTable;   // every placement
+    Table narrowTable;  // the same with the breaking piece narrowed
+
+    // State of one search.
+    const Table* table = nullptr;
+    bool narrowed = false;
+    bool weighed = false;
+    uint64_t found = 0;
+    uint64_t stopAt = 0;
+    bool stopped = false;
+    uint64_t nodeCount = 0;
+    const std::function<bool(const Solution&)>* visitor = nullptr;
+    int depth = 0;
+    uint64_t stackMask[kMaxPieces] = {};
+    int stackPiece[kMaxPieces] = {};
+};
+
+}  // namespace pv
