@@ -1,0 +1,200 @@
+// pentavale_screenshots: runs every screen headless with a scripted pad and
+// saves the frames worth showing as BMP files, for the README's pictures.
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <functional>
+#include <initializer_list>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "harness.h"
+#include "overworld/walks.h"
+#include "puzzle/board.h"
+#include "puzzle/board_draw.h"
+#include "puzzle/level.h"
+#include "puzzle/puzzle_screens.h"
+#include "room_plan.h"
+#include "screens/front_end.h"
+#include "shell/globals.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string outDir;
+int failures = 0;
+
+void fail(const std::string& what) {
+    std::fprintf(stderr, "pentavale_screenshots: %s\n", what.c_str());
+    failures++;
+}
+
+void save(const Harness& h, const std::string& name) {
+    const std::string path = outDir + "/" + name + ".bmp";
+    if (!h.saveBmp(path)) fail("cannot write " + path + ": " + SDL_GetError());
+}
+
+// Presses `buttons` one a frame from frame `first` on; returns the next frame.
+int pressInTurn(Harness& h, int first, std::initializer_list<int> buttons) {
+    for (int b : buttons) h.press(first++, b);
+    return first;
+}
+
+// Holds `plus` (cells above 0) or `minus` for as many frames as |cells|, from
+// frame `first`; returns the next frame.
+int holdFor(Harness& h, int first, int cells, int plus, int minus) {
+    if (cells == 0) return first;
+    const int frames = std::abs(cells);
+    h.hold(first, first + frames - 1, cells > 0 ? plus : minus);
+    return first + frames;
+}
+
+// Runs `screenFunction` and saves the frames named in `shots` (frame number
+// to file name); `script` sets up the pad first.
+void shoot(void (*screenFunction)(), int state, const std::map<int, std::string>& shots,
+           const std::function<void(Harness&)>& script = nullptr) {
+    Harness h;
+    if (script) script(h);
+    h.onFrame([&](int frame) {
+        auto shot = shots.find(frame);
+        if (shot != shots.end()) save(h, shot->second);
+    });
+    const int last = shots.rbegin()->first;
+    if (h.run(screenFunction, state, last + 1) <= last)
+        fail(shots.rbegin()->second + ": the screen left after " + std::to_string(h.frames()) + " frames");
+}
+
+void frontEnd() {
+    // The first logo once it is in; the other two phases half way through
+    // their wipe, the old picture still in the middle.
+    shoot(introScreen, intro, {{16, "intro-1"}, {21, "intro-2"}, {30, "intro-3"}});
+    shoot(titleMenuScreen, titleScreen, {{2, "title"}});
+    currentLevel = 0;  // the opening story, its first page typed out
+    shoot(oldManScreen, oldMan, {{240, "story"}});
+    shoot(passwordEntryScreen, passwordEntry, {{20, "password"}}, [](Harness& h) {
+        using namespace button;
+        pressInTurn(h, 1, {down, down, right, a, up, up, right, right, right, a,  // P, E
+                           down, right, right, a, down, left});                   // N, on to T
+    });
+    shoot(optionsScreen, options, {{2, "options"}});
+    shoot(stageSelectScreen, stageSelect, {{8, "room-select"}}, [](Harness& h) {
+        using namespace button;
+        pressInTurn(h, 1, {right, right, down, down, down});  // Room 12
+    });
+    shoot(creditsScreen, credits, {{270, "credits"}});
+}
+
+void walks() {
+    currentLevel = 0;  // a few steps towards the building of room 1
+    shoot(betweenStageLevel1Screen, betweenStage, {{9, "first-walk"}},
+          [](Harness& h) { h.hold(1, 12, button::right); });
+    // After room 1: stop short of the fairy once the bridge stands, and wait
+    // for the spaceship to uncover the password.
+    currentLevel = 1;
+    shoot(betweenStageScreen, betweenStage, {{80, "walk"}},
+          [](Harness& h) { h.hold(1, 36, button::right); });
+    // Walk on into the fairy: her gift falls onto the character.
+    shoot(betweenStageScreen, betweenStage, {{72, "walk-gift"}},
+          [](Harness& h) { h.hold(1, 45, button::right); });
+}
+
+// The play screen: the hand walks to a block, picks it up, turns it and
+// carries it to one cell short of its place. The clock is set so the frame
+// shows the same time on every run.
+void playRoom(int room, const RoomPlan& plan) {
+    const time_t shownTime = 83;
+    Harness h;
+    int f = holdFor(h, 1, plan.pickX - 10, button::right, button::left);
+    f = holdFor(h, f, plan.pickY - 8, button::down, button::up);
+    h.press(f++, button::a);
+    for (int b : plan.turns) h.press(f++, b);
+    int carryX = plan.carryX, carryY = plan.carryY;
+    if (carryY != 0) carryY -= carryY > 0 ? 1 : -1;
+    else if (carryX != 0) carryX -= carryX > 0 ? 1 : -1;
+    f = holdFor(h, f, carryX, button::right, button::left);
+    f = holdFor(h, f, carryY, button::down, button::up);
+    const int settled = f;
+    bool saved = false;
+    h.onFrame([&](int frame) {
+        // The frame just drawn shows currentTime - startTime.
+        if (frame >= settled && currentTime - startTime == shownTime) {
+            save(h, "room");
+            saved = true;
+            gamestate = Harness::kStopped;
+        }
+        startTime = time(nullptr) - shownTime;
+    });
+    currentLevel = room;
+    h.run(Game, game, settled + 10);
+    if (!saved) fail("room: no steady frame to save");
+}
+
+void stageClearRoom(int room, const RoomPlan& plan) {
+    currentLevel = room;
+    std::memcpy(board[kRoomLayer], plan.solved, sizeof plan.solved);
+    std::memset(board[kHeldLayer], 0, sizeof board[kHeldLayer]);
+    holdingBlock = false;
+    startTime = 1000;
+    currentTime = 1000 + 157;
+    shoot(stageClearScreen, stageClear, {{1, "stage-clear"}});
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2 || argc > 3) {
+        std::fprintf(stderr,
+                     "usage: pentavale_screenshots OUT_DIR [ROOM]\n"
+                     "  run from the game folder; writes one BMP per screenshot into OUT_DIR\n"
+                     "  ROOM: the room shown in play and cleared (default 12)\n");
+        return 2;
+    }
+    outDir = fs::absolute(argv[1]).string();
+    int room = argc > 2 ? std::atoi(argv[2]) : 12;
+    if (room < 1 || room > 36) {
+        std::fprintf(stderr, "pentavale_screenshots: room %s: not 1 to 36\n", argv[2]);
+        return 2;
+    }
+    std::error_code made;
+    fs::create_directories(outDir, made);
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+
+    // Everything runs in a scratch folder, so the options screen's settings
+    // file never lands in the game folder.
+    const std::string levelFile = "levels/level" + std::to_string(room) + ".lev";
+    const bool haveRoom = fs::exists(fs::path(PV_GAME_DIR) / levelFile);
+    std::unique_ptr<ScratchDir> dir =
+        haveRoom ? std::make_unique<ScratchDir>() : std::make_unique<ScratchDir>(std::initializer_list<const char*>{"levels"});
+    if (!haveRoom) {
+        std::fprintf(stderr, "pentavale_screenshots: no %s in the game folder; showing a stand-in room 1\n",
+                     levelFile.c_str());
+        room = 1;
+        fs::create_directory(fs::path(dir->path()) / "levels");
+        dir->write("levels/level1.lev", standInRoom());
+    }
+
+    frontEnd();
+    walks();
+
+    RoomPlan plan;
+    std::string error;
+    currentLevel = room;
+    {
+        LogCapture quiet;  // the loader's log lines
+        loadLevel();
+    }
+    if (planRoom(plan, error)) {
+        playRoom(room, plan);
+        stageClearRoom(room, plan);
+    } else {
+        fail("room " + std::to_string(room) + ": " + error);
+    }
+    return failures ? 1 : 0;
+}
