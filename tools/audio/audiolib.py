@@ -13,17 +13,32 @@ def fail(msg):
 
 def run(cmd):
     """Runs a command; on failure names it and shows its error output."""
-    res = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    try:
+        res = subprocess.run(cmd, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    except OSError as err:
+        fail("cannot run %s: %s" % (cmd[0], err))
     if res.returncode != 0:
         fail("command failed (%d): %s\n%s" % (res.returncode, " ".join(cmd),
                                             res.stderr.decode(errors="replace")))
     return res.stdout
 
 
+def read_text(path):
+    """The whole of a text file; a clear message instead of a traceback when it cannot be read."""
+    try:
+        with open(path, encoding="utf-8") as f:
+            return f.read()
+    except (OSError, UnicodeDecodeError) as err:
+        fail("%s: cannot read: %s" % (path, err))
+
+
 def read_wav(path):
     """Reads 16-bit PCM or 32-bit float WAV; returns (samples[n, ch] float, rate)."""
-    with open(path, "rb") as f:
-        data = f.read()
+    try:
+        with open(path, "rb") as f:
+            data = f.read()
+    except OSError as err:
+        fail("%s: cannot read: %s" % (path, err))
     if len(data) < 12 or data[0:4] != b"RIFF" or data[8:12] != b"WAVE":
         fail("%s: not a WAV file" % path)
     pos, fmt, body = 12, None, None
@@ -94,10 +109,14 @@ def k_weighting(rate, n):
 
 
 def k_filtered(x, rate, circular):
-    """K-weights every channel; circular for loops, zero-padded otherwise."""
-    n = len(x) if circular else len(x) + rate
-    spec = np.fft.rfft(x, n=n, axis=0) * k_weighting(rate, n)[:, None]
-    return np.fft.irfft(spec, n=n, axis=0)[:len(x)]
+    """K-weights every channel. The filter runs in the frequency domain over a
+    power-of-two length; one second of lead-in (the loop's own end, or
+    silence) lets it settle before the first sample."""
+    lead = min(rate, len(x))
+    y = np.concatenate([x[len(x) - lead:] if circular else np.zeros((lead, x.shape[1])), x])
+    n = 1 << int(np.ceil(np.log2(len(y) + rate)))
+    spec = np.fft.rfft(y, n=n, axis=0) * k_weighting(rate, n)[:, None]
+    return np.fft.irfft(spec, n=n, axis=0)[lead:lead + len(x)]
 
 
 def as_stereo(x):

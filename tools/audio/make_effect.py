@@ -39,21 +39,20 @@ def number(path, lineno, word, text):
 
 def parse_txt(path):
     layers, mix, opts = [], [], {}
-    with open(path, encoding="utf-8") as f:
-        for lineno, raw in enumerate(f, 1):
-            line = raw.split("#", 1)[0].strip()
-            if not line:
-                continue
-            word, _, rest = line.partition(" ")
-            rest = rest.strip()
-            if word == "layer" and rest:
-                layers.append(rest.split())
-            elif word == "mix" and rest:
-                mix.extend(rest.split())
-            elif word in ("level", "length"):
-                opts[word] = number(path, lineno, word, rest)
-            else:
-                audiolib.fail("%s:%d: unknown directive '%s'" % (path, lineno, line))
+    for lineno, raw in enumerate(audiolib.read_text(path).splitlines(), 1):
+        line = raw.split("#", 1)[0].strip()
+        if not line:
+            continue
+        word, _, rest = line.partition(" ")
+        rest = rest.strip()
+        if word == "layer" and rest:
+            layers.append(rest.split())
+        elif word == "mix" and rest:
+            mix.extend(rest.split())
+        elif word in ("level", "length"):
+            opts[word] = number(path, lineno, word, rest)
+        else:
+            audiolib.fail("%s:%d: unknown directive '%s'" % (path, lineno, line))
     if not layers:
         audiolib.fail("%s: recipe has no layer" % path)
     return layers, mix, opts
@@ -76,12 +75,11 @@ def from_txt(path, work, rate):
 
 def from_abc(path, work, rate):
     opts = {}
-    with open(path, encoding="utf-8") as f:
-        for lineno, line in enumerate(f, 1):
-            m = re.match(r"%(level|length)\s+(\S+)\s*$", line)
-            if m:
-                opts[m.group(1)] = number(path, lineno, m.group(1), m.group(2))
-    x = score.render(score.to_midi(path, work, 1), work, rate)
+    for lineno, line in enumerate(audiolib.read_text(path).splitlines(), 1):
+        m = re.match(r"%(level|length)\s+(\S+)\s*$", line)
+        if m:
+            opts[m.group(1)] = number(path, lineno, m.group(1), m.group(2))
+    x = score.render(score.to_midi(path, work, 1), rate)
     return x.mean(axis=1, keepdims=True), opts
 
 

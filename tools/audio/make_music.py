@@ -34,7 +34,7 @@ def main():
     period = int(round(seconds * args.rate))
     if period < args.rate:
         audiolib.fail("%s: the score is shorter than a second" % args.score)
-    x = score.render(score.to_midi(args.score, args.work, 2), args.work, args.rate)
+    x = score.render(score.to_midi(args.score, args.work, 2), args.rate)
     if len(x) < 2 * period:
         x = np.concatenate([x, np.zeros((2 * period - len(x), x.shape[1]))])
 

@@ -31,20 +31,22 @@ def repeated(text, copies):
 
 def to_midi(score_path, work, copies):
     """Writes the score repeated `copies` times as MIDI; returns the MIDI path."""
-    with open(score_path, encoding="utf-8") as f:
-        text = f.read()
+    text = audiolib.read_text(score_path)
     abc = os.path.join(work, "x%d.abc" % copies)
     mid = os.path.join(work, "x%d.mid" % copies)
     with open(abc, "w", encoding="utf-8") as f:
         f.write(repeated(text, copies))
-    out = audiolib.run(["abc2midi", abc, "-quiet", "-o", mid]).decode(errors="replace")
-    errors = [line for line in out.splitlines() if line.startswith("Error")]
-    if errors or not os.path.exists(mid):
-        audiolib.fail("%s: abc2midi could not read the score:\n%s" % (score_path, "\n".join(errors)))
+    if os.path.exists(mid):
+        os.remove(mid)
+    out = audiolib.run(["abc2midi", abc, "-o", mid]).decode(errors="replace")
+    # Warnings count too: a short bar or a voice out of step breaks the loop.
+    problems = [line for line in out.splitlines() if line.startswith(("Error", "Warning"))]
+    if problems or not os.path.exists(mid):
+        audiolib.fail("%s: abc2midi does not accept the score:\n%s" % (score_path, "\n".join(problems)))
     return mid
 
 
-def render(mid, work, rate, gain=0.4):
+def render(mid, rate, gain=0.4):
     """Renders MIDI to float samples [n, 2] with reverb and chorus as the synthesizer sets them."""
     wav = os.path.splitext(mid)[0] + ".wav"
     audiolib.run(["fluidsynth", "-ni", "-q", "-F", wav, "-T", "wav", "-O", "float",
