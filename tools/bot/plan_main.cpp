@@ -1,0 +1,49 @@
+// pv_bot_plan: prints the bot's plan for a room, run in the game folder.
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "planner.h"
+#include "puzzle/level.h"
+#include "room_targets.h"
+#include "shell/globals.h"
+
+namespace {
+
+const char* const kButtonNames[] = {"UP", "UP-LEFT", "LEFT", "DOWN-LEFT", "DOWN", "DOWN-RIGHT", "RIGHT",
+                                    "UP-RIGHT", "START", "SELECT", "L", "R", "A", "B", "X", "Y",
+                                    "VOL-UP", "VOL-DOWN", "STICK-CLICK"};
+
+std::string names(const std::vector<int>& buttons) {
+    std::string text;
+    for (int b : buttons) text += std::string(text.empty() ? "" : " ") + kButtonNames[b];
+    return text.empty() ? "-" : text;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int level = argc == 2 ? std::atoi(argv[1]) : 0;
+    if (level <= 0) {
+        std::fprintf(stderr, "usage: pv_bot_plan ROOM   (in the game folder, reads ./levels/level<ROOM>.lev)\n");
+        return 2;
+    }
+    currentLevel = level;
+    loadLevel();  // names a missing file on standard error
+    bot::Targets targets;
+    bot::Plan plan;
+    std::string error;
+    if (!bot::solveRoom(level, &targets, &error) || !bot::planRoom(targets, &plan, &error)) {
+        std::fprintf(stderr, "pv_bot_plan: %s\n", error.c_str());
+        return 1;
+    }
+    for (const auto& [block, cells] : targets) {
+        std::printf("block %d:", block);
+        for (const pv::Cell& c : cells) std::printf(" (%d,%d)", c.x, c.y);
+        std::printf("\n");
+    }
+    for (size_t f = 0; f < plan.size(); f++)
+        std::printf("%4zu  press %-12s held %s\n", f, names(plan[f].presses).c_str(), names(plan[f].held).c_str());
+    std::printf("%zu frames\n", plan.size());
+    return 0;
+}

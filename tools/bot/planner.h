@@ -1,0 +1,30 @@
+// The bot's planner: the pad input that carries every block of a loaded room
+// onto its target cells through the play screen.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "play_sim.h"
+#include "shapes.h"
+
+namespace bot {
+
+// For each block number, the board cells (x column, y row) it must cover.
+using Targets = std::map<int, pv::Shape>;
+
+// The hand's cell when the play screen starts.
+constexpr int kHandStartX = 10;
+constexpr int kHandStartY = 8;
+
+// Works out, on the room now loaded in `board` (`currentLevel` names its
+// completion rule), the frames of pad input that pick up, turn, mirror, carry
+// and drop every block of `targets` onto its cells, ending with the frame of
+// the drop that completes the room. Frame 0 presses nothing: the play screen
+// drops the first event on entry. Planning replays the game's own board
+// operations on the global board silently; the board, `holdingBlock` and
+// `soundOn` are as before when it returns. False, with the reason in
+// `error`, when the room cannot be cleared that way.
+bool planRoom(const Targets& targets, Plan* plan, std::string* error);
+
+}  // namespace bot
