@@ -62,8 +62,12 @@ TEST_P(PublishedCount, Matches) {
     ASSERT_EQ(solver.error(), "");
     EXPECT_EQ(solver.symmetryCount(), b.symmetries);
     EXPECT_EQ(solver.count(Tilings::distinct), b.distinct);
-    if (b.countAll) EXPECT_EQ(solver.count(Tilings::all), b.distinct * b.symmetries);
-    if (b.searchAll) EXPECT_EQ(solver.count(Tilings::allSearched), b.distinct * b.symmetries);
+    if (b.countAll) {
+        EXPECT_EQ(solver.count(Tilings::all), b.distinct * b.symmetries);
+    }
+    if (b.searchAll) {
+        EXPECT_EQ(solver.count(Tilings::allSearched), b.distinct * b.symmetries);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Pentominoes, PublishedCount, testing::ValuesIn(kBoards),

@@ -153,25 +153,27 @@ void Solver::narrow(const PlacementsByCell& byCell) {
 
 void Solver::buildTable(Table& t, const PlacementsByCell& byCell, bool narrowed) {
     const uint32_t windows = 1u << kWindow;
-    t.placements.clear();
-    t.starts.assign((size_t)cellCount * windows + 1, 0);
+    t.masks.clear();
+    t.lists.assign((size_t)cellCount * windows, List{});
     for (int c = 0; c < cellCount; ++c) {
-        std::vector<Placement> here;
-        for (int p = 0; p < pieceCount; ++p) {
-            for (uint64_t mask : byCell[c][p]) {
-                if (narrowed && p == breakPiece &&
-                    std::find(breakKept.begin(), breakKept.end(), mask) == breakKept.end())
-                    continue;
-                here.push_back(Placement{mask, (uint32_t)p});
-            }
-        }
         for (uint32_t w = 0; w < windows; ++w) {
-            t.starts[((size_t)c << kWindow) + w] = (uint32_t)t.placements.size();
-            for (const Placement& pl : here)
-                if (!(windowAfter(pl.mask, c, kWindow) & w)) t.placements.push_back(pl);
+            List& list = t.lists[((size_t)c << kWindow) + w];
+            list.begin = (uint32_t)t.masks.size();
+            for (int p = 0; p < kMaxPieces; ++p) {
+                list.offset[p] = (uint8_t)(t.masks.size() - list.begin);
+                if (p >= pieceCount) continue;
+                for (uint64_t mask : byCell[c][p]) {
+                    if (narrowed && p == breakPiece &&
+                        std::find(breakKept.begin(), breakKept.end(), mask) == breakKept.end())
+                        continue;
+                    if (windowAfter(mask, c, kWindow) & w) continue;
+                    t.masks.push_back(mask);
+                    list.pieces |= (uint16_t)(1u << p);
+                }
+            }
+            list.offset[kMaxPieces] = (uint8_t)(t.masks.size() - list.begin);
         }
     }
-    t.starts.back() = (uint32_t)t.placements.size();
 }
 
 uint64_t Solver::mapMask(uint64_t mask, int symmetry) const {
@@ -205,51 +207,95 @@ uint64_t Solver::run(bool distinct, bool weigh, uint64_t limit,
     found = 0;
     nodeCount = 0;
     depth = 0;
-    stopped = false;
     if (!problem.empty() || full == 0) return 0;
     narrowed = distinct && breakPiece >= 0;
     weighed = weigh;
     table = narrowed ? &narrowTable : &everyTable;
     stopAt = limit;
     visitor = visit;
-    search(0, (1u << pieceCount) - 1);
+    const bool stoppable = visit || limit;
+    if (narrowed)
+        stoppable ? search<true, true>() : search<true, false>();
+    else
+        stoppable ? search<false, true>() : search<false, false>();
     visitor = nullptr;
     return found;
 }
 
-void Solver::search(uint64_t filled, uint32_t left) {
-    if (narrowed && (left >> breakPiece & 1)) {
-        // The breaking piece must still fit somewhere.
-        bool fits = false;
-        for (uint64_t m : breakKept) {
-            if (!(m & filled)) {
-                fits = true;
-                break;
+bool Solver::breakFits(uint64_t filled) const {
+    for (uint64_t m : breakKept)
+        if (!(m & filled)) return true;
+    return false;
+}
+
+// Depth-first over an explicit stack. The level being worked on fills the
+// first empty cell of `filled`: `list` holds its placements, `untried` the
+// pieces left whose placements are still to try, next .. end those of the
+// piece being tried. Going deeper saves the level on the stack.
+template <bool kNarrowed, bool kStoppable>
+void Solver::search() {
+    struct Level {
+        uint64_t filled;
+        const List* list;
+        uint32_t left, untried, next, end;
+        int piece;
+    };
+    Level saved[kMaxPieces];
+    const uint64_t* masks = table->masks.data();
+    const List* lists = table->lists.data();
+    uint64_t filled = 0;
+    const List* list = nullptr;
+    uint32_t left = (1u << pieceCount) - 1, untried = 0, next = 0, end = 0;
+    int piece = 0;
+    auto enter = [&]() {
+        const int cell = lowestBit(~filled);
+        list = lists + ((size_t)cell << kWindow) + windowAfter(filled, cell, kWindow);
+        untried = left & list->pieces;
+        next = end = 0;
+    };
+    if (kNarrowed && !breakFits(0)) return;
+    enter();
+    uint64_t nodes = 0;
+    int d = 0;
+    for (;;) {
+        if (next == end) {
+            if (untried) {
+                piece = lowestBit(untried);
+                untried &= untried - 1;
+                next = list->begin + list->offset[piece];
+                end = list->begin + list->offset[piece + 1];
+                continue;
             }
+            if (d == 0) break;
+            const Level& l = saved[--d];
+            filled = l.filled, list = l.list, left = l.left, untried = l.untried, next = l.next, end = l.end;
+            piece = l.piece;
+            continue;
         }
-        if (!fits) return;
-    }
-    const int cell = lowestBit(~filled);
-    const size_t at = ((size_t)cell << kWindow) + windowAfter(filled, cell, kWindow);
-    const Placement* placements = table->placements.data();
-    for (uint32_t i = table->starts[at], end = table->starts[at + 1]; i < end; ++i) {
-        const Placement& pl = placements[i];
-        if (!(left >> pl.piece & 1) || (pl.mask & filled)) continue;
-        const uint64_t now = filled | pl.mask;
-        ++nodeCount;
-        stackMask[depth] = pl.mask;
-        stackPiece[depth] = (int)pl.piece;
-        ++depth;
-        if (now != full) {
-            search(now, left & ~(1u << pl.piece));
-        } else if (uint64_t w = weight()) {
-            found += w;
-            if (visitor && !(*visitor)(solution())) stopped = true;
-            if (stopAt && found >= stopAt) stopped = true;
+        const uint64_t mask = masks[next++];
+        if (mask & filled) continue;
+        ++nodes;
+        stackMask[d] = mask;
+        stackPiece[d] = piece;
+        const uint64_t now = filled | mask;
+        const uint32_t rest = left & ~(1u << piece);
+        if (now == full) {
+            depth = d + 1;
+            if (uint64_t w = weight()) {
+                found += w;
+                if (kStoppable && ((visitor && !(*visitor)(solution())) || (stopAt && found >= stopAt)))
+                    break;
+            }
+            continue;
         }
-        --depth;
-        if (stopped) return;
+        // The breaking piece, not placed yet, must still fit somewhere.
+        if (kNarrowed && (rest >> breakPiece & 1) && !breakFits(now)) continue;
+        saved[d++] = Level{filled, list, left, untried, next, end, piece};
+        filled = now;
+        left = rest;
+        enter();
     }
+    nodeCount = nodes;
 }
 
 uint64_t Solver::weight() const {

@@ -54,16 +54,18 @@ public:
     uint64_t nodes() const { return nodeCount; }
 
 private:
-    struct Placement {
-        uint64_t mask;
-        uint32_t piece;
-    };
     // Placements by their lowest cell and by which of the kWindow cells after
-    // it are filled already: each list holds the placements that miss those.
+    // it are filled already: each list holds the placements that miss those,
+    // grouped by piece.
     static constexpr int kWindow = 8;
+    struct List {
+        uint32_t begin;                  // first placement in Table::masks
+        uint16_t pieces;                 // pieces with placements in the list
+        uint8_t offset[kMaxPieces + 1];  // piece p: masks begin + offset[p] .. begin + offset[p + 1]
+    };
     struct Table {
-        std::vector<Placement> placements;
-        std::vector<uint32_t> starts;  // [(cell << kWindow) + window], and the end
+        std::vector<uint64_t> masks;
+        std::vector<List> lists;  // [(cell << kWindow) + window]
     };
     using PlacementsByCell = std::vector<std::vector<std::vector<uint64_t>>>;  // [cell][piece]
 
@@ -74,7 +76,9 @@ private:
     uint64_t mapMask(uint64_t mask, int symmetry) const;
     uint64_t run(bool distinct, bool weighed, uint64_t limit,
                  const std::function<bool(const Solution&)>* visit);
-    void search(uint64_t filled, uint32_t left);
+    template <bool kNarrowed, bool kStoppable>
+    void search();
+    bool breakFits(uint64_t filled) const;
     uint64_t weight() const;
     Solution solution() const;
 
@@ -102,10 +106,9 @@ private:
     bool weighed = false;
     uint64_t found = 0;
     uint64_t stopAt = 0;
-    bool stopped = false;
     uint64_t nodeCount = 0;
     const std::function<bool(const Solution&)>* visitor = nullptr;
-    int depth = 0;
+    int depth = 0;  // pieces on the stack below
     uint64_t stackMask[kMaxPieces] = {};
     int stackPiece[kMaxPieces] = {};
 };
