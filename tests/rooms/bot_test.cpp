@@ -93,9 +93,12 @@ void expectCleared(int level, const Outcome& o) {
     ASSERT_FALSE(o.handHidden.empty());
     EXPECT_TRUE(o.handHidden.back()) << "the hand shows on the last frame";
     EXPECT_FALSE(heard(o, "sound:error")) << "a turn or a drop was refused on the screen";
-    for (const auto& [block, cells] : o.targets)
-        for (const pv::Cell& c : cells)
-            EXPECT_EQ(board[kRoomLayer][c.x][c.y], block) << "cell (" << c.x << ", " << c.y << ")";
+    for (const auto& [block, cells] : o.targets) {
+        pv::Shape target = cells, lying = cellsWith(kRoomLayer, block);
+        std::sort(target.begin(), target.end());
+        std::sort(lying.begin(), lying.end());
+        EXPECT_TRUE(lying == target) << "block " << block << " lies elsewhere";
+    }
 }
 
 // Rooms of the bot's own, written to a scratch levels folder.
@@ -190,6 +193,27 @@ TEST_F(BotFixtureTest, MirrorsBlocks) {
     if (HasFatalFailure()) return;
     expectCleared(43, o);
     EXPECT_TRUE(heard(o, "sound:rotate2"));
+}
+
+// Block 1 lies in the area where no tiling wants it, on every place block 2
+// could take; block 2 lies under the hand's first cell.
+TEST_F(BotFixtureTest, MovesABlockOutOfTheWayFirst) {
+    writeRoom(45, {
+                      "....................",  // 0
+                      "..#######...........",  // 1
+                      "..#1111.#...........",  // 2
+                      "..#...1.#...........",  // 3
+                      "..#######...........",  // 4
+                      "....................",  // 5
+                      "....................",  // 6
+                      "....................",  // 7
+                      "..........2222......",  // 8
+                      "..........2.........",  // 9
+                  });
+    Outcome o;
+    playRoom(45, &o);
+    if (HasFatalFailure()) return;
+    expectCleared(45, o);
 }
 
 TEST_F(BotFixtureTest, ReportsARoomItsBlocksCannotFill) {
