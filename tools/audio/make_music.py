@@ -25,7 +25,7 @@ def main():
     ap.add_argument("--work", required=True, help="folder for intermediate files")
     ap.add_argument("--rate", type=int, default=22050)
     ap.add_argument("--lufs", type=float, default=-20.0, help="loudness of the loop")
-    ap.add_argument("--peak", type=float, default=-7.0, help="highest peak, dBFS")
+    ap.add_argument("--peak", type=float, default=-8.0, help="highest peak, dBFS")
     ap.add_argument("--quality", type=float, default=2.0, help="oggenc quality")
     args = ap.parse_args()
     os.makedirs(args.work, exist_ok=True)
