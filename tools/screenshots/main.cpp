@@ -4,7 +4,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <functional>
@@ -15,7 +14,6 @@
 
 #include "harness.h"
 #include "overworld/walks.h"
-#include "puzzle/board.h"
 #include "puzzle/board_draw.h"
 #include "puzzle/level.h"
 #include "puzzle/puzzle_screens.h"
@@ -44,15 +42,6 @@ void save(const Harness& h, const std::string& name) {
 int pressInTurn(Harness& h, int first, std::initializer_list<int> buttons) {
     for (int b : buttons) h.press(first++, b);
     return first;
-}
-
-// Holds `plus` (cells above 0) or `minus` for as many frames as |cells|, from
-// frame `first`; returns the next frame.
-int holdFor(Harness& h, int first, int cells, int plus, int minus) {
-    if (cells == 0) return first;
-    const int frames = std::abs(cells);
-    h.hold(first, first + frames - 1, cells > 0 ? plus : minus);
-    return first + frames;
 }
 
 // Runs `screenFunction` and saves the frames named in `shots` (frame number
@@ -104,42 +93,40 @@ void walks() {
           [](Harness& h) { h.hold(1, 45, button::right); });
 }
 
-// The play screen: the hand walks to a block, picks it up, turns it and
-// carries it to one cell short of its place. The clock is set so the frame
-// shows the same time on every run.
-void playRoom(int room, const RoomPlan& plan) {
+// The play screen, cleared by the bot's input. The shown frame, a block
+// held on its way, is followed by a few frames without input so that it can
+// be saved once the clock shows the same time on every run.
+bool playRoom(int room, const RoomPlay& play) {
     const time_t shownTime = 83;
+    const int idle = 3;
     Harness h;
-    int f = holdFor(h, 1, plan.pickX - 10, button::right, button::left);
-    f = holdFor(h, f, plan.pickY - 8, button::down, button::up);
-    h.press(f++, button::a);
-    for (int b : plan.turns) h.press(f++, b);
-    int carryX = plan.carryX, carryY = plan.carryY;
-    if (carryY != 0) carryY -= carryY > 0 ? 1 : -1;
-    else if (carryX != 0) carryX -= carryX > 0 ? 1 : -1;
-    f = holdFor(h, f, carryX, button::right, button::left);
-    f = holdFor(h, f, carryY, button::down, button::up);
-    const int settled = f;
+    for (int f = 0; f < int(play.plan.size()); f++) {
+        const int frame = f <= play.shownFrame ? f : f + idle;
+        for (int b : play.plan[f].presses) h.press(frame, b);
+        for (int b : play.plan[f].held) h.hold(frame, frame, b);
+    }
     bool saved = false;
     h.onFrame([&](int frame) {
         // The frame just drawn shows currentTime - startTime.
-        if (frame >= settled && currentTime - startTime == shownTime) {
+        if (!saved && frame >= play.shownFrame && frame <= play.shownFrame + idle &&
+            currentTime - startTime == shownTime) {
             save(h, "room");
             saved = true;
-            gamestate = Harness::kStopped;
         }
         startTime = time(nullptr) - shownTime;
     });
     currentLevel = room;
-    h.run(Game, game, settled + 10);
+    h.run(Game, game, int(play.plan.size()) + idle + 10);
     if (!saved) fail("room: no steady frame to save");
+    if (h.stateAfter() != stageClear) {
+        fail("room " + std::to_string(room) + ": the bot's input did not clear it");
+        return false;
+    }
+    return true;
 }
 
-void stageClearRoom(int room, const RoomPlan& plan) {
-    currentLevel = room;
-    std::memcpy(board[kRoomLayer], plan.solved, sizeof plan.solved);
-    std::memset(board[kHeldLayer], 0, sizeof board[kHeldLayer]);
-    holdingBlock = false;
+// The room as the play screen left it, with a time of its own.
+void stageClearRoom() {
     startTime = 1000;
     currentTime = 1000 + 157;
     shoot(stageClearScreen, stageClear, {{1, "stage-clear"}});
@@ -183,16 +170,15 @@ int main(int argc, char** argv) {
     frontEnd();
     walks();
 
-    RoomPlan plan;
+    RoomPlay play;
     std::string error;
     currentLevel = room;
     {
         LogCapture quiet;  // the loader's log lines
         loadLevel();
     }
-    if (planRoom(plan, error)) {
-        playRoom(room, plan);
-        stageClearRoom(room, plan);
+    if (planRoomPlay(room, play, error)) {
+        if (playRoom(room, play)) stageClearRoom();
     } else {
         fail("room " + std::to_string(room) + ": " + error);
     }

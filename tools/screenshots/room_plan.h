@@ -1,24 +1,19 @@
-// What the room screenshots show: the room solved, and one block picked up,
-// turned to fit and carried towards its place, as pad input.
+// What the room screenshots play: the bot's pad input that clears the room,
+// and the frame of it to show, with a block held on its way to its place.
 #pragma once
 
 #include <string>
-#include <vector>
 
-#include "puzzle/board.h"
+#include "play_sim.h"
 
-struct RoomPlan {
-    int solved[kBoardWidth][kBoardHeight];  // the room layer once every block is in place
-    int block = 0;                          // the block carried in the play screenshot
-    int pickX = 0, pickY = 0;               // the cell of it the hand picks up
-    std::vector<int> turns;                 // buttons pressed after the pick-up (B, X)
-    int carryX = 0, carryY = 0;             // cells to carry it right (+) and down (+)
+struct RoomPlay {
+    bot::Plan plan;      // one entry a frame of the play screen, the last one solving the room
+    int shownFrame = 0;  // half way through carrying the middle block of the room
 };
 
-// Plans the room now in the board's room layer (`currentLevel` names it).
-// Uses the board's own operations to find the turns, so the board is
-// scratch afterwards. False with `error` set when the room cannot be solved.
-bool planRoom(RoomPlan& plan, std::string& error);
+// Plans room `room`, which must be loaded in the board. False with `error`
+// set when the bot cannot clear it.
+bool planRoomPlay(int room, RoomPlay& play, std::string& error);
 
 // A small three-block room of our own, as a level file, for trees where the
 // real rooms are not built yet.
