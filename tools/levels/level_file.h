@@ -1,0 +1,36 @@
+// Room files ("levels/level<n>.lev"): 320 numbers, one board column after the
+// other, read strictly so that every fault the game's "%d," reading would
+// trip over is named with its place in the file.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace rooms {
+
+constexpr int kColumns = 20;
+constexpr int kRows = 16;
+constexpr int kLowestValue = -7;   // wall kinds -1..-7
+constexpr int kHighestValue = 13;  // blocks 1..13
+
+// A room layer as the game holds it: cell[x][y], x the column, y the row.
+struct Grid {
+    int cell[kColumns][kRows] = {};
+    int& at(int x, int y) { return cell[x][y]; }
+    int at(int x, int y) const { return cell[x][y]; }
+    bool operator==(const Grid& o) const;
+};
+
+// Reads the text of a room file. `name` starts every message, followed by
+// line and column ("level5.lev:3:14: ..."). False when there is a fault; the
+// grid then holds what could be read, 0 for the rest.
+bool parseLevelText(const std::string& text, const std::string& name, Grid* grid,
+                    std::vector<std::string>* faults);
+
+// Reads a room file; a file that cannot be opened is a fault too.
+bool readLevelFile(const std::string& path, Grid* grid, std::vector<std::string>* faults);
+
+// The shipped layout: 20 lines, one column each, of 16 numbers and commas.
+std::string levelText(const Grid& grid);
+
+}  // namespace rooms
