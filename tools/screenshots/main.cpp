@@ -148,8 +148,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pentavale_screenshots: room %s: not 1 to 36\n", argv[2]);
         return 2;
     }
-    std::error_code made;
-    fs::create_directories(outDir, made);
+    std::error_code ignored;  // a folder that cannot be made shows when saving
+    fs::create_directories(outDir, ignored);
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
 
