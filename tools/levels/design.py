@@ -244,8 +244,9 @@ def small_group(cells, start):
     return len(group) <= 2
 
 
-def place_blocks(grid, area, letters, rng, keep_out):
-    """Scatters the blocks, turned at random, on floor outside the area, one cell apart."""
+def place_blocks(grid, letters, rng, keep_out, wall_gap):
+    """Scatters the blocks, turned at random, on floor outside the area, one cell
+    apart from each other (and from the walls with `wall_gap`)."""
     taken = set()
     for letter in letters:
         spots = []
@@ -254,7 +255,10 @@ def place_blocks(grid, area, letters, rng, keep_out):
                 for ox in range(W):
                     cells = [(x + ox, y + oy) for x, y in o]
                     if all(0 <= x < W and 0 <= y < H and grid[y][x] == '.' and (x, y) not in keep_out and
-                           not any(n in taken for n in neighbours8(x, y)) for x, y in cells):
+                           not any(n in taken for n in neighbours8(x, y)) and
+                           not (wall_gap and any(0 <= a < W and 0 <= b < H and grid[b][a] in WALLS
+                                                 for a, b in neighbours8(x, y)))
+                           for x, y in cells):
                         spots.append(cells)
         if not spots:
             return False
@@ -265,23 +269,28 @@ def place_blocks(grid, area, letters, rng, keep_out):
     return True
 
 
-def decorate(grid, count_, rng, keep_area):
-    """A few crates, boulders and hedges by the board's edge, where they enclose nothing."""
-    kinds = [CRATE, BOULDER, HEDGE]
-    free = [(x, y) for y in range(H) for x in range(W)
-            if grid[y][x] == '.' and (x in (0, W - 1) or y in (0, H - 1))]
-    rng.shuffle(free)
-    placed = 0
-    for x, y in free:
-        if placed >= count_:
-            break
-        if any(0 <= a < W and 0 <= b < H and grid[b][a] not in '.' + WALLS for a, b in neighbours8(x, y)):
+# Decoration clusters for a board corner, as (dx, dy, wall) from the corner inwards.
+CLUSTERS = [[(0, 0, CRATE), (1, 0, CRATE)], [(0, 0, CRATE), (0, 1, CRATE)], [(0, 0, BOULDER)],
+            [(0, 0, HEDGE), (1, 0, HEDGE), (2, 0, HEDGE)], [(0, 0, HEDGE), (0, 1, HEDGE), (0, 2, HEDGE)],
+            [(0, 0, CRATE), (1, 0, CRATE), (0, 1, CRATE)], [(0, 0, BOULDER), (1, 0, BOULDER)]]
+
+
+def decorate(grid, corners, rng, area):
+    """Small clusters of crates, boulders or hedge in some of the board's corners,
+    clear of the outline, where they enclose nothing."""
+    spots = [(0, 0, 1, 1), (W - 1, 0, -1, 1), (0, H - 1, 1, -1), (W - 1, H - 1, -1, -1)]
+    rng.shuffle(spots)
+    for cx, cy, sx, sy in spots[:corners]:
+        cluster = rng.choice(CLUSTERS)
+        cells = [(cx + sx * dx, cy + sy * dy, wall) for dx, dy, wall in cluster]
+        if any(grid[y][x] != '.' or any(0 <= a < W and 0 <= b < H and grid[b][a] in WALLS + ':'
+                                        for a, b in neighbours8(x, y)) for x, y, _ in cells):
             continue
-        grid[y][x] = rng.choice(kinds)
-        if enclosed(grid) != keep_area:
-            grid[y][x] = '.'
-            continue
-        placed += 1
+        for x, y, wall in cells:
+            grid[y][x] = wall
+        if area is not None and enclosed(grid) != area:
+            for x, y, _ in cells:
+                grid[y][x] = '.'
 
 
 def lay_out(args):
@@ -294,23 +303,28 @@ def lay_out(args):
         holes = set()
     else:
         shape, holes = read_shape(args.shape)
-        ox, oy = map(int, args.at.split(',')) if args.at else (0, 0)
+        if args.at:
+            ox, oy = map(int, args.at.split(','))
+        else:  # centred on the board
+            ox = (W - 1 - max(x for x, _ in shape)) // 2
+            oy = (H - 1 - max(y for _, y in shape)) // 2
         area = {(x + ox, y + oy) for x, y in shape}
         holes = {(x + ox, y + oy) for x, y in holes}
-    for attempt in range(200):
-        grid = fixed_room(args.room) if args.room in (17, 32) else outline_room(area, holes)
+    fixed = args.room in (17, 32)
+    for attempt in range(400):
+        grid = fixed_room(args.room) if fixed else outline_room(area, holes)
         if grid is None:
             sys.exit('design.py: the outline leaves the board; move the shape with --at')
-        if args.room not in (17, 32) and enclosed(grid) != area:
+        if not fixed and enclosed(grid) != area:
             extra = sorted(enclosed(grid) ^ area)
             sys.exit('design.py: the walls enclose other cells than the area: %s' % extra[:8])
+        decorate(grid, args.decor, rng, None if fixed else area)
         order = list(letters)
         rng.shuffle(order)
-        if not place_blocks(grid, area, order, rng, area):
+        if not place_blocks(grid, order, rng, area, attempt < 200):
             continue
-        if args.room not in (17, 32) and enclosed(grid) != area:
+        if not fixed and enclosed(grid) != area:
             continue
-        decorate(grid, args.decor, rng, enclosed(grid))
         break
     else:
         sys.exit('design.py: no room for the blocks; try another --at or --seed')
@@ -363,7 +377,7 @@ def main():
     p.add_argument('--shape')
     p.add_argument('--at')
     p.add_argument('--seed', type=int, default=1)
-    p.add_argument('--decor', type=int, default=4)
+    p.add_argument('--decor', type=int, default=2, help='board corners to decorate')
     p.add_argument('--note')
     args = p.parse_intermixed_args()
     if args.command == 'count':

@@ -1,0 +1,16 @@
+# Rooms: assets/rooms/room<nn>.txt become ${GAME_DIR}/levels/level<n>.lev,
+# written by the converter pv_rooms (tools/levels).
+file(GLOB room_sources CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/rooms/room*.txt)
+set(level_files)
+foreach(n RANGE 1 36)
+  list(APPEND level_files ${GAME_DIR}/levels/level${n}.lev)
+endforeach()
+add_custom_command(
+  OUTPUT ${level_files}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${GAME_DIR}/levels
+  COMMAND pv_rooms --blocks ${CMAKE_SOURCE_DIR}/assets/blocks.txt --out ${GAME_DIR}/levels ${room_sources}
+  DEPENDS pv_rooms ${room_sources} ${CMAKE_SOURCE_DIR}/assets/blocks.txt
+  COMMENT "Writing the 36 room files"
+  VERBATIM)
+add_custom_target(game_levels DEPENDS ${level_files})
+set_property(GLOBAL APPEND PROPERTY GAME_DATA_TARGETS game_levels)
