@@ -298,7 +298,8 @@ def lay_out(args):
         table = [l.split() for l in f if l.strip() and not l.startswith('#')]
     letters = ''.join(t[1] for t in table if int(t[2]) <= args.room)
     rng = random.Random(args.seed)
-    if args.room in (17, 32):
+    fixed = args.room in (17, 32)
+    if fixed:
         area = fixed_area(args.room)
         holes = set()
     else:
@@ -310,7 +311,6 @@ def lay_out(args):
             oy = (H - 1 - max(y for _, y in shape)) // 2
         area = {(x + ox, y + oy) for x, y in shape}
         holes = {(x + ox, y + oy) for x, y in holes}
-    fixed = args.room in (17, 32)
     for attempt in range(400):
         grid = fixed_room(args.room) if fixed else outline_room(area, holes)
         if grid is None:
