@@ -2,30 +2,47 @@
 #include "room_plan.h"
 
 #include <cstring>
-#include <utility>
 #include <vector>
 
 #include "planner.h"
 #include "puzzle/board.h"
 #include "room_targets.h"
 
+namespace {
+
+bool heldOverWall() {
+    for (int x = 0; x < kBoardWidth; x++)
+        for (int y = 0; y < kBoardHeight; y++)
+            if (board[kHeldLayer][x][y] > 0 && board[kRoomLayer][x][y] < 0) return true;
+    return false;
+}
+
+}  // namespace
+
 bool planRoomPlay(int room, RoomPlay& play, std::string& error) {
     bot::Targets targets;
     if (!bot::solveRoom(room, &targets, &error) || !bot::planRoom(targets, &play.plan, &error)) return false;
 
-    // Replay the plan to find the frames in which a block is held; the
-    // planner left the board as it was loaded.
+    // Replay the plan to find the carries, and in them the frames where the
+    // held block lies over the walls: drawn on top of them it is plainly
+    // held (over a lying block it would look dropped). The planner left the
+    // board as it was loaded.
     int loaded[2][kBoardWidth][kBoardHeight];
     std::memcpy(loaded, board, sizeof loaded);
     const bool wasHolding = holdingBlock;
-    std::vector<std::pair<int, int>> carries;  // first and last frame of each
+    struct Carry {
+        int first, last;
+        std::vector<int> overlapping;
+    };
+    std::vector<Carry> carries;
     bot::PlaySim sim(bot::kHandStartX, bot::kHandStartY);
     holdingBlock = false;
     for (int f = 0; f < int(play.plan.size()); f++) {
         sim.step(play.plan[f]);
         if (!holdingBlock) continue;
-        if (carries.empty() || carries.back().second != f - 1) carries.push_back({f, f});
-        carries.back().second = f;
+        if (carries.empty() || carries.back().last != f - 1) carries.push_back({f, f, {}});
+        carries.back().last = f;
+        if (heldOverWall()) carries.back().overlapping.push_back(f);
     }
     std::memcpy(board, loaded, sizeof loaded);
     holdingBlock = wasHolding;
@@ -33,8 +50,19 @@ bool planRoomPlay(int room, RoomPlay& play, std::string& error) {
         error = "the plan never holds a block";
         return false;
     }
-    const std::pair<int, int> middle = carries[carries.size() / 2];
-    play.shownFrame = (middle.first + middle.second) / 2;
+
+    // The carry nearest the middle of the room's work that crosses a wall,
+    // half way through that crossing; else the middle carry, half way.
+    const int middle = int(carries.size()) / 2;
+    for (int d = 0; d < int(carries.size()); d++) {
+        for (int i : {middle - d, middle + d}) {
+            if (i < 0 || i >= int(carries.size()) || carries[i].overlapping.empty()) continue;
+            const std::vector<int>& frames = carries[i].overlapping;
+            play.shownFrame = frames[frames.size() / 2];
+            return true;
+        }
+    }
+    play.shownFrame = (carries[middle].first + carries[middle].last) / 2;
     return true;
 }
 

@@ -8,7 +8,7 @@
 
 struct RoomPlay {
     bot::Plan plan;      // one entry a frame of the play screen, the last one solving the room
-    int shownFrame = 0;  // half way through carrying the middle block of the room
+    int shownFrame = 0;  // a block held over the walls, half way through the room
 };
 
 // Plans room `room`, which must be loaded in the board. False with `error`
