@@ -38,10 +38,9 @@ void save(const Harness& h, const std::string& name) {
     if (!h.saveBmp(path)) fail("cannot write " + path + ": " + SDL_GetError());
 }
 
-// Presses `buttons` one a frame from frame `first` on; returns the next frame.
-int pressInTurn(Harness& h, int first, std::initializer_list<int> buttons) {
+// Presses `buttons` one a frame from frame `first` on.
+void pressInTurn(Harness& h, int first, std::initializer_list<int> buttons) {
     for (int b : buttons) h.press(first++, b);
-    return first;
 }
 
 // Runs `screenFunction` and saves the frames named in `shots` (frame number

@@ -32,7 +32,7 @@ bool planRoomPlay(int room, RoomPlay& play, std::string& error) {
     const bool wasHolding = holdingBlock;
     struct Carry {
         int first, last;
-        std::vector<int> overlapping;
+        std::vector<int> overWalls;
     };
     std::vector<Carry> carries;
     bot::PlaySim sim(bot::kHandStartX, bot::kHandStartY);
@@ -42,7 +42,7 @@ bool planRoomPlay(int room, RoomPlay& play, std::string& error) {
         if (!holdingBlock) continue;
         if (carries.empty() || carries.back().last != f - 1) carries.push_back({f, f, {}});
         carries.back().last = f;
-        if (heldOverWall()) carries.back().overlapping.push_back(f);
+        if (heldOverWall()) carries.back().overWalls.push_back(f);
     }
     std::memcpy(board, loaded, sizeof loaded);
     holdingBlock = wasHolding;
@@ -56,8 +56,8 @@ bool planRoomPlay(int room, RoomPlay& play, std::string& error) {
     const int middle = int(carries.size()) / 2;
     for (int d = 0; d < int(carries.size()); d++) {
         for (int i : {middle - d, middle + d}) {
-            if (i < 0 || i >= int(carries.size()) || carries[i].overlapping.empty()) continue;
-            const std::vector<int>& frames = carries[i].overlapping;
+            if (i < 0 || i >= int(carries.size()) || carries[i].overWalls.empty()) continue;
+            const std::vector<int>& frames = carries[i].overWalls;
             play.shownFrame = frames[frames.size() / 2];
             return true;
         }
