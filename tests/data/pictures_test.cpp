@@ -123,8 +123,9 @@ TEST(PictureLayout, SpritesStayWhereTheScreensPutThem) {
     EXPECT_LE(111 + bridge.s->w, 320);
     EXPECT_LE(188 + bridge.s->h, 240);
     EXPECT_LE(ship.s->w, 32);
-    // select.png fits the 14-pixel rows of room select.
-    EXPECT_LE(select.s->w, 10);
+    // select.png fits the 14-pixel rows of room select and stays clear of the
+    // next letter on the password grid (letters 35 px apart).
+    EXPECT_LE(select.s->w, 16);
     EXPECT_LE(select.s->h, 10);
     // The shadow, at (x + 1, y + 26), lies under a 23-pixel frame.
     EXPECT_LE(1 + shadow.s->w, 23);
