@@ -192,43 +192,37 @@ bool dropBlock(int& x, int& y) {
 
 namespace {
 
-// Every room cell of columns [x0, x1] and rows [y0, y1] holds a block.
-bool allBlocks(int x0, int x1, int y0, int y1) {
-    for (int x = x0; x <= x1; x++) {
-        for (int y = y0; y <= y1; y++) {
-            if (room()[x][y] <= 0) return false;
-        }
-    }
-    return true;
-}
+bool isWall(int x, int y) { return room()[x][y] < 0; }
 
 }  // namespace
 
-bool isRoomComplete() {
+bool isTargetCell(int level, int x, int y) {
+    if (!onBoard(x, y)) return false;
     // Two rooms have a fixed target region instead of a walled area.
-    if (currentLevel == 17) return allBlocks(0, kBoardWidth - 1, 6, 8);
-    if (currentLevel == 32) return allBlocks(7, 9, 0, 14) && allBlocks(10, 14, 6, 8);
+    if (level == 17) return y >= 6 && y <= 8;
+    if (level == 32) return (x >= 7 && x <= 9 && y <= 14) || (x >= 10 && x <= 14 && y >= 6 && y <= 8);
 
-    // A cell is inside the area when walls lie on both sides of it in its own
-    // row and above and below it in its own column (no flood fill).
-    int firstInRow[kBoardHeight], lastInRow[kBoardHeight];
-    int firstInColumn[kBoardWidth], lastInColumn[kBoardWidth];
-    for (int y = 0; y < kBoardHeight; y++) firstInRow[y] = kBoardWidth, lastInRow[y] = -1;
-    for (int x = 0; x < kBoardWidth; x++) firstInColumn[x] = kBoardHeight, lastInColumn[x] = -1;
-    for (int x = 0; x < kBoardWidth; x++) {
-        for (int y = 0; y < kBoardHeight; y++) {
-            if (room()[x][y] >= 0) continue;
-            if (x < firstInRow[y]) firstInRow[y] = x;
-            lastInRow[y] = x;
-            if (y < firstInColumn[x]) firstInColumn[x] = y;
-            lastInColumn[x] = y;
-        }
+    // Elsewhere a cell is inside the area when walls lie on both sides of it
+    // in its own row and above and below it in its own column (no flood fill).
+    if (isWall(x, y)) return false;
+    bool left = false, right = false, above = false, below = false;
+    for (int i = 0; i < kBoardWidth; i++) {
+        if (!isWall(i, y)) continue;
+        left = left || i < x;
+        right = right || i > x;
     }
+    for (int j = 0; j < kBoardHeight; j++) {
+        if (!isWall(x, j)) continue;
+        above = above || j < y;
+        below = below || j > y;
+    }
+    return left && right && above && below;
+}
+
+bool isRoomComplete() {
     for (int x = 0; x < kBoardWidth; x++) {
         for (int y = 0; y < kBoardHeight; y++) {
-            const bool enclosed = firstInRow[y] < x && lastInRow[y] > x &&
-                                  firstInColumn[x] < y && lastInColumn[x] > y;
-            if (enclosed && room()[x][y] == 0) return false;
+            if (isTargetCell(currentLevel, x, y) && room()[x][y] <= 0) return false;
         }
     }
     return true;

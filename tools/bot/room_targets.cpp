@@ -6,42 +6,11 @@
 
 namespace bot {
 
-namespace {
-
-void addRectangle(pv::Shape& cells, int x0, int x1, int y0, int y1) {
-    for (int x = x0; x <= x1; x++)
-        for (int y = y0; y <= y1; y++) cells.push_back(pv::Cell{x, y});
-}
-
-// Whether a wall lies in columns x0..x1 of rows y0..y1 (none when empty).
-bool wallIn(int x0, int x1, int y0, int y1) {
-    for (int x = x0; x <= x1; x++)
-        for (int y = y0; y <= y1; y++)
-            if (board[kRoomLayer][x][y] < 0) return true;
-    return false;
-}
-
-}  // namespace
-
 pv::Shape targetRegion(int level) {
     pv::Shape region;
-    if (level == 17) {
-        addRectangle(region, 0, kBoardWidth - 1, 6, 8);
-        return region;
-    }
-    if (level == 32) {
-        addRectangle(region, 7, 9, 0, 14);
-        addRectangle(region, 10, 14, 6, 8);
-        return region;
-    }
-    for (int x = 0; x < kBoardWidth; x++) {
-        for (int y = 0; y < kBoardHeight; y++) {
-            if (wallIn(x, x, y, y)) continue;
-            const bool inRow = wallIn(0, x - 1, y, y) && wallIn(x + 1, kBoardWidth - 1, y, y);
-            const bool inColumn = wallIn(x, x, 0, y - 1) && wallIn(x, x, y + 1, kBoardHeight - 1);
-            if (inRow && inColumn) region.push_back(pv::Cell{x, y});
-        }
-    }
+    for (int x = 0; x < kBoardWidth; x++)
+        for (int y = 0; y < kBoardHeight; y++)
+            if (isTargetCell(level, x, y)) region.push_back(pv::Cell{x, y});
     return region;
 }
 

@@ -10,10 +10,7 @@
 
 namespace bot {
 
-// The cells room `level` must have covered by blocks: for rooms 17 and 32
-// their fixed regions; for every other room each cell that is not a wall and
-// has a wall somewhere left and right of it in its row and somewhere above
-// and below it in its column.
+// The cells room `level` must have covered by blocks, by the game's own rule.
 pv::Shape targetRegion(int level);
 
 // The blocks lying in the room layer, by number.
