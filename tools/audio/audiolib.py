@@ -115,8 +115,8 @@ def k_filtered(x, rate, circular):
     lead = min(rate, len(x))
     y = np.concatenate([x[len(x) - lead:] if circular else np.zeros((lead, x.shape[1])), x])
     n = 1 << int(np.ceil(np.log2(len(y) + rate)))
-    spec = np.fft.rfft(y, n=n, axis=0) * k_weighting(rate, n)[:, None]
-    return np.fft.irfft(spec, n=n, axis=0)[lead:lead + len(x)]
+    spectrum = np.fft.rfft(y, n=n, axis=0) * k_weighting(rate, n)[:, None]
+    return np.fft.irfft(spectrum, n=n, axis=0)[lead:lead + len(x)]
 
 
 def as_stereo(x):

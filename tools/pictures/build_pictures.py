@@ -32,9 +32,9 @@ def read_blocks(path):
 
 
 def load_recipe(path):
-    spec = importlib.util.spec_from_file_location("recipe_" + os.path.basename(path)[:-3], path)
-    module = importlib.util.module_from_spec(spec)
-    spec.loader.exec_module(module)
+    module_spec = importlib.util.spec_from_file_location("recipe_" + os.path.basename(path)[:-3], path)
+    module = importlib.util.module_from_spec(module_spec)
+    module_spec.loader.exec_module(module)
     return module
 
 
