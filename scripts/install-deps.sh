@@ -9,6 +9,8 @@ packages=(
   googletest libgtest-dev
   python3-pil python3-fonttools python3-numpy
   sox vorbis-tools fluidsynth fluid-soundfont-gm abcmidi
+  # the Debian package: building it, and checking its files
+  dpkg-dev file desktop-file-utils appstream lintian
 )
 
 missing=()

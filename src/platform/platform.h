@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <string>
 
 // The pad's button numbers, as the handheld numbers them.
 namespace button {
@@ -63,6 +64,13 @@ int platformPollEvent(SDL_Event* event);
 
 // What closing the window does; the game ends through its normal shutdown.
 void platformSetCloseHandler(void (*handler)());
+
+// Makes the game's folder the working directory, as the console's menu does
+// when it starts the game: the executable's folder when the data lies beside
+// it, else the installed data folder. Returns the settings file to keep
+// (beside the data when that folder can be written, else in the player's own
+// configuration folder), or "" when there is none (said on standard error).
+std::string platformEnterGameFolder();
 
 // Returns the console to its menu program; returns only when that fails.
 void platformHandBack();

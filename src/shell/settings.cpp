@@ -1,18 +1,29 @@
-// The player's audio settings in "./settings.dat": read once at start-up,
-// written on leaving the options screen and at exit.
+// The player's audio settings in "./settings.dat", or the file start-up chose:
+// read once at start-up, written on leaving the options screen and at exit.
 #include "shell/settings.h"
 
 #include <SDL_mixer.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <string>
 
 #include "shell/assets.h"
 
 namespace {
-const char kFile[] = "./settings.dat";
-// Written first and renamed over the file, so the file is always whole.
-const char kTemporary[] = "./settings.dat.new";
+std::string file = "./settings.dat";
+// Written first and renamed over the file (same folder), so the file is always whole.
+std::string temporary = "./settings.dat.new";
+bool writeFailureSaid = false;
+
+// A file that cannot be written is said once, not at every save.
+void sayCannotWrite(int error) {
+    if (writeFailureSaid) return;
+    writeFailureSaid = true;
+    std::fprintf(stderr, "Cannot write %s: %s\n", file.c_str(), std::strerror(error));
+}
 
 // Reads one "Key=%d" line; a key that does not match reads nothing and
 // leaves `into` as it was, and the next key is tried from the same place.
@@ -21,24 +32,34 @@ void scanLine(FILE* f, const char* pattern, int* into) {
 }
 }  // namespace
 
+void setSettingsFile(const std::string& path) {
+    file = path;
+    temporary = path.empty() ? "" : path + ".new";
+    writeFailureSaid = false;
+}
+
 void saveSettings() {
-    FILE* f = std::fopen(kTemporary, "w");
-    if (!f) return;
+    if (file.empty()) return;
+    FILE* f = std::fopen(temporary.c_str(), "w");
+    if (!f) {
+        sayCannotWrite(errno);
+        return;
+    }
     bool ok = std::fprintf(f, "SoundOn=%d\n", soundOn ? 1 : 0) > 0 &&
               std::fprintf(f, "MusicOn=%d\n", musicOn ? 1 : 0) > 0 &&
               std::fprintf(f, "Volume=%d\n", volume) > 0;
     ok = std::fflush(f) == 0 && ok;
     ok = fsync(fileno(f)) == 0 && ok;
     ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(kTemporary, kFile) != 0) {
-        std::fprintf(stderr, "Cannot write %s\n", kFile);
-        std::remove(kTemporary);
+    if (!ok || std::rename(temporary.c_str(), file.c_str()) != 0) {
+        sayCannotWrite(errno);
+        std::remove(temporary.c_str());
     }
 }
 
 void loadSettings() {
     int v = 1;
-    FILE* f = std::fopen(kFile, "r");
+    FILE* f = std::fopen(file.c_str(), "r");
     if (!f) {
         soundOn = true;
         musicOn = true;

@@ -1,6 +1,7 @@
 // The settings file: reading with its fixed key order, writing whole files.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "harness.h"
 #include "shell/assets.h"
@@ -79,6 +80,57 @@ TEST(SettingsWrite, AFailedWriteLeavesTheOldFileWhole) {
     volume = 128;
     saveSettings();
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=0\nMusicOn=0\nVolume=64\n");
+}
+
+// Puts the settings file back where the other tests expect it.
+struct SettingsFileRestorer {
+    ~SettingsFileRestorer() { setSettingsFile("./settings.dat"); }
+};
+
+TEST(SettingsWrite, AFileElsewhereIsReadAndWrittenThereWithItsTemporaryBeside) {
+    ScratchDir dir;
+    SettingsFileRestorer restore;
+    ASSERT_EQ(mkdir((dir.path() + "/player").c_str(), 0700), 0);
+    dir.write("player/settings.dat", "SoundOn=0\nMusicOn=1\nVolume=64\n");
+    setSettingsFile(dir.path() + "/player/settings.dat");
+    loadSettings();
+    EXPECT_FALSE(soundOn);
+    EXPECT_EQ(volume, 64);
+    volume = 40;
+    saveSettings();
+    EXPECT_EQ(dir.read("player/settings.dat"), "SoundOn=0\nMusicOn=1\nVolume=40\n");
+    EXPECT_EQ(dir.read("settings.dat"), "") << "nothing in the working directory";
+    // The temporary file is made beside the file: a folder in its way there
+    // makes the save fail even though the working directory is writable.
+    ASSERT_EQ(mkdir((dir.path() + "/player/settings.dat.new").c_str(), 0700), 0);
+    volume = 8;
+    saveSettings();
+    EXPECT_EQ(dir.read("player/settings.dat"), "SoundOn=0\nMusicOn=1\nVolume=40\n");
+}
+
+TEST(SettingsWrite, NoFileKeepsTheDefaultsAndWritesNothing) {
+    ScratchDir dir;
+    SettingsFileRestorer restore;
+    dir.write("settings.dat", "SoundOn=0\nMusicOn=0\nVolume=64\n");
+    setSettingsFile("");
+    loadSettings();
+    EXPECT_TRUE(soundOn);
+    EXPECT_TRUE(musicOn);
+    testing::internal::CaptureStderr();
+    saveSettings();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_EQ(dir.read("settings.dat"), "SoundOn=0\nMusicOn=0\nVolume=64\n");
+}
+
+TEST(SettingsWrite, AFileThatCannotBeWrittenIsSaidOnceARun) {
+    ScratchDir dir;
+    SettingsFileRestorer restore;
+    setSettingsFile(dir.path() + "/missing-folder/settings.dat");
+    testing::internal::CaptureStderr();
+    saveSettings();  // leaving the options screen
+    saveSettings();  // and at exit
+    std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said, "Cannot write " + dir.path() + "/missing-folder/settings.dat: No such file or directory\n");
 }
 
 }  // namespace

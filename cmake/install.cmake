@@ -1,0 +1,98 @@
+# Installing as Debian's games are laid out (the program in games/, its data in
+# share/games/pentavale/), the desktop files, and the Debian package (CPack).
+
+set(PV_INSTALL_GAMES_DIR games CACHE STRING "Folder of the program, under the prefix")
+set(PV_INSTALL_DATA_DIR share/games/pentavale CACHE STRING "Folder of the game's data, under the prefix")
+set(PV_APP_ID com.tarvenic.pentavale CACHE STRING "The desktop and AppStream id")
+set(PV_HOMEPAGE https://tarvenic.example/pentavale CACHE STRING "The game's web page")
+set(PV_SCREENSHOTS_URL ${PV_HOMEPAGE}/screenshots CACHE STRING "Where docs/screenshots/ is published")
+set(PV_MAINTAINER "Tarvenic <games@tarvenic.example>" CACHE STRING "The package's maintainer")
+set(PV_RELEASE_DATE 2026-12-16)
+
+# The game finds its installed data relative to its own folder, so the
+# installed tree can be moved anywhere.
+file(RELATIVE_PATH installed_data /prefix/${PV_INSTALL_GAMES_DIR} /prefix/${PV_INSTALL_DATA_DIR})
+target_compile_definitions(pv_platform PRIVATE PV_INSTALLED_DATA="${installed_data}")
+
+# Built beside the game folder, never in it: icons, the filled-in metainfo,
+# the compressed manual page and changelog.
+set(DESKTOP_DIR ${CMAKE_BINARY_DIR}/desktop)
+set(PACKAGING ${CMAKE_SOURCE_DIR}/packaging)
+set(ICON_SIZES 16 32 48 64 128 256)
+set(icon_files)
+foreach(size ${ICON_SIZES})
+  list(APPEND icon_files ${DESKTOP_DIR}/icons/${size}x${size}/apps/pentavale.png)
+endforeach()
+add_custom_command(
+  OUTPUT ${icon_files}
+  COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/pictures/make_icons.py ${GAME_DIR}/graphics ${DESKTOP_DIR}/icons
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/pictures/make_icons.py game_pictures
+          ${GAME_DIR}/graphics/block1.png ${GAME_DIR}/graphics/hand.png
+  COMMENT "Drawing the desktop icons"
+  VERBATIM)
+
+configure_file(${PACKAGING}/pentavale.metainfo.xml.in ${DESKTOP_DIR}/${PV_APP_ID}.metainfo.xml @ONLY)
+configure_file(${PACKAGING}/pentavale.desktop ${DESKTOP_DIR}/${PV_APP_ID}.desktop COPYONLY)
+set(VERSION ${PROJECT_VERSION})
+configure_file(${PACKAGING}/pentavale.6 ${DESKTOP_DIR}/pentavale.6 @ONLY)
+configure_file(${PACKAGING}/changelog ${DESKTOP_DIR}/changelog @ONLY)
+
+# Debian wants these two compressed with gzip -9n (no name, no time stamp).
+set(gzip_files)
+foreach(pair "${DESKTOP_DIR}/pentavale.6|pentavale.6.gz" "${DESKTOP_DIR}/changelog|changelog.gz")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  add_custom_command(
+    OUTPUT ${DESKTOP_DIR}/${to}
+    COMMAND sh -c "gzip -9nc \"$0\" > \"$1\"" ${from} ${DESKTOP_DIR}/${to}
+    DEPENDS ${from}
+    VERBATIM)
+  list(APPEND gzip_files ${DESKTOP_DIR}/${to})
+endforeach()
+add_custom_target(desktop_files ALL DEPENDS ${icon_files} ${gzip_files})
+
+install(TARGETS pentavale RUNTIME DESTINATION ${PV_INSTALL_GAMES_DIR})
+# The data, read-only for everyone; a settings file of the build stays behind.
+install(DIRECTORY ${GAME_DIR}/graphics ${GAME_DIR}/sounds ${GAME_DIR}/music ${GAME_DIR}/levels
+        DESTINATION ${PV_INSTALL_DATA_DIR}
+        FILE_PERMISSIONS OWNER_READ GROUP_READ WORLD_READ OWNER_WRITE
+        DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
+                              WORLD_READ WORLD_EXECUTE)
+install(FILES ${GAME_DIR}/font.ttf DESTINATION ${PV_INSTALL_DATA_DIR})
+install(FILES ${DESKTOP_DIR}/${PV_APP_ID}.desktop DESTINATION share/applications)
+install(FILES ${DESKTOP_DIR}/${PV_APP_ID}.metainfo.xml DESTINATION share/metainfo)
+foreach(size ${ICON_SIZES})
+  install(FILES ${DESKTOP_DIR}/icons/${size}x${size}/apps/pentavale.png
+          DESTINATION share/icons/hicolor/${size}x${size}/apps)
+endforeach()
+install(FILES ${DESKTOP_DIR}/pentavale.6.gz DESTINATION share/man/man6)
+install(FILES ${DESKTOP_DIR}/changelog.gz ${PACKAGING}/copyright DESTINATION share/doc/pentavale)
+
+# The Debian package: `cpack` in a build tree configured with the prefix /usr
+# (scripts/make-package does both).
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME pentavale)
+set(CPACK_PACKAGE_VENDOR Tarvenic)
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "block-packing puzzle game in 36 rooms")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "block-packing puzzle game in 36 rooms
+ Each room of Pentavale is a board with an area outlined by walls and a
+ handful of flat blocks lying around it. Point at a block with the hand,
+ pick it up, turn it, mirror it, carry it into the area and drop it, until
+ the area is full. Between rooms you walk to the next building, where a
+ fairy hands over new blocks and a spaceship shows the password of that
+ point of the game.
+ .
+ Made for a 320x240 handheld, it plays in a scaled window with the
+ keyboard or a gamepad.")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PV_MAINTAINER})
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PV_HOMEPAGE})
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_SET_DESTDIR OFF)
+include(CPack)

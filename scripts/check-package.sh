@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Builds the Debian package and checks it: unpacked into a scratch root, the
+# menu entry's command starts the game headless with a fresh home, SIGTERM
+# ends it cleanly, the settings land in the player's folder and nothing in
+# the data folder; the desktop entry, the metainfo and the package pass
+# their validators and lintian.
+# Usage: check-package.sh [BUILD_DIR]   (default build-package)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+dir=${1:-build-package}
+scripts/make-package.sh "$dir" >/dev/null
+deb=$(ls "$dir"/pentavale_*.deb)
+source tests/install/run_headless.sh
+scratch=$(mktemp -d /tmp/pentavale-package-XXXXXX)
+trap 'rm -rf "$scratch"' EXIT
+out=$scratch/run
+root=$scratch/root
+dpkg-deb -x "$deb" "$root"
+
+# The menu entry and the software centre's description.
+desktop=$(ls "$root"/usr/share/applications/*.desktop)
+desktop-file-validate "$desktop" || fail "desktop-file-validate: $desktop"
+appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >"$out.stdout" ||
+  fail "appstreamcli validate"
+for size in 16 32 48 64 128 256; do
+  [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/pentavale.png" ] || fail "no ${size}x${size} icon"
+done
+[ -f "$root/usr/share/man/man6/pentavale.6.gz" ] || fail "no manual page"
+
+# Started as the menu does: its command looked up on the PATH, from the home folder.
+command=$(sed -n 's/^Exec=//p' "$desktop")
+exe=$(PATH=$root/usr/games command -v "$command") || fail "the menu's command '$command' is not in usr/games"
+data=$root/usr/share/games/pentavale
+before=$(find "$data" -printf '%p %s %T@\n' | sort)
+for player in ann bob; do
+  mkdir "$scratch/$player"
+  (cd "$scratch/$player" && unset XDG_CONFIG_HOME && HOME=$scratch/$player run_headless "$exe" "$out" &&
+     exit $status) || fail "the installed game ended with $?"
+  [ ! -s "$out.stderr" ] || fail "the installed game said something on standard error"
+  [ "$(cat "$scratch/$player/.config/pentavale/settings.dat" 2>/dev/null)" = $'SoundOn=1\nMusicOn=1\nVolume=128' ] ||
+    fail "no settings.dat in $player's folder"
+done
+[ "$(find "$data" -printf '%p %s %T@\n' | sort)" = "$before" ] || fail "the game wrote into its data folder"
+
+# A settings folder that cannot be made: one line on standard error, no crash.
+(cd "$scratch" && XDG_CONFIG_HOME=$desktop/config HOME=$scratch/ann run_headless "$exe" "$out" &&
+   exit $status) || fail "without a settings folder the game ended with $?"
+[ "$(wc -l <"$out.stderr")" -eq 1 ] || fail "without a settings folder: not one line on standard error"
+
+lintian --fail-on error --info "$deb" || fail "lintian found errors"
+echo "ok: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB, depends on: $(dpkg-deb -f "$deb" Depends)"

@@ -1,0 +1,98 @@
+// Finds the game's data folder and the player's settings file.
+#include "platform/game_folder.h"
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <climits>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+
+#include "platform/platform.h"
+
+namespace {
+
+const char kSettingsName[] = "settings.dat";
+
+bool isFolder(const std::string& path) {
+    struct stat st;
+    return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+// A folder holds the game's data when any of its parts is there, so a
+// folder missing one part still runs (and names what it misses).
+bool holdsData(const std::string& folder) {
+    for (const char* part : {"graphics", "levels", "sounds", "music", "font.ttf"})
+        if (access((folder + "/" + part).c_str(), F_OK) == 0) return true;
+    return false;
+}
+
+bool isAbsolute(const char* path) { return path && path[0] == '/'; }
+
+// Makes the absolute `folder` and any missing parents (mode 0700, as the base
+// directory rules ask). Empty on success, else the reason.
+std::string makeFolders(const std::string& folder) {
+    for (size_t end = folder.find('/', 1);; end = folder.find('/', end + 1)) {
+        std::string part = folder.substr(0, end);
+        if (mkdir(part.c_str(), 0700) != 0 && !(errno == EEXIST && isFolder(part)))
+            return std::strerror(errno == EEXIST ? ENOTDIR : errno);
+        if (end == std::string::npos) return "";
+    }
+}
+
+}  // namespace
+
+GameFolders locateGameFolders(const std::string& exeFolder, const std::string& installedData,
+                              const char* xdgConfigHome, const char* home) {
+    GameFolders found;
+    std::string installed = std::filesystem::path(exeFolder + "/" + installedData).lexically_normal();
+    bool beside = holdsData(exeFolder) || !holdsData(installed);
+    found.data = beside ? exeFolder : installed;
+    if (beside && access(exeFolder.c_str(), W_OK) == 0) {
+        found.settingsFile = exeFolder + "/" + kSettingsName;
+        return found;
+    }
+
+    std::string config;
+    if (isAbsolute(xdgConfigHome)) {
+        config = xdgConfigHome;
+    } else if (isAbsolute(home)) {
+        config = std::string(home) + "/.config";
+    } else {
+        found.problem = "No home folder for the settings file: the settings will not be saved";
+        return found;
+    }
+    std::string folder = config + "/pentavale";
+    std::string why = makeFolders(folder);
+    if (!why.empty()) {
+        found.problem = "Cannot make the settings folder " + folder + ": " + why +
+                        "; the settings will not be saved";
+        return found;
+    }
+    found.settingsFile = folder + "/" + kSettingsName;
+    return found;
+}
+
+std::string platformEnterGameFolder() {
+    char exe[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return "./settings.dat";  // no way to know: stay where started
+    std::string folder(exe, static_cast<size_t>(n));
+    folder.erase(folder.rfind('/'));
+    if (folder.empty()) folder = "/";
+
+    const char* home = std::getenv("HOME");
+    if (!isAbsolute(home)) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : nullptr;
+    }
+    GameFolders found = locateGameFolders(folder, PV_INSTALLED_DATA, std::getenv("XDG_CONFIG_HOME"), home);
+    if (chdir(found.data.c_str()) != 0)
+        std::fprintf(stderr, "Cannot enter the game's folder %s: %s\n", found.data.c_str(), std::strerror(errno));
+    if (!found.problem.empty()) std::fprintf(stderr, "%s\n", found.problem.c_str());
+    return found.settingsFile;
+}

@@ -1,0 +1,77 @@
+#!/usr/bin/python3
+# Draws the desktop icons from the game's own block tiles and hand cursor.
+"""Usage: make_icons.py GRAPHICS_DIR OUT_DIR
+
+Writes OUT_DIR/<n>x<n>/apps/pentavale.png for n in 16, 32, 48, 64, 128, 256.
+Each size is a small drawing made at 1, 2 or 4 times its own pixel size and
+scaled by that whole factor, nearest neighbour, so every pixel stays crisp.
+"""
+import os
+import sys
+
+from PIL import Image
+
+TILE = 12  # a board cell, as the game draws it
+KEY = (255, 0, 255)
+
+# The three blocks of the first room (P red, L orange, T yellow: graphics/block1..3)
+# fill a 4x4 area but for one cell, where the hand points.
+AREA = ["T.LL",
+        "TTTL",
+        "TPPL",
+        "PPPL"]
+BLOCK_TILES = {"P": "block1", "L": "block2", "T": "block3"}
+
+# Drawing size -> the icon sizes made from it, by whole factors.
+SIZES = {16: [16], 32: [32], 48: [48], 64: [64, 128, 256]}
+
+
+def picture(folder, name):
+    """A game picture as RGBA, its magenta key made transparent."""
+    img = Image.open(os.path.join(folder, name + ".png")).convert("RGBA")
+    img.putdata([(0, 0, 0, 0) if p[:3] == KEY else p for p in img.getdata()])
+    return img
+
+
+def draw(folder, size):
+    """The icon drawn at its own pixel size."""
+    canvas = Image.new("RGBA", (size, size), (0, 0, 0, 0))
+    tile = {letter: picture(folder, name) for letter, name in BLOCK_TILES.items()}
+    if size == 16:  # one cell of the P block
+        canvas.alpha_composite(tile["P"], (2, 2))
+    elif size == 32:  # the P block's square head
+        for x in range(2):
+            for y in range(2):
+                canvas.alpha_composite(tile["P"], (4 + TILE * x, 4 + TILE * y))
+    else:  # the whole area and the hand pointing into the free cell
+        margin = (size - 4 * TILE) // 2
+        for y, row in enumerate(AREA):
+            for x, letter in enumerate(row):
+                if letter != ".":
+                    canvas.alpha_composite(tile[letter], (margin + TILE * x, margin + TILE * y))
+        hand = picture(folder, "hand")
+        free_x = AREA[0].index(".")
+        canvas.alpha_composite(hand, (margin + TILE * free_x + 2, margin + 2))
+    return canvas
+
+
+def main(argv):
+    if len(argv) != 3:
+        print(__doc__, file=sys.stderr)
+        return 2
+    graphics, out = argv[1], argv[2]
+    try:
+        for native, sizes in SIZES.items():
+            art = draw(graphics, native)
+            for size in sizes:
+                folder = os.path.join(out, f"{size}x{size}", "apps")
+                os.makedirs(folder, exist_ok=True)
+                art.resize((size, size), Image.NEAREST).save(os.path.join(folder, "pentavale.png"))
+    except (OSError, ValueError) as err:
+        print(f"make_icons: {err}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
