@@ -76,16 +76,16 @@ set(CPACK_PACKAGE_NAME pentavale)
 set(CPACK_PACKAGE_VENDOR Tarvenic)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "block-packing puzzle game in 36 rooms")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "block-packing puzzle game in 36 rooms
- Each room of Pentavale is a board with an area outlined by walls and a
- handful of flat blocks lying around it. Point at a block with the hand,
- pick it up, turn it, mirror it, carry it into the area and drop it, until
- the area is full. Between rooms you walk to the next building, where a
- fairy hands over new blocks and a spaceship shows the password of that
- point of the game.
- .
- Made for a 320x240 handheld, it plays in a scaled window with the
- keyboard or a gamepad.")
+# The long description: CPack indents each line and marks the empty one.
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Each room of Pentavale is a board with an area outlined by walls and a
+handful of flat blocks lying around it. Point at a block with the hand,
+pick it up, turn it, mirror it, carry it into the area and drop it, until
+the area is full. Between rooms you walk to the next building, where a
+fairy hands over new blocks and a spaceship shows the password of that
+point of the game.
+
+Made for a 320x240 handheld, it plays in a scaled window with the
+keyboard or a gamepad.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PV_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)

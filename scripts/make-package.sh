@@ -5,11 +5,12 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 dir=${1:-build-package}
 scripts/install-deps.sh
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-  cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DPV_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
-        -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
-# Only what the package holds; the room tools and solver are not needed.
+export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+cmake -S . -B "$dir" -DCMAKE_BUILD_TYPE=Release -DPV_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
+      "-DCMAKE_CXX_FLAGS=$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+      "-DCMAKE_EXE_LINKER_FLAGS=$(dpkg-buildflags --get LDFLAGS)" \
+      -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON
+# Only what the package holds; the room tools and the solver are not needed.
 cmake --build "$dir" -j2 --target pentavale desktop_files
 (cd "$dir" && rm -f pentavale_*.deb && cpack -G DEB >/dev/null)
 ls "$dir"/pentavale_*.deb

@@ -31,6 +31,10 @@ bool holdsData(const std::string& folder) {
     return false;
 }
 
+std::string installedFolder(const std::string& exeFolder, const std::string& installedData) {
+    return std::filesystem::path(exeFolder + "/" + installedData).lexically_normal();
+}
+
 bool isAbsolute(const char* path) { return path && path[0] == '/'; }
 
 // Makes the absolute `folder` and any missing parents (mode 0700, as the base
@@ -44,55 +48,68 @@ std::string makeFolders(const std::string& folder) {
     }
 }
 
+// The folder of the running program, or "" when the system does not say.
+std::string executableFolder() {
+    char exe[PATH_MAX];
+    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n <= 0) return "";
+    std::string folder(exe, static_cast<size_t>(n));
+    folder.erase(folder.rfind('/'));
+    return folder.empty() ? "/" : folder;
+}
+
 }  // namespace
 
-GameFolders locateGameFolders(const std::string& exeFolder, const std::string& installedData,
-                              const char* xdgConfigHome, const char* home) {
-    GameFolders found;
-    std::string installed = std::filesystem::path(exeFolder + "/" + installedData).lexically_normal();
-    bool beside = holdsData(exeFolder) || !holdsData(installed);
-    found.data = beside ? exeFolder : installed;
-    if (beside && access(exeFolder.c_str(), W_OK) == 0) {
-        found.settingsFile = exeFolder + "/" + kSettingsName;
-        return found;
-    }
+std::string findDataFolder(const std::string& exeFolder, const std::string& installedData) {
+    if (holdsData(exeFolder)) return exeFolder;
+    std::string installed = installedFolder(exeFolder, installedData);
+    return holdsData(installed) ? installed : "";
+}
 
+SettingsPlace chooseSettingsFile(const std::string& exeFolder, const std::string& installedData,
+                                 const char* xdgConfigHome, const char* home) {
+    SettingsPlace place;
+    bool installed = findDataFolder(exeFolder, installedData) == installedFolder(exeFolder, installedData);
+    if (!installed && access(exeFolder.c_str(), W_OK) == 0) {
+        place.file = exeFolder + "/" + kSettingsName;
+        return place;
+    }
     std::string config;
     if (isAbsolute(xdgConfigHome)) {
         config = xdgConfigHome;
     } else if (isAbsolute(home)) {
         config = std::string(home) + "/.config";
     } else {
-        found.problem = "No home folder for the settings file: the settings will not be saved";
-        return found;
+        place.problem = "No home folder for the settings file: the settings will not be saved";
+        return place;
     }
     std::string folder = config + "/pentavale";
     std::string why = makeFolders(folder);
     if (!why.empty()) {
-        found.problem = "Cannot make the settings folder " + folder + ": " + why +
+        place.problem = "Cannot make the settings folder " + folder + ": " + why +
                         "; the settings will not be saved";
-        return found;
+        return place;
     }
-    found.settingsFile = folder + "/" + kSettingsName;
-    return found;
+    place.file = folder + "/" + kSettingsName;
+    return place;
 }
 
-std::string platformEnterGameFolder() {
-    char exe[PATH_MAX];
-    ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n <= 0) return "./settings.dat";  // no way to know: stay where started
-    std::string folder(exe, static_cast<size_t>(n));
-    folder.erase(folder.rfind('/'));
-    if (folder.empty()) folder = "/";
+void platformEnterGameFolder() {
+    std::string exe = executableFolder();
+    std::string data = exe.empty() ? "" : findDataFolder(exe, PV_INSTALLED_DATA);
+    if (!data.empty() && chdir(data.c_str()) != 0)
+        std::fprintf(stderr, "Cannot enter the game's folder %s: %s\n", data.c_str(), std::strerror(errno));
+}
 
+std::string platformSettingsFile() {
+    std::string exe = executableFolder();
+    if (exe.empty()) return "./settings.dat";  // no way to know: the working directory
     const char* home = std::getenv("HOME");
     if (!isAbsolute(home)) {
         const passwd* user = getpwuid(getuid());
         home = user ? user->pw_dir : nullptr;
     }
-    GameFolders found = locateGameFolders(folder, PV_INSTALLED_DATA, std::getenv("XDG_CONFIG_HOME"), home);
-    if (chdir(found.data.c_str()) != 0)
-        std::fprintf(stderr, "Cannot enter the game's folder %s: %s\n", found.data.c_str(), std::strerror(errno));
-    if (!found.problem.empty()) std::fprintf(stderr, "%s\n", found.problem.c_str());
-    return found.settingsFile;
+    SettingsPlace place = chooseSettingsFile(exe, PV_INSTALLED_DATA, std::getenv("XDG_CONFIG_HOME"), home);
+    if (!place.problem.empty()) std::fprintf(stderr, "%s\n", place.problem.c_str());
+    return place.file;
 }

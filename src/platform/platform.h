@@ -67,10 +67,14 @@ void platformSetCloseHandler(void (*handler)());
 
 // Makes the game's folder the working directory, as the console's menu does
 // when it starts the game: the executable's folder when the data lies beside
-// it, else the installed data folder. Returns the settings file to keep
-// (beside the data when that folder can be written, else in the player's own
-// configuration folder), or "" when there is none (said on standard error).
-std::string platformEnterGameFolder();
+// it, else the installed data folder; where neither holds the data, the
+// program stays where it was started.
+void platformEnterGameFolder();
+
+// The settings file to keep: beside the executable's data when that folder
+// can be written, else in the player's own configuration folder; "" when
+// there is none (said once on standard error).
+std::string platformSettingsFile();
 
 // Returns the console to its menu program; returns only when that fails.
 void platformHandBack();

@@ -3,7 +3,12 @@
 #include "shell/game_loop.h"
 #include "shell/settings.h"
 
+// The hand cursor loads its picture while the program starts, before `main`
+// runs, so the game's folder is entered first (the lowest free priority runs
+// before every ordinary static constructor).
+__attribute__((constructor(101))) static void enterGameFolder() { platformEnterGameFolder(); }
+
 int main() {
-    setSettingsFile(platformEnterGameFolder());
+    setSettingsFile(platformSettingsFile());
     return runGame();
 }

@@ -37,7 +37,7 @@ struct Case {
     const char* part;         // which part of the data is there
     const char* xdg;          // XDG_CONFIG_HOME: "@/x" is inside the layout, null unset
     const char* home;         // HOME likewise
-    const char* wantData;     // the folder to run in
+    const char* wantData;     // the folder to run in, "" to stay where started
     const char* wantSettings; // "" for none
 };
 
@@ -58,7 +58,7 @@ const Case kCases[] = {
      "@/a/b/c", "@/home", "usr/share/games/pentavale", "a/b/c/pentavale/settings.dat"},
     {"no home at all keeps no settings", "usr/games", "usr/share/games/pentavale", "sounds", nullptr,
      nullptr, "usr/share/games/pentavale", ""},
-    {"no data anywhere runs beside the program", "bin", "", "graphics", nullptr, "@/home", "bin",
+    {"no data anywhere stays where started", "bin", "", "graphics", nullptr, "@/home", "",
      "bin/settings.dat"},
 };
 
@@ -74,13 +74,13 @@ TEST_P(GameFolderCase, FindsTheDataAndTheSettings) {
         return v[0] == '@' ? l.path(v + 2) : v;
     };
     std::string xdg = value(c.xdg), home = value(c.home);
-    GameFolders found = locateGameFolders(l.path(c.exe), kInstalled, c.xdg ? xdg.c_str() : nullptr,
-                                          c.home ? home.c_str() : nullptr);
-    EXPECT_EQ(found.data, l.path(c.wantData));
-    EXPECT_EQ(found.settingsFile, *c.wantSettings ? l.path(c.wantSettings) : "");
+    EXPECT_EQ(findDataFolder(l.path(c.exe), kInstalled), *c.wantData ? l.path(c.wantData) : "");
+    SettingsPlace found = chooseSettingsFile(l.path(c.exe), kInstalled, c.xdg ? xdg.c_str() : nullptr,
+                                             c.home ? home.c_str() : nullptr);
+    EXPECT_EQ(found.file, *c.wantSettings ? l.path(c.wantSettings) : "");
     EXPECT_EQ(found.problem.empty(), *c.wantSettings != '\0') << found.problem;
     if (*c.wantSettings) {
-        std::string folder = fs::path(found.settingsFile).parent_path();
+        std::string folder = fs::path(found.file).parent_path();
         struct stat st;
         ASSERT_EQ(stat(folder.c_str(), &st), 0) << "the settings folder is there";
         if (folder != l.path(c.exe)) {
@@ -101,10 +101,10 @@ TEST(GameFolder, TwoPlayersKeepTheirOwnSettings) {
     l.data("usr/share/games/pentavale");
     fs::create_directories(l.path("usr/games"));
     std::string ann = l.path("ann"), bob = l.path("bob");
-    GameFolders a = locateGameFolders(l.path("usr/games"), kInstalled, nullptr, ann.c_str());
-    GameFolders b = locateGameFolders(l.path("usr/games"), kInstalled, nullptr, bob.c_str());
-    EXPECT_EQ(a.settingsFile, ann + "/.config/pentavale/settings.dat");
-    EXPECT_EQ(b.settingsFile, bob + "/.config/pentavale/settings.dat");
+    SettingsPlace a = chooseSettingsFile(l.path("usr/games"), kInstalled, nullptr, ann.c_str());
+    SettingsPlace b = chooseSettingsFile(l.path("usr/games"), kInstalled, nullptr, bob.c_str());
+    EXPECT_EQ(a.file, ann + "/.config/pentavale/settings.dat");
+    EXPECT_EQ(b.file, bob + "/.config/pentavale/settings.dat");
 }
 
 TEST(GameFolder, ASettingsFolderThatCannotBeMadeIsOneLineAndNoFile) {
@@ -113,8 +113,8 @@ TEST(GameFolder, ASettingsFolderThatCannotBeMadeIsOneLineAndNoFile) {
     fs::create_directories(l.path("usr/games"));
     std::ofstream(l.path("blocker")) << "a file where the folder should be";
     std::string xdg = l.path("blocker/config");
-    GameFolders found = locateGameFolders(l.path("usr/games"), kInstalled, xdg.c_str(), nullptr);
-    EXPECT_EQ(found.settingsFile, "");
+    SettingsPlace found = chooseSettingsFile(l.path("usr/games"), kInstalled, xdg.c_str(), nullptr);
+    EXPECT_EQ(found.file, "");
     EXPECT_EQ(found.problem, "Cannot make the settings folder " + xdg +
                                  "/pentavale: Not a directory; the settings will not be saved");
 }
@@ -125,10 +125,9 @@ TEST(GameFolder, AGameFolderThatCannotBeWrittenSendsTheSettingsToThePlayer) {
     l.data("card");
     std::string home = l.path("home");
     chmod(l.path("card").c_str(), 0555);
-    GameFolders found = locateGameFolders(l.path("card"), kInstalled, nullptr, home.c_str());
+    SettingsPlace found = chooseSettingsFile(l.path("card"), kInstalled, nullptr, home.c_str());
     chmod(l.path("card").c_str(), 0755);
-    EXPECT_EQ(found.data, l.path("card"));
-    EXPECT_EQ(found.settingsFile, home + "/.config/pentavale/settings.dat");
+    EXPECT_EQ(found.file, home + "/.config/pentavale/settings.dat");
 }
 
 }  // namespace
