@@ -11,6 +11,11 @@ source "$here/run_headless.sh"
 scratch=$(mktemp -d /tmp/pentavale-install-XXXXXX)
 trap 'rm -rf "$scratch"' EXIT
 mkdir "$scratch/elsewhere"
+# SDL2 and the audio and font stacks keep some allocations until exit; the
+# game's own leaks are still reported (the test programs keep the same list).
+printf 'leak:%s\n' libSDL2-2.0.so libSDL-1.2.so libdbus-1.so libfontconfig.so libasound.so libpulse \
+  >"$scratch/leaks.supp"
+export LSAN_OPTIONS=suppressions=$scratch/leaks.supp:print_suppressions=0
 cd "$scratch/elsewhere"
 settings='SoundOn=1
 MusicOn=1
