@@ -47,5 +47,6 @@ done
    exit $status) || fail "without a settings folder the game ended with $?"
 [ "$(wc -l <"$out.stderr")" -eq 1 ] || fail "without a settings folder: not one line on standard error"
 
-lintian --fail-on error --info "$deb" || fail "lintian found errors"
+# No error and no warning (the README lists the informational notes kept).
+lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
 echo "ok: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB, depends on: $(dpkg-deb -f "$deb" Depends)"
