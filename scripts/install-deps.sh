@@ -11,6 +11,8 @@ packages=(
   sox vorbis-tools fluidsynth fluid-soundfont-gm abcmidi
   # the Debian package: building it, and checking its files
   dpkg-dev file desktop-file-utils appstream lintian
+  # the key press check in a real (virtual) X window
+  xvfb xdotool
 )
 
 missing=()

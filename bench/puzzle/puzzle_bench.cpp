@@ -10,6 +10,7 @@
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
 #include "puzzle/hand.h"
+#include "puzzle/play_rule.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
 
@@ -20,8 +21,11 @@
 PART void benchBackground(SDL_Surface* background) { blitAt(background, 0, 0, screen); }
 PART void benchHud() { drawHud(); }
 PART void benchBoard() { drawBoard(); }
+// The frame rule with no direction down, then the hand drawn where it says.
 PART void benchHand() {
-    hand.update();
+    static PlayState play;
+    playHeld(play, {});
+    hand.setPosition(play.handX, play.handY);
     hand.draw();
 }
 PART void benchFrame() { blitAt(images.stageClearKader, 36, 109, screen); }

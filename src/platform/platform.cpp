@@ -75,6 +75,9 @@ bool closeRequested = false;
 
 std::deque<SDL_Event> pending;  // translated events not yet handed out
 bool scriptHeld[button::count] = {};
+// Buttons pressed since the last flip: they read as down for one frame even
+// when released before the frame read them, so no tap is lost.
+bool pressedThisFrame[button::count] = {};
 
 std::vector<SDL_Joystick*> gamepads;
 // Direction last reported by each gamepad's stick and hat, so a change
@@ -135,7 +138,8 @@ bool gamepadHeld(int b) {
 }
 
 void queueButton(int b, bool down) {
-    if (b < 0) return;
+    if (b < 0 || b >= button::count) return;
+    if (down) pressedThisFrame[b] = true;
     SDL_Event e;
     std::memset(&e, 0, sizeof e);
     e.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
@@ -263,6 +267,7 @@ int platformFlip(SDL_Surface* surface) {
         else if (static_cast<Sint32>(now - nextTick) > static_cast<Sint32>(4 * frame))
             nextTick = now;
     }
+    std::fill(std::begin(pressedThisFrame), std::end(pressedThisFrame), false);
     if (flipHook) flipHook();
     return result;
 }
@@ -325,7 +330,7 @@ void padClose(Pad* pad) {
 
 int padGetButton(Pad* pad, int b) {
     if (!pad || b < 0 || b >= button::count) return 0;
-    return scriptHeld[b] || keyboardHeld(b) || gamepadHeld(b);
+    return scriptHeld[b] || pressedThisFrame[b] || keyboardHeld(b) || gamepadHeld(b);
 }
 
 void platformSetPaced(bool p) { paced = p; }
@@ -341,5 +346,6 @@ void padScriptHold(int b, bool held) {
 void padScriptReset() {
     pending.clear();
     std::fill(std::begin(scriptHeld), std::end(scriptHeld), false);
+    std::fill(std::begin(pressedThisFrame), std::end(pressedThisFrame), false);
     closeRequested = false;
 }

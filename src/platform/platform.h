@@ -82,13 +82,15 @@ void platformHandBack();
 Pad* padOpen(int index);  // null when there is no such pad
 bool padOpened(int index);
 void padClose(Pad* pad);
-int padGetButton(Pad* pad, int button);  // 1 while the button is held
+// 1 while the button is held, and during the frame after a press of it even
+// if it was let go before that frame read it.
+int padGetButton(Pad* pad, int button);
 
 // For the test harness: run unpaced, observe each flip and each delay, and
 // play a scripted pad.
 void platformSetPaced(bool paced);
 void platformSetFlipHook(std::function<void()> hook);         // after each flip
 void platformSetDelayHook(std::function<void(Uint32)> hook);  // replaces the wait
-void padScriptPress(int button);             // a button-down for the next poll
+void padScriptPress(int button);             // a button-down for the next poll: a tap
 void padScriptHold(int button, bool held);   // held state seen by padGetButton
 void padScriptReset();                       // nothing held, nothing pending

@@ -2,74 +2,40 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <vector>
 
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
 #include "puzzle/hand.h"
 #include "puzzle/level.h"
+#include "puzzle/play_rule.h"
 #include "puzzle/puzzle_screens.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
 
 namespace {
 
-// A or STICK CLICK: pick up the block under the hand, or drop the held one.
-void pickUpOrDrop() {
-    if (!holdingBlock) {
-        const int x = hand.getX(), y = hand.getY();
-        if (x < 0 || x >= kBoardWidth || y < 0 || y >= kBoardHeight) return;
-        const int value = board[kRoomLayer][x][y];
-        if (value <= 0) return;
-        playSound(sound::pickup);
-        hand.hide();
-        holdingBlock = true;
-        pickUpBlock(hand.getX(), hand.getY(), value);
-        return;
-    }
-    int x, y;
-    if (!dropBlock(x, y)) {
-        playSound(sound::error);
-        return;
-    }
-    hand.setPosition(x, y);
-    playSound(sound::drop);
-    holdingBlock = false;
-    if (isRoomComplete()) {
-        gamestate = stageClear;
-        playSound(sound::stageend);
-    } else {
-        hand.show();
-    }
-}
+// The one room's frame rule: the hand, the carried block and their repeat.
+PlayState play;
 
-void restartRoom() {
-    loadLevel();
-    hand.setPosition(10, 8);
-    hand.show();
-    holdingBlock = false;
+// The drawn hand shows where the rule put it.
+void showHand() {
+    hand.setPosition(play.handX, play.handY);
+    if (play.handHidden)
+        hand.hide();
+    else
+        hand.show();
 }
 
 void handleButton(int pressed) {
     switch (pressed) {
     case button::start:
-        restartRoom();
+        loadLevel();
+        playRestart(play);
         break;
     case button::select:
         gamestate = titleScreen;
         Mix_HaltMusic();
-        break;
-    case button::a:
-    case button::stickClick:
-        pickUpOrDrop();
-        break;
-    case button::b:
-        if (holdingBlock) rotateBlock();
-        break;
-    case button::x:
-        if (holdingBlock) flipBlock(true);
-        break;
-    case button::y:
-        if (holdingBlock) flipBlock(false);
         break;
     case button::volUp:
         volumeUp();
@@ -77,34 +43,21 @@ void handleButton(int pressed) {
     case button::volDown:
         volumeDown();
         break;
-    default:
+    default: {
+        const bool wasSolved = play.solved;
+        playPress(play, pressed);
+        if (play.solved && !wasSolved) gamestate = stageClear;
         break;
+    }
     }
 }
 
-// The held block follows every held direction button, each on its own.
-void moveHeldBlock() {
-    auto held = [](int b) { return padGetButton(joystick, b) != 0; };
-    if (held(button::right)) moveBlockRight();
-    if (held(button::left)) moveBlockLeft();
-    if (held(button::up)) moveBlockUp();
-    if (held(button::down)) moveBlockDown();
-    if (held(button::upRight)) {
-        moveBlockRight();
-        moveBlockUp();
-    }
-    if (held(button::upLeft)) {
-        moveBlockLeft();
-        moveBlockUp();
-    }
-    if (held(button::downRight)) {
-        moveBlockRight();
-        moveBlockDown();
-    }
-    if (held(button::downLeft)) {
-        moveBlockLeft();
-        moveBlockDown();
-    }
+// The directions down this frame: held now, or pressed since the last frame.
+std::vector<int> heldDirections() {
+    std::vector<int> held;
+    for (int b = 0; b < kDirectionCount; b++)
+        if (padGetButton(joystick, b)) held.push_back(b);
+    return held;
 }
 
 }  // namespace
@@ -118,10 +71,9 @@ void Game() {
     SDL_Surface* background = loadPicture("./graphics/roombackground.png");
     printf("Game Started 6\n");
     loadLevel();
-    hand.setPosition(10, 8);
-    hand.show();
+    playStart(play);
+    showHand();
     srand(time(nullptr));
-    holdingBlock = false;
     startTime = time(nullptr);
     const int track = rand() % 2 == 0 ? music::game1 : music::game2;
     if (audioAvailable && musicOn) playMusic(track);
@@ -133,13 +85,13 @@ void Game() {
         while (platformPollEvent(&event)) {
             if (event.type == SDL_JOYBUTTONDOWN) handleButton(event.jbutton.button);
         }
-        if (holdingBlock) moveHeldBlock();
+        playHeld(play, heldDirections());
+        showHand();
         currentTime = time(nullptr);
 
         blitAt(background, 0, 0, screen);
         drawHud();
         drawBoard();
-        hand.update();
         hand.draw();
         platformFlip(screen);
     }

@@ -1,4 +1,5 @@
-// The hand cursor that points at a board cell in the puzzle.
+// The hand cursor that points at a board cell in the puzzle; the play rule
+// moves it.
 #pragma once
 
 #include <SDL.h>
@@ -10,9 +11,6 @@ public:
     Hand(const Hand&) = delete;
     Hand& operator=(const Hand&) = delete;
 
-    // Moves at most one cell, by the first direction button found held; a
-    // hidden hand stays put.
-    void update();
     // Draws the picture on the top left corner of the hand's cell, unless hidden.
     void draw();
 

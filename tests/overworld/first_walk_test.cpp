@@ -26,6 +26,18 @@ TEST_F(FirstWalkTest, NoActionAtTheStartAndNoWayLeft) {
     EXPECT_EQ(h->audio(), std::vector<std::string>{"music:stage"});
 }
 
+// A tap of RIGHT let go before the frame read it still takes one step; a
+// held one keeps walking, one step a frame.
+TEST_F(FirstWalkTest, ATapTakesOneStepAndAHoldKeepsWalking) {
+    h->press(2, button::right);
+    h->press(4, button::right);
+    h->hold(6, 8, button::right);
+    std::vector<int> xs;
+    h->onFrame([&](int) { xs.push_back(characterX()); });
+    h->run(betweenStageLevel1Screen, betweenStage, 10);
+    EXPECT_EQ(xs, (std::vector<int>{225, 225, 228, 228, 231, 231, 234, 237, 240, 240}));
+}
+
 // Fourteen steps right reach x 267 (frame 14 reads its events there).
 TEST_F(FirstWalkTest, EntersRoomOneOnceWhateverThePresses) {
     h->hold(0, 30, button::right);

@@ -1,6 +1,7 @@
 // The play screen through the headless harness: entry, buttons, carrying, solving.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
 #include "puzzle/hand.h"
+#include "puzzle/play_rule.h"
 #include "puzzle/puzzle_screens.h"
 #include "puzzle_fixture.h"
 #include "shell/globals.h"
@@ -110,7 +112,8 @@ TEST_F(GameTest, PickUpTurnCarryDrop) {
     Harness h;
     h.press(1, button::a);
     h.press(2, button::b);
-    h.hold(3, 4, button::right);
+    h.press(3, button::right);  // two taps: two cells
+    h.press(4, button::right);
     h.hold(5, 5, button::up);  // with LEFT: the block takes both steps
     h.hold(5, 5, button::left);
     h.press(6, button::stickClick);
@@ -138,8 +141,8 @@ TEST_F(GameTest, PickUpTurnCarryDrop) {
 
 TEST_F(GameTest, RefusedDropKeepsTheBlock) {
     Harness h;
-    h.press(1, button::a);
-    h.hold(1, 2, button::down);  // row 10, over the wall at (12, 10)
+    h.press(1, {button::a, button::down});  // picked up, then tapped down twice:
+    h.press(2, button::down);               // row 10, over the wall at (12, 10)
     h.press(3, button::a);
     h.run(Game, game, 5);
     EXPECT_TRUE(holdingBlock);
@@ -195,8 +198,8 @@ TEST_F(GameTest, FaceButtonsOverAWallDoNothing) {
 TEST_F(GameTest, SolvingDropEndsWithOneFrameHandHidden) {
     Harness h;
     h.press(1, button::a);
-    h.hold(1, 5, button::upLeft);
-    h.hold(6, 7, button::left);
+    for (int f = 1; f <= 5; f++) h.press(f, button::upLeft);
+    for (int f = 6; f <= 7; f++) h.press(f, button::left);
     h.press(8, button::a);
     bool hiddenInLastFrame = false;
     h.onFrame([&](int frame) {
@@ -219,41 +222,137 @@ TEST_F(GameTest, VolumeButtons) {
     volume = 128;
 }
 
-// The hand: one cell a frame, first held button wins, each diagonal step
-// stopped by its own edge.
-struct HandCase {
+// Direction buttons in a room, scripted frame by frame: a press moves one
+// cell at once, a button kept down repeats after a delay at a steady pace,
+// the hand takes the first due direction in its order and the carried block
+// every due one.
+struct PadCase {
     const char* name;
-    std::vector<std::vector<int>> holds;  // {first frame, last frame, button}
-    int frame;                            // the frame checked
-    Cell expected;
+    std::vector<std::vector<int>> holds;    // {first frame, last frame, button}
+    std::vector<std::vector<int>> presses;  // {frame, button}: a tap let go before the frame
+    int frame;                              // the frame checked
+    Cell expected;                          // the hand's cell, or the carried block's top left
 };
 
-void PrintTo(const HandCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const PadCase& c, std::ostream* os) { *os << c.name; }
 
-class HandTest : public GameTest, public ::testing::WithParamInterface<HandCase> {};
-
-TEST_P(HandTest, EndsOn) {
-    const HandCase& c = GetParam();
-    Harness h;
-    for (const auto& hold : c.holds) h.hold(hold[0], hold[1], hold[2]);
-    Cell at;
-    h.onFrame([&](int frame) {
-        if (frame == c.frame) at = {hand.getX(), hand.getY()};
-    });
-    h.run(Game, game, c.frame + 1);
-    EXPECT_EQ(at, c.expected);
+// Taps of `b` in frames first to last, one a frame.
+std::vector<std::vector<int>> taps(int first, int last, int b) {
+    std::vector<std::vector<int>> presses;
+    for (int f = first; f <= last; f++) presses.push_back({f, b});
+    return presses;
 }
+
+std::vector<std::vector<int>> plus(std::vector<std::vector<int>> a, const std::vector<std::vector<int>>& b) {
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+Cell topLeft(const Cells& cells) {
+    Cell corner{kBoardWidth, kBoardHeight};
+    for (const Cell& c : cells) corner = {std::min(corner.first, c.first), std::min(corner.second, c.second)};
+    return corner;
+}
+
+class PadTest : public GameTest, public ::testing::WithParamInterface<PadCase> {
+protected:
+    // Plays the case; the cell the hand (or, with `carry`, the held block's
+    // top left corner) is on after the checked frame.
+    Cell play(const PadCase& c, bool carry) {
+        Harness h;
+        for (const auto& hold : c.holds) h.hold(hold[0], hold[1], hold[2]);
+        for (const auto& press : c.presses) h.press(press[0], press[1]);
+        Cell at{-1, -1};
+        h.onFrame([&](int frame) {
+            if (frame == c.frame) at = carry ? topLeft(cellsOf(kHeldLayer, 1)) : Cell(hand.getX(), hand.getY());
+        });
+        h.run(Game, game, c.frame + 1);
+        return at;
+    }
+};
+
+using HandTest = PadTest;
+
+TEST_P(HandTest, EndsOn) { EXPECT_EQ(play(GetParam(), false), GetParam().expected); }
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, HandTest,
     ::testing::Values(
-        HandCase{"RightToTheEdge", {{0, 12, button::right}}, 12, {19, 8}},
-        HandCase{"DownRightOnLastColumnGoesDown", {{0, 8, button::right}, {9, 9, button::downRight}}, 9, {19, 9}},
-        HandCase{"DownRightOnLastRowGoesRight", {{0, 6, button::down}, {7, 7, button::downRight}}, 7, {11, 15}},
-        HandCase{"DownRightInTheCornerStays", {{0, 30, button::downRight}}, 30, {19, 15}},
-        HandCase{"UpLeftToTheCorner", {{0, 30, button::upLeft}}, 30, {0, 0}},
-        HandCase{"UpAndLeftGoUpOnly", {{0, 2, button::up}, {0, 2, button::left}}, 2, {10, 5}},
-        HandCase{"DownBeatsRight", {{0, 0, button::right}, {0, 0, button::down}}, 0, {10, 9}}),
-    [](const ::testing::TestParamInfo<HandCase>& info) { return info.param.name; });
+        PadCase{"TapMovesOneCell", {}, {{3, button::left}}, 10, {9, 8}},
+        PadCase{"TwoQuickTapsMoveTwo", {}, {{3, button::left}, {4, button::left}}, 10, {8, 8}},
+        PadCase{"ShortHoldMovesOne", {{1, 7, button::left}}, {}, 7, {9, 8}},
+        PadCase{"NewPressInTheDelayMovesAtOnce", {{1, 3, button::left}, {5, 7, button::left}}, {}, 7, {8, 8}},
+        PadCase{"PressWhileDownMovesAtOnce", {{1, 11, button::left}}, {{4, button::left}}, 11, {8, 8}},
+        PadCase{"PressWhileDownRestartsTheDelay", {{1, 12, button::left}}, {{4, button::left}}, 12, {7, 8}},
+        PadCase{"ReleaseStopsTheRepeat", {{1, 20, button::left}}, {}, 40, {5, 8}},
+        PadCase{"UpAndLeftGoUpOnly", {{0, 11, button::up}, {0, 11, button::left}}, {}, 11, {10, 5}},
+        PadCase{"DownBeatsRight", {{0, 0, button::right}, {0, 0, button::down}}, {}, 0, {10, 9}},
+        PadCase{"LeftMovesWhileUpWaitsForItsRepeat",
+                {{0, 20, button::up}, {3, 20, button::left}}, {}, 20, {9, 2}},
+        PadCase{"DownRightOnLastColumnGoesDown", {}, plus(taps(1, 9, button::right), {{10, button::downRight}}), 10,
+                {19, 9}},
+        PadCase{"DownRightOnLastRowGoesRight", {}, plus(taps(1, 7, button::down), {{8, button::downRight}}), 8,
+                {11, 15}},
+        PadCase{"DownRightHeldIntoTheCornerStays", {{0, 60, button::downRight}}, {}, 60, {19, 15}},
+        PadCase{"UpLeftHeldIntoTheCornerStays", {{0, 60, button::upLeft}}, {}, 60, {0, 0}}),
+    [](const ::testing::TestParamInfo<PadCase>& info) { return info.param.name; });
+
+// Block 1 (five cells across row 8 from column 10) is picked up in frame 1.
+using CarryTest = PadTest;
+
+TEST_P(CarryTest, BlockEndsOn) {
+    PadCase c = GetParam();
+    c.presses.insert(c.presses.begin(), {1, button::a});
+    EXPECT_EQ(play(c, true), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moves, CarryTest,
+    ::testing::Values(
+        PadCase{"TapMovesOneCell", {}, {{3, button::left}}, 10, {9, 8}},
+        PadCase{"HeldRepeats", {{2, 13, button::left}}, {}, 13, {7, 8}},
+        PadCase{"EveryDueDirectionMoves", {{2, 14, button::left}, {4, 14, button::up}}, {}, 14, {7, 6}},
+        PadCase{"UpAndLeftTakeBothSteps", {{2, 2, button::up}, {2, 2, button::left}}, {}, 2, {9, 7}},
+        PadCase{"DownLeftOnLastRowGoesLeft", {}, plus(taps(2, 8, button::down), {{9, button::downLeft}}), 9,
+                {9, 15}},
+        PadCase{"UpRightAtTheRightEdgeGoesUp", {}, plus(taps(2, 6, button::right), {{7, button::upRight}}), 7,
+                {15, 7}}),
+    [](const ::testing::TestParamInfo<PadCase>& info) { return info.param.name; });
+
+// How far a direction kept down for k frames takes the hand: one cell at
+// once, the next after the repeat delay, then one every repeat interval.
+TEST_F(GameTest, HeldForKFramesMovesTheDesignedDistance) {
+    const struct {
+        int frames, cells;
+    } table[] = {{1, 1}, {2, 1}, {8, 1}, {9, 2}, {11, 2}, {12, 3}, {15, 4}, {30, 9}};
+    for (const auto& row : table) {
+        EXPECT_EQ(cellsForFramesDown(row.frames), row.cells) << row.frames << " frames";
+        Harness h;
+        h.hold(1, row.frames, button::left);
+        h.run(Game, game, row.frames + 10);
+        EXPECT_EQ(Cell(hand.getX(), hand.getY()), Cell(10 - row.cells, 8)) << row.frames << " frames";
+    }
+}
+
+// A key pressed and let go between two frames still moves the hand once.
+TEST_F(GameTest, KeyTappedBetweenTwoFramesMovesOneCell) {
+    Harness h;
+    std::vector<Cell> cells;
+    h.onFrame([&](int frame) {
+        cells.push_back({hand.getX(), hand.getY()});
+        if (frame != 2) return;
+        for (Uint8 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event e{};
+            e.type = type;
+            e.key.type = type;
+            e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+            e.key.keysym.sym = SDLK_RIGHT;
+            SDL_PushEvent(&e);
+        }
+    });
+    h.run(Game, game, 8);
+    ASSERT_EQ(cells.size(), 8u);
+    for (int f = 0; f < 8; f++) EXPECT_EQ(cells[f], Cell(f < 3 ? 10 : 11, 8)) << "frame " << f;
+}
 
 }  // namespace

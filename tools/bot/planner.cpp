@@ -118,9 +118,9 @@ bool orientingPresses(const Shape& from, const Shape& to, std::vector<int>* pres
     return false;
 }
 
-// The held block follows every held direction, so the straight and the
-// diagonal buttons toward the target, held together, carry it up to two
-// cells each way a frame. Picks the set that leaves the least of (dx, dy) to
+// The held block follows every direction tapped in a frame, so the straight
+// and the diagonal buttons toward the target, tapped together, carry it up
+// to two cells each way a frame. Picks the set that leaves the least of (dx, dy) to
 // go. Moves toward a place on the board never meet its edge.
 std::vector<int> carryButtons(int dx, int dy) {
     std::vector<Cell> toward;
@@ -136,15 +136,15 @@ std::vector<int> carryButtons(int dx, int dy) {
         const int score = std::max(std::abs(rx), std::abs(ry)) * 100 + (std::abs(rx) + std::abs(ry)) * 10 + count;
         if (best == 0 || score < bestScore) best = set, bestScore = score;
     }
-    std::vector<int> held;
+    std::vector<int> buttons;
     for (size_t i = 0; i < toward.size(); i++)
-        if (best >> i & 1) held.push_back(directionButton(toward[i].x, toward[i].y));
-    return held;
+        if (best >> i & 1) buttons.push_back(directionButton(toward[i].x, toward[i].y));
+    return buttons;
 }
 
 class Planner {
 public:
-    explicit Planner(const Targets& targets) : targets(targets), sim(kHandStartX, kHandStartY) {}
+    explicit Planner(const Targets& targets) : targets(targets) {}
     bool run();
     const Plan& plan() const { return frames; }
     const std::string& why() const { return error; }
@@ -158,10 +158,12 @@ private:
     bool carry(int block);
     void stepTowardCentre();
 
-    // Frames are built as the screen runs them: presses first, then what is
-    // held; a press after a hold opens the next frame.
+    // Frames are built as the screen runs them: presses first, then the
+    // directions move; a press after a move opens the next frame. Directions
+    // are tapped, pressed and let go within the frame: a fresh press moves at
+    // once, where a held one would wait for its repeat.
     void press(int pressed);
-    void hold(const std::vector<int>& buttons);
+    void tap(const std::vector<int>& directions);
     bool pressUnlessRefused(int pressed, const Shape& expected);
 
     bool fail(const std::string& why) {
@@ -174,7 +176,7 @@ private:
     const Targets& targets;
     PlaySim sim;
     Plan frames;
-    bool frameMoved = true;  // the last frame's held part has run
+    bool frameMoved = true;  // the last frame's directions have moved
     std::string error;
 };
 
@@ -245,7 +247,7 @@ bool Planner::moveBlock(int block) {
 
 void Planner::walkHandTo(Cell cell) {
     while (sim.handX() != cell.x || sim.handY() != cell.y)
-        hold({directionButton(sign(cell.x - sim.handX()), sign(cell.y - sim.handY()))});
+        tap({directionButton(sign(cell.x - sim.handX()), sign(cell.y - sim.handY()))});
 }
 
 // Turns and mirrors the held block into its target's orientation. Where the
@@ -275,10 +277,10 @@ void Planner::stepTowardCentre() {
     // Twice the box's middle against twice the board's.
     const int dx = sign((kBoardWidth - 1) - (minX + maxX));
     const int dy = sign((kBoardHeight - 1) - (minY + maxY));
-    std::vector<int> held;
-    if (dx) held.push_back(directionButton(dx, 0));
-    if (dy) held.push_back(directionButton(0, dy));
-    hold(held);
+    std::vector<int> toward;
+    if (dx) toward.push_back(directionButton(dx, 0));
+    if (dy) toward.push_back(directionButton(0, dy));
+    tap(toward);
 }
 
 // Carries the held block onto its target, already in the target's orientation.
@@ -288,7 +290,7 @@ bool Planner::carry(int block) {
         const Cell from = topLeft(heldCells());
         const int dx = to.x - from.x, dy = to.y - from.y;
         if (dx == 0 && dy == 0) return true;
-        hold(carryButtons(dx, dy));
+        tap(carryButtons(dx, dy));
         const Cell now = topLeft(heldCells());
         if (std::abs(to.x - now.x) + std::abs(to.y - now.y) >= std::abs(dx) + std::abs(dy))
             return fail(name(block) + " cannot be carried to its target");
@@ -301,17 +303,20 @@ void Planner::press(int pressed) {
     sim.press(pressed);
 }
 
-void Planner::hold(const std::vector<int>& buttons) {
+void Planner::tap(const std::vector<int>& directions) {
     if (frameMoved) frames.emplace_back();
-    frames.back().held = buttons;
-    sim.move(buttons);
+    for (int d : directions) {
+        frames.back().presses.push_back(d);
+        sim.press(d);
+    }
+    sim.move({});
     frameMoved = true;
 }
 
 // Presses B, X or Y when the game gives the held block the `expected`
 // shape; otherwise (a refused turn) takes the press back.
 bool Planner::pressUnlessRefused(int pressed, const Shape& expected) {
-    const PlayState before = sim.save();
+    const Snapshot before = sim.save();
     const bool opensFrame = frameMoved;
     press(pressed);
     if (pv::normalize(heldCells()) == expected) return true;

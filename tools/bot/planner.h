@@ -13,10 +13,6 @@ namespace bot {
 // For each block number, the board cells (x column, y row) it must cover.
 using Targets = std::map<int, pv::Shape>;
 
-// The hand's cell when the play screen starts.
-constexpr int kHandStartX = 10;
-constexpr int kHandStartY = 8;
-
 // Works out, on the room now loaded in `board` (`currentLevel` names its
 // completion rule), the frames of pad input that pick up, turn, mirror, carry
 // and drop every block of `targets` onto its cells, ending with the frame of

@@ -1,61 +1,53 @@
-// The play screen's frame rule (buttons, held block, hand) replayed silently on
-// the game's own board, so a plan can be worked out before it is played.
+// The bot's view of the play screen: frames of pad input played through the
+// game's own frame rule on the global board, with snapshots to try and undo.
 #pragma once
 
 #include <vector>
 
 #include "puzzle/board.h"
+#include "puzzle/play_rule.h"
 
 namespace bot {
 
 // The pad during one frame of the play screen: buttons pressed before the
-// frame, handled in this order, and buttons held down while it runs.
+// frame, handled in this order, and buttons held down while it runs. A
+// direction pressed and not held is a tap let go before the frame.
 struct Frame {
     std::vector<int> presses;
     std::vector<int> held;
 };
 using Plan = std::vector<Frame>;
 
-// Everything a frame can change: both layers, the held flag and the hand.
-struct PlayState {
+// Everything a frame can change: both layers, the held flag and the rule's state.
+struct Snapshot {
     int board[2][kBoardWidth][kBoardHeight];
     bool holding;
-    int handX, handY;
-    bool handHidden;
-    bool solved;  // a drop completed the room: the screen leaves after this frame
+    PlayState play;
 };
 
-// Works on the global `board` and `holdingBlock` with the game's own board
-// operations, in the order the play screen uses within a frame: first every
-// pressed button, then the held block follows the held directions, then the
-// hand takes one step. START and SELECT are not replayed.
+// Plays frames on the global `board` and `holdingBlock` as the play screen
+// does, from a room's start. START and SELECT are not played.
 class PlaySim {
 public:
-    PlaySim(int handX, int handY);
+    PlaySim() { playStart(state); }
 
-    void press(int button);                 // the event part of a frame
-    void move(const std::vector<int>& held);  // the rest of it
+    void press(int button) { playPress(state, button); }              // the event part of a frame
+    void move(const std::vector<int>& held) { playHeld(state, held); }  // the rest of it
     void step(const Frame& frame) {
         for (int b : frame.presses) press(b);
         move(frame.held);
     }
 
-    int handX() const { return x; }
-    int handY() const { return y; }
-    bool handHidden() const { return hidden; }
-    bool solved() const { return done; }
+    int handX() const { return state.handX; }
+    int handY() const { return state.handY; }
+    bool handHidden() const { return state.handHidden; }
+    bool solved() const { return state.solved; }
 
-    PlayState save() const;
-    void restore(const PlayState& state);
+    Snapshot save() const;
+    void restore(const Snapshot& snapshot);
 
 private:
-    void pickUpOrDrop();
-    void moveHeldBlock(const std::vector<int>& held);
-    void moveHand(const std::vector<int>& held);
-
-    int x, y;
-    bool hidden = false;
-    bool done = false;
+    PlayState state;
 };
 
 }  // namespace bot

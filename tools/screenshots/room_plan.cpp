@@ -35,7 +35,7 @@ bool planRoomPlay(int room, RoomPlay& play, std::string& error) {
         std::vector<int> overWalls;
     };
     std::vector<Carry> carries;
-    bot::PlaySim sim(bot::kHandStartX, bot::kHandStartY);
+    bot::PlaySim sim;
     holdingBlock = false;
     for (int f = 0; f < int(play.plan.size()); f++) {
         sim.step(play.plan[f]);

@@ -1,0 +1,51 @@
+// A test build of the game for the real-window key check: it starts in room 1
+// and, after every frame of the room, writes the hand's cell and the
+// directions down to "./hand-probe.log" (standard output stays the debug log).
+#include <cstdio>
+
+#include "platform/platform.h"
+#include "puzzle/hand.h"
+#include "puzzle/play_rule.h"
+#include "shell/game_loop.h"
+#include "shell/globals.h"
+
+// SDL2 under sdl12-compat and the X, audio and font stacks keep some
+// allocations until the process ends.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libSDL2-2.0.so\n"
+           "leak:libSDL-1.2.so\n"
+           "leak:libX11.so\n"
+           "leak:libxcb.so\n"
+           "leak:libdbus-1.so\n"
+           "leak:libfontconfig.so\n"
+           "leak:libasound.so\n"
+           "leak:libpulse\n";
+}
+
+int main() {
+    FILE* log = std::fopen("hand-probe.log", "w");
+    if (!log) {
+        std::perror("hand-probe.log");
+        return 1;
+    }
+    // First line: how many cells a direction down for 0, 1, 2, ... frames moves.
+    std::fprintf(log, "cells");
+    for (int frames = 0; frames <= 120; frames++) std::fprintf(log, " %d", cellsForFramesDown(frames));
+    std::fprintf(log, "\n");
+    // Then one line a frame: frame, milliseconds, hand column and row, hidden,
+    // and the direction buttons down as bits of their numbers.
+    int frame = 0;
+    platformSetFlipHook([&] {
+        if (gamestate != game) return;
+        int down = 0;
+        for (int b = 0; b < kDirectionCount; b++) down |= padGetButton(joystick, b) ? 1 << b : 0;
+        std::fprintf(log, "%d %u %d %d %d %d\n", frame++, SDL_GetTicks(), hand.getX(), hand.getY(),
+                     hand.isHidden() ? 1 : 0, down);
+        std::fflush(log);
+    });
+    gamestate = game;
+    currentLevel = 1;
+    const int result = runGame();
+    std::fclose(log);
+    return result;
+}
