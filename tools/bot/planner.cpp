@@ -144,7 +144,7 @@ std::vector<int> carryButtons(int dx, int dy) {
 
 class Planner {
 public:
-    explicit Planner(const Targets& targets) : targets(targets) {}
+    Planner(const Targets& targets, int handX, int handY) : targets(targets), sim(handX, handY) {}
     bool run();
     const Plan& plan() const { return frames; }
     const std::string& why() const { return error; }
@@ -330,17 +330,21 @@ bool Planner::pressUnlessRefused(int pressed, const Shape& expected) {
 
 }  // namespace
 
-bool planRoom(const Targets& targets, Plan* plan, std::string* error) {
+bool planRoom(const Targets& targets, Plan* plan, std::string* error, int handX, int handY) {
     SavedGlobals saved;
     holdingBlock = false;
     std::memset(board[kHeldLayer], 0, sizeof board[kHeldLayer]);
-    Planner planner(targets);
+    Planner planner(targets, handX, handY);
     if (!planner.run()) {
         *error = planner.why();
         return false;
     }
     *plan = planner.plan();
     return true;
+}
+
+bool planRoom(const Targets& targets, Plan* plan, std::string* error) {
+    return planRoom(targets, plan, error, kHandStartX, kHandStartY);
 }
 
 }  // namespace bot

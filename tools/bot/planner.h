@@ -22,5 +22,8 @@ using Targets = std::map<int, pv::Shape>;
 // `soundOn` are as before when it returns. False, with the reason in
 // `error`, when the room cannot be cleared that way.
 bool planRoom(const Targets& targets, Plan* plan, std::string* error);
+// The same from a hand that is not on its first cell (moved in the room's
+// first frame).
+bool planRoom(const Targets& targets, Plan* plan, std::string* error, int handX, int handY);
 
 }  // namespace bot

@@ -30,6 +30,10 @@ struct Snapshot {
 class PlaySim {
 public:
     PlaySim() { playStart(state); }
+    PlaySim(int handX, int handY) : PlaySim() {
+        state.handX = handX;
+        state.handY = handY;
+    }
 
     void press(int button) { playPress(state, button); }              // the event part of a frame
     void move(const std::vector<int>& held) { playHeld(state, held); }  // the rest of it
