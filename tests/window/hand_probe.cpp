@@ -9,19 +9,6 @@
 #include "shell/game_loop.h"
 #include "shell/globals.h"
 
-// SDL2 under sdl12-compat and the X, audio and font stacks keep some
-// allocations until the process ends.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libSDL2-2.0.so\n"
-           "leak:libSDL-1.2.so\n"
-           "leak:libX11.so\n"
-           "leak:libxcb.so\n"
-           "leak:libdbus-1.so\n"
-           "leak:libfontconfig.so\n"
-           "leak:libasound.so\n"
-           "leak:libpulse\n";
-}
-
 int main() {
     FILE* log = std::fopen("hand-probe.log", "w");
     if (!log) {

@@ -153,6 +153,10 @@ def main():
         server, display = start_xvfb()
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
         env.pop("SDL_VIDEODRIVER", None)
+        # The X client libraries SDL loads and unloads at run time keep some
+        # memory the leak checker cannot name for a suppression; the game's
+        # own leaks are the headless tests' business.
+        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
         with open(os.path.join(scratch, "stderr.txt"), "w") as errors:
             game = subprocess.Popen([probe_path], cwd=scratch, env=env,
                                     stdout=subprocess.DEVNULL, stderr=errors)
