@@ -18,6 +18,7 @@
 #include "puzzle/board_draw.h"
 #include "puzzle/hand.h"
 #include "room_targets.h"
+#include "screens/story.h"
 #include "shell/assets.h"
 #include "shell/game_loop.h"
 #include "shell/globals.h"
@@ -87,7 +88,7 @@ public:
     ScriptedPlayer& operator=(const ScriptedPlayer&) = delete;
 
     std::vector<int> roomsCleared;         // in the order they were cleared
-    std::map<int, int> storyPages;         // level -> A presses its story took
+    std::map<int, int> storyPages;         // level -> A presses its story took to the end
     std::map<int, std::string> passwordShown;  // walk after level n -> the password read off the screen
     std::vector<std::string> failures;     // what went wrong on the way
     int firstRoomEntered = 0;              // the room the first Game screen loaded
@@ -299,7 +300,10 @@ TEST_F(PlaythroughTest, FromTheIntroThroughAllRoomsToTheCreditsAndQuit) {
 
     // Every story was read page by page; the walks built their bridges, and
     // the fairy came after the gift rooms only.
-    for (int level : kStoryLevels) EXPECT_GE(player.storyPages[level], 1) << "the story at level " << level;
+    for (int level : kStoryLevels) {
+        StoryReader story(storyTexts[storyForLevel(level)]);
+        EXPECT_EQ(player.storyPages[level], story.pageCount()) << "A presses through the story at level " << level;
+    }
     std::map<int, int> bridges, fairies;
     for (const auto& [level, effect] : effects()) {
         bridges[level] += effect == "bridge";
@@ -336,7 +340,7 @@ TEST_F(PlaythroughTest, LevelSelectPasswordAndRoom36LeadIntoRoom36) {
     player.stopAtFirstRoom = true;
     const std::string log = runProgram(script, 3000);
     EXPECT_EQ(player.firstRoomEntered, 36);
-    EXPECT_GE(player.storyPages[35], 1);
+    EXPECT_EQ(player.storyPages[35], StoryReader(storyTexts[storyForLevel(35)]).pageCount());
     EXPECT_NE(log.find("Getlevel : 0\ngamestate = stageSelect\n"), std::string::npos);
     EXPECT_NE(log.find("File load Success:./levels/level36.lev\n"), std::string::npos);
 }
