@@ -92,13 +92,22 @@ def start_xvfb():
 
 
 def check_taps(probe, game, display, failures):
+    # A tap is one cell as long as the game did not see the key down into the
+    # repeat; a machine too busy to let go in time gets the tap again.
+    repeat_after = next(n for n, cells in enumerate(probe.cells) if cells > 1)
     for key, ms, (dx, dy) in TAPS:
-        x, y = probe.cell()
-        xdotool(display, "keydown", key, "sleep", f"{ms / 1000:.3f}", "keyup", key)
-        probe.wait_for_frames(SETTLE, game)
-        now = probe.cell()
-        want = (x + dx, y + dy)
-        print(f"tap {key} {ms} ms: ({x}, {y}) -> {now}")
+        bit = 1 << {"Right": 6, "Down": 4}[key]
+        for attempt in range(3):
+            first = len(probe.frames)
+            x, y = probe.cell()
+            xdotool(display, "keydown", key, "sleep", f"{ms / 1000:.3f}", "keyup", key)
+            probe.wait_for_frames(SETTLE, game)
+            down = sum(1 for f in probe.frames[first:] if f[5] & bit)
+            now = probe.cell()
+            want = (x + dx, y + dy)
+            print(f"tap {key} {ms} ms: down {down} frames, ({x}, {y}) -> {now}")
+            if down < repeat_after:
+                break
         if now != want:
             failures.append(f"a {ms} ms tap of {key} moved the hand from ({x}, {y}) to {now}, not {want}")
 
