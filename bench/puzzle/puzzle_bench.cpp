@@ -84,7 +84,7 @@ int main(int argc, char** argv) {
     currentLevel = 36;
     startTime = time(nullptr) - 3725;
     currentTime = startTime + 3725;
-    hand.setPosition(10, 8);
+    hand.setPosition(kHandStartX, kHandStartY);
     hand.show();
 
     bool stageClearScreen = false;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "shell/assets.h"
+#include "shell/drawing.h"
 #include "shell/globals.h"
 
 namespace {
@@ -18,17 +19,6 @@ const int standLeftFrame = 13;
 const int receivingFrame = 14;
 const int walkStep = 3;  // pixels per frame
 const int screenWidth = 320;
-
-void freeSurface(SDL_Surface* surface) {
-    if (surface) SDL_FreeSurface(surface);
-}
-
-void blitPart(SDL_Surface* image, int srcX, int srcY, int w, int h, int x, int y) {
-    if (!image) return;
-    SDL_Rect src = {Sint16(srcX), Sint16(srcY), Uint16(w), Uint16(h)};
-    SDL_Rect dst = {Sint16(x), Sint16(y), 0, 0};
-    SDL_BlitSurface(image, &src, screen, &dst);
-}
 
 }  // namespace
 
@@ -51,8 +41,8 @@ Player::Player(int x, int y, int minX, int maxX)
 }
 
 Player::~Player() {
-    freeSurface(image);
-    freeSurface(shadow);
+    SDL_FreeSurface(image);
+    SDL_FreeSurface(shadow);
 }
 
 void Player::update() {
@@ -120,7 +110,7 @@ void Player::climb() {
 
 void Player::draw() {
     blitAt(shadow, x + 1, y + 26, screen);
-    blitPart(image, frameWidth * frame, 0, frameWidth, frameHeight, x, y);
+    blitPart(image, frameWidth * frame, 0, frameWidth, frameHeight, x, y, screen);
 }
 
 // ---- Cloud ----
@@ -140,7 +130,7 @@ Cloud::Cloud(int x, int y, float speed, bool small)
       height(small ? 14 : 28),
       image(loadKeyedPicture(small ? "./graphics/kel-smallcloud.png" : "./graphics/kel-cloud.png")) {}
 
-Cloud::~Cloud() { freeSurface(image); }
+Cloud::~Cloud() { SDL_FreeSurface(image); }
 
 void Cloud::move() {
     if (x <= float(-width)) {
@@ -154,7 +144,7 @@ void Cloud::move() {
 
 void Cloud::draw() {
     ScreenSpan span = screenSpan(int(x), width);
-    if (span.columns > 0) blitPart(image, span.srcX, 0, span.columns, height, span.dstX, y);
+    if (span.columns > 0) blitPart(image, span.srcX, 0, span.columns, height, span.dstX, y, screen);
 }
 
 Sky::Sky()
@@ -172,7 +162,7 @@ void Sky::moveAndDraw() {
 
 Spaceship::Spaceship() : x(-32), y(28), image(loadKeyedPicture("./graphics/spaceship.png")) {}
 
-Spaceship::~Spaceship() { freeSurface(image); }
+Spaceship::~Spaceship() { SDL_FreeSurface(image); }
 
 void Spaceship::move() {
     if (x < 352) x += 3;
@@ -184,12 +174,12 @@ void Spaceship::draw() { blitAt(image, x, y, screen); }
 
 StageBlock::StageBlock() : hidden(false), x(0), y(0), speed(3), width(0), height(0), image(nullptr) {}
 
-StageBlock::~StageBlock() { freeSurface(image); }
+StageBlock::~StageBlock() { SDL_FreeSurface(image); }
 
 void StageBlock::load(int n) {
     char path[64];
     snprintf(path, sizeof path, "./graphics/stageblock%d.png", n);
-    freeSurface(image);
+    SDL_FreeSurface(image);
     image = loadKeyedPicture(path);
     // A missing picture still falls (with no size) so the character is released.
     place(image ? image->w : 0, image ? image->h : 0);

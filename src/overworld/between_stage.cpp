@@ -7,11 +7,13 @@
 #include "overworld/gifts.h"
 #include "overworld/walks.h"
 #include "shell/assets.h"
+#include "shell/drawing.h"
+#include "shell/frame_loop.h"
 #include "shell/globals.h"
 #include "shell/passwords.h"
 
-int giftBlock(int level) {
-    switch (level) {
+int giftBlock(int room) {
+    switch (room) {
     case 1: return 1;
     case 2: return 2;
     case 3: return 3;
@@ -36,15 +38,6 @@ const int fairyTouchX = 171;     // the character's right edge beyond this touch
 const int rightDoorX = 265;      // in front of the right building beyond this
 const int leftDoorX = 31;        // in front of the left building up to this
 
-// Null when there is no font or the text does not render.
-SDL_Surface* renderText(const char* text, SDL_Color colour) {
-    return font ? TTF_RenderText_Solid(font, text, colour) : nullptr;
-}
-
-void freeSurface(SDL_Surface* surface) {
-    if (surface) SDL_FreeSurface(surface);
-}
-
 bool isAction(int b) {
     return b == button::start || b == button::a || b == button::y || b == button::stickClick;
 }
@@ -60,10 +53,6 @@ void handleButton(int b, Player& player) {
         }
     } else if (b == button::select) {
         gamestate = titleScreen;
-    } else if (b == button::volUp) {
-        volumeUp();
-    } else if (b == button::volDown) {
-        volumeDown();
     }
 }
 
@@ -87,9 +76,7 @@ struct Bridge {
                 building = false;
                 blitAt(picture, bridgeX, bridgeY, screen);
             } else if (picture && shown > 0) {
-                SDL_Rect src = {0, 0, Uint16(shown), Uint16(picture->h)};
-                SDL_Rect dst = {bridgeX, bridgeY, 0, 0};
-                SDL_BlitSurface(picture, &src, screen, &dst);
+                blitPart(picture, 0, 0, shown, picture->h, bridgeX, bridgeY, screen);
             }
         } else if (playerX > bridgeTriggerX) {
             playSound(sound::bridge);
@@ -119,7 +106,7 @@ void betweenStageScreen() {
         fairyGone = true;
     }
 
-    // A level outside the table shows no password rather than reading past it.
+    // A room outside the table shows no password rather than reading past it.
     bool hasPassword = currentLevel >= 0 && currentLevel < kPasswordCount;
     SDL_Surface* passwordText =
         hasPassword ? renderText(passwords[currentLevel], SDL_Color{25, 50, 50, 0}) : nullptr;
@@ -131,13 +118,9 @@ void betweenStageScreen() {
     SDL_Surface* currentNumberText = renderText(number, SDL_Color{0, 0, 0, 0});
 
     Bridge bridge;
-    SDL_Event event;
-    platformPollEvent(&event);  // drop the press that led here
+    dropLeftoverPress();
 
-    while (gamestate == betweenStage) {
-        while (platformPollEvent(&event))
-            if (event.type == SDL_JOYBUTTONDOWN) handleButton(event.jbutton.button, player);
-
+    auto draw = [&] {
         blitAt(background, 0, 0, screen);
         sky.moveAndDraw();
         bridge.draw(player.getX());
@@ -169,15 +152,15 @@ void betweenStageScreen() {
 
         blitAt(currentNumberText, 31, 102, screen);
         blitAt(nextNumberText, 270, 102, screen);
-        platformFlip(screen);
-
-        if (player.state == Player::entered) gamestate = game;
-    }
+    };
+    runFrames(betweenStage, {[&](int pressed) { handleButton(pressed, player); }, draw, [&] {
+                                 if (player.state == Player::entered) gamestate = game;
+                             }});
 
     Mix_HaltMusic();
-    freeSurface(currentNumberText);
-    freeSurface(nextNumberText);
-    freeSurface(passwordText);
-    freeSurface(background);
+    SDL_FreeSurface(currentNumberText);
+    SDL_FreeSurface(nextNumberText);
+    SDL_FreeSurface(passwordText);
+    SDL_FreeSurface(background);
     printf("Next Stage level 1 - 35 Ended\n");
 }

@@ -2,6 +2,7 @@
 #include "overworld/fairy.h"
 
 #include "shell/assets.h"
+#include "shell/drawing.h"
 #include "shell/globals.h"
 
 Fairy::Fairy(int x, int y, int frameDelay)
@@ -15,17 +16,11 @@ Fairy::Fairy(int x, int y, int frameDelay)
       frameDelay(frameDelay),
       image(loadKeyedPicture("./graphics/kel-fairy.png")) {}
 
-Fairy::~Fairy() {
-    if (image) SDL_FreeSurface(image);
-}
+Fairy::~Fairy() { SDL_FreeSurface(image); }
 
 void Fairy::draw() {
     if (hidden) return;
-    if (image) {
-        SDL_Rect src = {Sint16(frameWidth * frame), 0, Uint16(frameWidth), Uint16(frameHeight)};
-        SDL_Rect dst = {Sint16(x), Sint16(y), 0, 0};
-        SDL_BlitSurface(image, &src, screen, &dst);
-    }
+    blitPart(image, frameWidth * frame, 0, frameWidth, frameHeight, x, y, screen);
     // The animation runs on even without a picture, so timing stays the same.
     if (++tick >= frameDelay) {
         tick = 0;

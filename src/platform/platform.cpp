@@ -67,7 +67,15 @@ const int kGamepadButtons[] = {
 constexpr int kGamepadButtonCount = sizeof(kGamepadButtons) / sizeof(kGamepadButtons[0]);
 
 bool paced = true;
-Uint32 nextTick = 0;
+// The frame clock: tick n falls at clockStart + n * 1000 / kFramesPerSecond
+// ms, exactly kFramesPerSecond ticks a second.
+Uint32 clockStart = 0;
+Uint32 ticksSinceStart = 0;
+
+void restartClock() {
+    clockStart = SDL_GetTicks();
+    ticksSinceStart = 0;
+}
 std::function<void()> flipHook;
 std::function<void(Uint32)> delayHook;
 void (*closeHandler)() = nullptr;
@@ -250,7 +258,7 @@ SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags) 
     }
     SDL_Surface* s = SDL_SetVideoMode(width, height, bpp, flags);
     if (s) SDL_WM_SetCaption("Pentavale", "Pentavale");
-    nextTick = SDL_GetTicks();
+    restartClock();
     return s;
 }
 
@@ -259,13 +267,13 @@ int platformFlip(SDL_Surface* surface) {
     if (paced) {
         // Wait for the next tick of a fixed clock; after a long stall the
         // clock restarts rather than rushing frames to catch up.
-        const Uint32 frame = 1000 / kFramesPerSecond;
-        Uint32 now = SDL_GetTicks();
-        nextTick += frame;
+        const Uint32 now = SDL_GetTicks();
+        ++ticksSinceStart;
+        const Uint32 nextTick = clockStart + Uint32(Uint64(ticksSinceStart) * 1000 / kFramesPerSecond);
         if (static_cast<Sint32>(nextTick - now) > 0)
             SDL_Delay(nextTick - now);
-        else if (static_cast<Sint32>(now - nextTick) > static_cast<Sint32>(4 * frame))
-            nextTick = now;
+        else if (static_cast<Sint32>(now - nextTick) > 4 * 1000 / kFramesPerSecond)
+            restartClock();
     }
     std::fill(std::begin(pressedThisFrame), std::end(pressedThisFrame), false);
     if (flipHook) flipHook();
@@ -277,7 +285,7 @@ void platformDelay(Uint32 ms) {
         delayHook(ms);
     else
         SDL_Delay(ms);
-    nextTick = SDL_GetTicks();
+    restartClock();
 }
 
 int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize) {

@@ -196,11 +196,11 @@ bool isWall(int x, int y) { return room()[x][y] < 0; }
 
 }  // namespace
 
-bool isTargetCell(int level, int x, int y) {
+bool isTargetCell(int room, int x, int y) {
     if (!onBoard(x, y)) return false;
     // Two rooms have a fixed target region instead of a walled area.
-    if (level == 17) return y >= 6 && y <= 8;
-    if (level == 32) return (x >= 7 && x <= 9 && y <= 14) || (x >= 10 && x <= 14 && y >= 6 && y <= 8);
+    if (room == 17) return y >= 6 && y <= 8;
+    if (room == 32) return (x >= 7 && x <= 9 && y <= 14) || (x >= 10 && x <= 14 && y >= 6 && y <= 8);
 
     // Elsewhere a cell is inside the area when walls lie on both sides of it
     // in its own row and above and below it in its own column (no flood fill).
@@ -226,15 +226,4 @@ bool isRoomComplete() {
         }
     }
     return true;
-}
-
-void dumpBoard() {
-    for (int layer = 0; layer < 2; layer++) {
-        printf("Layer:%d\n", layer);
-        for (int x = 0; x < kBoardWidth; x++) {
-            for (int y = 0; y < kBoardHeight; y++) printf("%d ", board[layer][x][y]);
-            printf("\n");
-        }
-        printf("\n");
-    }
 }

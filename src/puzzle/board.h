@@ -39,15 +39,12 @@ void rotateBlock();
 // result is true; otherwise nothing changes and the result is false.
 bool dropBlock(int& x, int& y);
 
-// Whether room `level`, as the room layer holds it, wants cell (x, y) covered
+// Whether room `room`, as the room layer holds it, wants cell (x, y) covered
 // by a block: for rooms 17 and 32 their fixed regions; for every other room
 // each cell that is not a wall and has a wall somewhere left and right of it
 // in its row and somewhere above and below it in its column.
-bool isTargetCell(int level, int x, int y);
+bool isTargetCell(int room, int x, int y);
 
 // Whether the room of `currentLevel` is solved: every target cell of the room
 // layer holds a block.
 bool isRoomComplete();
-
-// Prints both layers to standard output, one column a line.
-void dumpBoard();

@@ -5,6 +5,7 @@
 
 #include "puzzle/board.h"
 #include "shell/assets.h"
+#include "shell/drawing.h"
 #include "shell/globals.h"
 
 time_t startTime;
@@ -20,11 +21,7 @@ SDL_Surface* tileFor(int value) {
 }
 
 void drawText(const char* text, int x, int y) {
-    if (!font || !screen) return;
-    SDL_Color white = {255, 255, 255, 0};
-    SDL_Surface* rendered = TTF_RenderText_Solid(font, text, white);
-    blitAt(rendered, x, y, screen);
-    SDL_FreeSurface(rendered);
+    drawTextLine(screen, font, text, x, y, SDL_Color{255, 255, 255, 0});
 }
 
 }  // namespace
@@ -35,13 +32,13 @@ void drawBoard() {
         for (int x = kBoardWidth - 1; x >= 0; x--) {
             for (int y = kBoardHeight - 1; y >= 0; y--) {
                 const int value = board[layer][x][y];
-                if (value != 0) blitAt(tileFor(value), 40 + 12 * x, 34 + 12 * y, screen);
+                if (value != 0) blitAt(tileFor(value), cellLeft(x), cellTop(y), screen);
             }
         }
     }
 }
 
-void formatRoomText(char* text, int size, int level) { snprintf(text, size, "Room Number: %d", level); }
+void formatRoomText(char* text, int size, int room) { snprintf(text, size, "Room Number: %d", room); }
 
 void formatTimeText(char* text, int size, long seconds) {
     // Division truncates toward zero, so a clock set back shows e.g. 00:00:-5.

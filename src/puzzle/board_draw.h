@@ -3,6 +3,12 @@
 
 #include <ctime>
 
+// The board's place on screen: cell (x, y) is the 12 x 12 square with its
+// top left corner at (cellLeft(x), cellTop(y)).
+constexpr int kCellSize = 12;
+constexpr int cellLeft(int x) { return 40 + kCellSize * x; }
+constexpr int cellTop(int y) { return 34 + kCellSize * y; }
+
 // The play screen's clock: entry time, and the time of its latest frame.
 extern time_t startTime;
 extern time_t currentTime;
@@ -14,5 +20,5 @@ void drawBoard();
 void drawHud();
 
 // The two HUD texts, formatted into `text` of `size` bytes.
-void formatRoomText(char* text, int size, int level);
+void formatRoomText(char* text, int size, int room);
 void formatTimeText(char* text, int size, long seconds);

@@ -11,6 +11,7 @@
 #include "puzzle/play_rule.h"
 #include "puzzle/puzzle_screens.h"
 #include "shell/assets.h"
+#include "shell/frame_loop.h"
 #include "shell/globals.h"
 
 namespace {
@@ -37,12 +38,6 @@ void handleButton(int pressed) {
         gamestate = titleScreen;
         Mix_HaltMusic();
         break;
-    case button::volUp:
-        volumeUp();
-        break;
-    case button::volDown:
-        volumeDown();
-        break;
     default: {
         const bool wasSolved = play.solved;
         playPress(play, pressed);
@@ -68,7 +63,6 @@ void Game() {
     printf("Game Started 3\n");
     printf("Game Started 4\n");
     printf("Game Started 5\n");
-    SDL_Surface* background = loadPicture("./graphics/roombackground.png");
     printf("Game Started 6\n");
     loadLevel();
     playStart(play);
@@ -78,24 +72,17 @@ void Game() {
     const int track = rand() % 2 == 0 ? music::game1 : music::game2;
     if (audioAvailable && musicOn) playMusic(track);
 
-    SDL_Event event;
-    platformPollEvent(&event);  // the press that opened the room
+    dropLeftoverPress();  // the press that opened the room
 
-    while (gamestate == game) {
-        while (platformPollEvent(&event)) {
-            if (event.type == SDL_JOYBUTTONDOWN) handleButton(event.jbutton.button);
-        }
-        playHeld(play, heldDirections());
-        showHand();
-        currentTime = time(nullptr);
+    runFrames(game, {handleButton, [] {
+                         playHeld(play, heldDirections());
+                         showHand();
+                         currentTime = time(nullptr);
 
-        blitAt(background, 0, 0, screen);
-        drawHud();
-        drawBoard();
-        hand.draw();
-        platformFlip(screen);
-    }
-
-    SDL_FreeSurface(background);
+                         blitAt(images.roomBackground, 0, 0, screen);
+                         drawHud();
+                         drawBoard();
+                         hand.draw();
+                     }});
     printf("Game Ended\n");
 }

@@ -1,6 +1,8 @@
 // The hand cursor: its picture, drawn over the board on its cell.
 #include "puzzle/hand.h"
 
+#include "puzzle/board_draw.h"
+
 #include "shell/assets.h"
 #include "shell/globals.h"
 
@@ -12,5 +14,5 @@ Hand::~Hand() { SDL_FreeSurface(image); }
 
 void Hand::draw() {
     if (hidden) return;
-    blitAt(image, 40 + 12 * x, 34 + 12 * y, screen);
+    blitAt(image, cellLeft(x), cellTop(y), screen);
 }

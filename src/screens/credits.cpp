@@ -7,6 +7,7 @@
 #include "screens/front_end.h"
 #include "screens/text_box.h"
 #include "shell/assets.h"
+#include "shell/frame_loop.h"
 #include "shell/globals.h"
 
 // Ten lines; the blank ninth sets the studio's name apart.
@@ -27,26 +28,16 @@ void creditsScreen() {
     const int length = int(strlen(creditsText));
     const SDL_Color black = {0, 0, 0, 0};
     int shown = 0;
-    SDL_Event event;
 
     // Unlike the other screens, this one drops no pending press on entry.
-    while (gamestate == credits) {
-        while (platformPollEvent(&event)) {
-            if (event.type != SDL_JOYBUTTONDOWN) continue;
-            switch (event.jbutton.button) {
-            case button::volUp: volumeUp(); break;
-            case button::volDown: volumeDown(); break;
-            default: gamestate = titleScreen; break;
-            }
-        }
-        if (shown < length) ++shown;
-        blitAt(background, 0, 0, screen);
-        if (font) TTF_SetFontStyle(font, TTF_STYLE_UNDERLINE);
-        drawTextBox(screen, font, "CREDITS", 7, screen->w / 2 - 32, 20, 0, black);
-        if (font) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
-        drawTextBox(screen, font, creditsText, shown, 30, 40, 0, black);
-        platformFlip(screen);
-    }
-
-    if (background) SDL_FreeSurface(background);
+    runFrames(credits, {[](int) { gamestate = titleScreen; },
+                        [&] {
+                            if (shown < length) ++shown;
+                            blitAt(background, 0, 0, screen);
+                            if (font) TTF_SetFontStyle(font, TTF_STYLE_UNDERLINE);
+                            drawTextBox(screen, font, "CREDITS", 7, screen->w / 2 - 32, 20, 0, black);
+                            if (font) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
+                            drawTextBox(screen, font, creditsText, shown, 30, 40, 0, black);
+                        }});
+    SDL_FreeSurface(background);
 }

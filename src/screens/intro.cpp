@@ -2,6 +2,7 @@
 #include "platform/platform.h"
 #include "screens/front_end.h"
 #include "shell/assets.h"
+#include "shell/frame_loop.h"
 #include "shell/globals.h"
 
 namespace {
@@ -17,7 +18,6 @@ void drawWipeFrame(SDL_Surface* oldPicture, SDL_Surface* newPicture, SDL_Surface
         SDL_FillRect(mask, &hole, SDL_MapRGB(mask->format, 255, 0, 255));
         blitAt(mask, 0, 0, screen);
     }
-    platformFlip(screen);
 }
 
 }  // namespace
@@ -32,39 +32,38 @@ void introScreen() {
     if (mask) {
         SDL_SetColorKey(mask, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(mask->format, 255, 0, 255));
     }
-    SDL_Event event;
-    platformPollEvent(&event);  // a press left over from the last screen
+    dropLeftoverPress();
 
     SDL_Surface* const pictures[4] = {black, sdlLogo, studioLogo, title};
     int phase = 1;
     int w = 320;
     int h = 240;
-    while (gamestate == intro) {
-        // Presses made during a pause wait in the queue until here.
-        while (platformPollEvent(&event)) {
-            if (event.type == SDL_JOYBUTTONDOWN) {
-                gamestate = event.jbutton.button == button::select ? quit : titleScreen;
-            }
-        }
-        drawWipeFrame(pictures[phase - 1], pictures[phase], mask, w, h);
+    // Any button skips the logos, SELECT quits; the volume buttons skip them too.
+    auto skip = [](int pressed) { gamestate = pressed == button::select ? quit : titleScreen; };
+    auto draw = [&] { drawWipeFrame(pictures[phase - 1], pictures[phase], mask, w, h); };
+    // Presses made during a pause wait in the queue for the next frame.
+    auto next = [&] {
         w -= 20;
         if (h > 0) {
             h -= 15;
-            continue;
+            return;
         }
         if (++phase > 3) {
             gamestate = titleScreen;
-            break;
+            return;
         }
         platformDelay(2000);
         w = 320;
         h = 120;
-    }
+    };
+    ScreenFrames frames(skip, draw, next);
+    frames.volumeButtons = false;
+    runFrames(intro, frames);
 
-    if (black) SDL_FreeSurface(black);
-    if (sdlLogo) SDL_FreeSurface(sdlLogo);
-    if (studioLogo) SDL_FreeSurface(studioLogo);
-    if (title) SDL_FreeSurface(title);
-    if (mask) SDL_FreeSurface(mask);
-    platformPollEvent(&event);
+    SDL_FreeSurface(black);
+    SDL_FreeSurface(sdlLogo);
+    SDL_FreeSurface(studioLogo);
+    SDL_FreeSurface(title);
+    SDL_FreeSurface(mask);
+    dropLeftoverPress();
 }

@@ -10,7 +10,9 @@
 #include "screens/front_end.h"
 #include "screens/text_box.h"
 #include "shell/assets.h"
+#include "shell/frame_loop.h"
 #include "shell/globals.h"
+#include "shell/grid_cursor.h"
 #include "shell/settings.h"
 
 void formatVolumeLine(int volume, char* out, size_t size) {
@@ -19,38 +21,12 @@ void formatVolumeLine(int volume, char* out, size_t size) {
 
 namespace {
 
-// The marker beside the sound or the music line.
-class OptionsSelector {
-public:
-    OptionsSelector() : picture(loadKeyedPicture("./graphics/optionsselect.png")), item(1) {}
-    ~OptionsSelector() {
-        if (picture) SDL_FreeSurface(picture);
-    }
-    OptionsSelector(const OptionsSelector&) = delete;
-    OptionsSelector& operator=(const OptionsSelector&) = delete;
+// The cursor beside the sound line (row 0) or the music line (row 1).
+constexpr int kCursorX = 100;
+constexpr int kLineY[2] = {42, 62};
 
-    void moveUp() {
-        if (item > 1) {
-            --item;
-            playSound(sound::menu);
-        }
-    }
-    void moveDown() {
-        if (item < 2) {
-            ++item;
-            playSound(sound::menu);
-        }
-    }
-    void draw() const { blitAt(picture, 100, item == 1 ? 42 : 62, screen); }
-    int getItem() const { return item; }
-
-private:
-    SDL_Surface* picture;
-    int item;  // 1 sound, 2 music
-};
-
-void switchSetting(int item) {
-    if (item == 1) {
+void switchSetting(int row) {
+    if (row == 0) {
         soundOn = !soundOn;
     } else {
         musicOn = !musicOn;
@@ -63,19 +39,16 @@ void switchSetting(int item) {
     playSound(sound::select);  // silent when sound was just switched off
 }
 
-void handleButton(int pressed, OptionsSelector& selector) {
+void handleButton(int pressed, GridCursor& cursor) {
+    if (cursor.move(pressed)) return;
     switch (pressed) {
-    case button::up: selector.moveUp(); break;
-    case button::down: selector.moveDown(); break;
     case button::start:
     case button::a:
     case button::y:
-    case button::stickClick: switchSetting(selector.getItem()); break;
+    case button::stickClick: switchSetting(cursor.getRow()); break;
     case button::select:
     case button::b:
     case button::x: gamestate = titleScreen; break;
-    case button::volUp: volumeUp(); break;
-    case button::volDown: volumeDown(); break;
     }
 }
 
@@ -98,21 +71,16 @@ void drawSettings() {
 }  // namespace
 
 void optionsScreen() {
-    OptionsSelector selector;
+    GridCursor cursor("./graphics/optionsselect.png", SDL_SRCCOLORKEY | SDL_RLEACCEL, 1, 2);
     SDL_Surface* background = loadPicture("./graphics/paper.png");
-    SDL_Event event;
-    platformPollEvent(&event);  // a press left over from the last screen
+    dropLeftoverPress();
 
-    while (gamestate == options) {
-        while (platformPollEvent(&event)) {
-            if (event.type == SDL_JOYBUTTONDOWN) handleButton(event.jbutton.button, selector);
-        }
-        blitAt(background, 0, 0, screen);
-        drawSettings();
-        selector.draw();
-        platformFlip(screen);
-    }
-
-    if (background) SDL_FreeSurface(background);
+    runFrames(options, {[&](int pressed) { handleButton(pressed, cursor); },
+                        [&] {
+                            blitAt(background, 0, 0, screen);
+                            drawSettings();
+                            cursor.draw(kCursorX, kLineY[cursor.getRow()]);
+                        }});
+    SDL_FreeSurface(background);
     saveSettings();
 }

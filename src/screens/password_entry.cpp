@@ -8,7 +8,9 @@
 #include "screens/front_end.h"
 #include "screens/text_box.h"
 #include "shell/assets.h"
+#include "shell/frame_loop.h"
 #include "shell/globals.h"
+#include "shell/grid_cursor.h"
 #include "shell/passwords.h"
 
 namespace {
@@ -21,42 +23,11 @@ const char* const letterGrid[28] = {
     "V", "W", "X", "Y", "Z", "0", "0",
 };
 
-// The marker over the letter grid.
-class LetterSelector {
-public:
-    LetterSelector()
-        : surface(loadKeyedPicture("./graphics/select.png", SDL_SRCCOLORKEY)), column(0), row(0) {}
-    ~LetterSelector() {
-        if (surface) SDL_FreeSurface(surface);
-    }
-    LetterSelector(const LetterSelector&) = delete;
-    LetterSelector& operator=(const LetterSelector&) = delete;
-
-    void moveUp() {
-        if (row > 0) moved(row, row - 1);
-    }
-    void moveLeft() {
-        if (column > 0) moved(column, column - 1);
-    }
-    void moveDown() {
-        if (row <= 1 || (row == 2 && column <= 4)) moved(row, row + 1);
-    }
-    void moveRight() {
-        if ((row <= 2 && column <= 5) || (row == 3 && column <= 3)) moved(column, column + 1);
-    }
-    void draw() const { blitAt(surface, 50 + 36 * column, 75 + 36 * row, screen); }
-    int getColumn() const { return column; }
-    int getRow() const { return row; }
-
-private:
-    static void moved(int& field, int value) {
-        field = value;
-        playSound(sound::menu);
-    }
-    SDL_Surface* surface;
-    int column;  // 0..6
-    int row;     // 0..3
-};
+// The cursor over the letter grid: seven columns, four rows, the last row
+// ending at Z.
+constexpr int kGridColumns = 7;
+constexpr int kGridRows = 4;
+constexpr int kLastRowLetters = 5;
 
 struct Entry {
     char text[5];  // four places, blank until typed
@@ -68,53 +39,47 @@ void clearEntry(Entry& entry) {
     entry.position = 0;
 }
 
-void typeLetter(Entry& entry, const LetterSelector& selector) {
-    entry.text[entry.position] = letterGrid[selector.getRow() * 7 + selector.getColumn()][0];
+void typeLetter(Entry& entry, const GridCursor& cursor) {
+    entry.text[entry.position] = letterGrid[cursor.getRow() * kGridColumns + cursor.getColumn()][0];
     playSound(sound::select);
     entry.position = (entry.position + 1) % 4;
 }
 
-void handleButton(int pressed, LetterSelector& selector, Entry& entry) {
+void handleButton(int pressed, GridCursor& cursor, Entry& entry) {
+    if (cursor.move(pressed)) return;
     switch (pressed) {
-    case button::up: selector.moveUp(); break;
-    case button::left: selector.moveLeft(); break;
-    case button::down: selector.moveDown(); break;
-    case button::right: selector.moveRight(); break;
     case button::a:
     case button::y:
-    case button::stickClick: typeLetter(entry, selector); break;
+    case button::stickClick: typeLetter(entry, cursor); break;
     case button::select:
     case button::b:
     case button::x: gamestate = titleScreen; break;
-    case button::volUp: volumeUp(); break;
-    case button::volDown: volumeDown(); break;
     }
 }
 
-void drawEntry(SDL_Surface* paper, const LetterSelector& selector, const Entry& entry) {
+void drawEntry(SDL_Surface* paper, const GridCursor& cursor, const Entry& entry) {
     const SDL_Color black = {0, 0, 0, 0};
     blitAt(paper, 0, 0, screen);
     drawTextCentred(screen, font, entry.text, 37, black);
     for (int i = 0; i < 26; ++i) {
         drawTextLine(screen, font, letterGrid[i], 50 + 35 * (i % 7), 75 + 35 * (i / 7), black);
     }
-    selector.draw();
-    platformFlip(screen);
+    cursor.draw(50 + 36 * cursor.getColumn(), 75 + 36 * cursor.getRow());
 }
 
-// A complete entry: room select, a level, or cleared with the error sound.
+// A complete entry: room select, the game after a room, or cleared with the error sound.
 void checkEntry(Entry& entry) {
-    const int level = getLevel(entry.text);
-    printf("Getlevel : %d\n", level);
+    const int room = getLevel(entry.text);
+    printf("Getlevel : %d\n", room);
     platformDelay(250);  // the four letters stay on screen a moment
-    if (level < 0) {
+    if (room < 0) {
         strcpy(entry.text, "    ");
         playSound(sound::error);
-    } else if (level == 0) {
+    } else if (room == 0) {
         printf("gamestate = stageSelect\n");
         gamestate = stageSelect;
     } else {
-        currentLevel = level;
+        currentLevel = room;
         gamestate = oldMan;
         Mix_HaltMusic();
     }
@@ -125,18 +90,15 @@ void checkEntry(Entry& entry) {
 void passwordEntryScreen() {
     Entry entry;
     clearEntry(entry);
-    LetterSelector selector;
+    GridCursor cursor("./graphics/select.png", SDL_SRCCOLORKEY, kGridColumns, kGridRows,
+                      kLastRowLetters);
     SDL_Surface* paper = loadPicture("./graphics/paper.png");
-    SDL_Event event;
-    platformPollEvent(&event);  // a press left over from the last screen
+    dropLeftoverPress();
 
-    while (gamestate == passwordEntry) {
-        while (platformPollEvent(&event)) {
-            if (event.type == SDL_JOYBUTTONDOWN) handleButton(event.jbutton.button, selector, entry);
-        }
-        drawEntry(paper, selector, entry);
-        if (entry.text[3] != ' ') checkEntry(entry);
-    }
-
-    if (paper) SDL_FreeSurface(paper);
+    runFrames(passwordEntry, {[&](int pressed) { handleButton(pressed, cursor, entry); },
+                              [&] { drawEntry(paper, cursor, entry); },
+                              [&] {
+                                  if (entry.text[3] != ' ') checkEntry(entry);
+                              }});
+    SDL_FreeSurface(paper);
 }

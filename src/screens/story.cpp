@@ -1,15 +1,9 @@
-// The story screen: the old man tells a story at a few points of the game.
+// The old man's stories, the room each is told after, and the typewriter that shows them.
 #include "screens/story.h"
-
-#include <SDL_mixer.h>
 
 #include <climits>
 #include <cstring>
 
-#include "overworld/fairy.h"
-#include "platform/platform.h"
-#include "screens/front_end.h"
-#include "shell/assets.h"
 #include "shell/globals.h"
 
 const char* const storyTexts[kStoryCount] = {
@@ -27,8 +21,8 @@ const char* const storyTexts[kStoryCount] = {
     "the password is 'kiwi'",
 };
 
-int storyForLevel(int level) {
-    switch (level) {
+int storyForRoom(int room) {
+    switch (room) {
     case 0: return 0;
     case 11: return 1;
     case 12: return 2;
@@ -38,7 +32,7 @@ int storyForLevel(int level) {
     }
 }
 
-int storyExit(int level) { return level <= 35 ? betweenStage : credits; }
+GameState storyExit(int room) { return room <= 35 ? betweenStage : credits; }
 
 StoryReader::StoryReader(const char* text) : current(0), shownChars(0), ticks(0) {
     splitText(text, INT_MAX, '$', pages);
@@ -55,56 +49,4 @@ bool StoryReader::nextPage() {
     ++current;
     shownChars = 0;
     return true;
-}
-
-namespace {
-
-void handleButton(int pressed, StoryReader& reader) {
-    switch (pressed) {
-    case button::a:
-    case button::y:
-    case button::stickClick:
-        if (!reader.nextPage()) gamestate = storyExit(currentLevel);
-        break;
-    case button::b:
-    case button::x: gamestate = storyExit(currentLevel); break;
-    case button::select:
-        Mix_HaltMusic();
-        gamestate = titleScreen;
-        break;
-    case button::volUp: volumeUp(); break;
-    case button::volDown: volumeDown(); break;
-    }
-}
-
-}  // namespace
-
-void oldManScreen() {
-    Fairy fairy(240, 175, 6);
-    SDL_Event event;
-    platformPollEvent(&event);  // a press left over from the last screen
-
-    const int story = storyForLevel(currentLevel);
-    if (story < 0) {
-        gamestate = betweenStage;
-        return;
-    }
-    if (audioAvailable && musicOn) playMusic(music::oldman);
-
-    SDL_Surface* background = loadPicture("./graphics/oldman.png");
-    StoryReader reader(storyTexts[story]);
-    const SDL_Color black = {0, 0, 0, 0};
-
-    while (gamestate == oldMan) {
-        while (platformPollEvent(&event)) {
-            if (event.type == SDL_JOYBUTTONDOWN) handleButton(event.jbutton.button, reader);
-        }
-        blitAt(background, 0, 0, screen);
-        fairy.draw();
-        reader.tick();
-        drawTextBox(screen, font, reader.pageText(), reader.shown(), 50, 50, 5, black);
-        platformFlip(screen);
-    }
-
-    if (background) SDL_FreeSurface(background);
 }

@@ -2,15 +2,16 @@
 #pragma once
 
 #include "screens/text_box.h"
+#include "shell/globals.h"
 
 constexpr int kStoryCount = 5;
 extern const char* const storyTexts[kStoryCount];
 
-// The story told when `currentLevel` is `level`, or -1 when there is none.
-int storyForLevel(int level);
+// The story told when `currentLevel` is `room`, or -1 when there is none.
+int storyForRoom(int room);
 
 // Where the story screen goes when the story is over or skipped.
-int storyExit(int level);
+GameState storyExit(int room);
 
 // One story being read: its pages (split at '$'), the page showing and how
 // much of it is typed. One character every second tick.

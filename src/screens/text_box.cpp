@@ -21,25 +21,6 @@ void splitText(const char* text, int length, char separator, TextLines& out) {
     }
 }
 
-void drawTextLine(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int y,
-                  SDL_Color colour) {
-    if (!dst || !font) return;
-    SDL_Surface* rendered = TTF_RenderText_Solid(font, text, colour);
-    if (!rendered) return;
-    SDL_Rect at = {Sint16(x), Sint16(y), 0, 0};
-    SDL_BlitSurface(rendered, nullptr, dst, &at);
-    SDL_FreeSurface(rendered);
-}
-
-void drawTextCentred(SDL_Surface* dst, TTF_Font* font, const char* text, int y, SDL_Color colour) {
-    if (!dst || !font) return;
-    SDL_Surface* rendered = TTF_RenderText_Solid(font, text, colour);
-    if (!rendered) return;
-    SDL_Rect at = {Sint16(dst->w / 2 - rendered->w / 2), Sint16(y), 0, 0};
-    SDL_BlitSurface(rendered, nullptr, dst, &at);
-    SDL_FreeSurface(rendered);
-}
-
 void drawTextBox(SDL_Surface* dst, TTF_Font* font, const char* text, int length, int x, int y,
                  int spacing, SDL_Color colour) {
     if (!dst || !font || !text) return;

@@ -1,8 +1,10 @@
-// The text box: multi-line text drawn with the shared font, and one-line helpers.
+// The text box: multi-line text drawn with the shared font.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+
+#include "shell/drawing.h"
 
 // A text split into lines at its line breaks, in a fixed buffer.
 struct TextLines {
@@ -25,10 +27,3 @@ inline void splitTextLines(const char* text, int length, TextLines& out) {
 // corner at (x, y + i * (line skip + spacing)). Empty lines keep their place.
 void drawTextBox(SDL_Surface* dst, TTF_Font* font, const char* text, int length, int x, int y,
                  int spacing, SDL_Color colour);
-
-// Renders one line and blits it whole at (x, y); nothing if it cannot be rendered.
-void drawTextLine(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int y,
-                  SDL_Color colour);
-
-// The same, centred: x = dst width / 2 - text width / 2.
-void drawTextCentred(SDL_Surface* dst, TTF_Font* font, const char* text, int y, SDL_Color colour);

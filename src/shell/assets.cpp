@@ -17,15 +17,23 @@ int volume = 128;
 
 namespace {
 
-const char* const kSoundFiles[sound::count] = {
-    "./sounds/rotate.wav", "./sounds/drop.wav",   "./sounds/rotate.wav", "./sounds/pickup.wav",
-    "./sounds/error.wav",  "./sounds/menu.wav",   "./sounds/select.wav", "./sounds/bridge.wav",
-    "./sounds/stageend.wav", "./sounds/elf.wav",
+// Each slot's name and file; the second rotate sound plays the same file.
+struct Named {
+    const char* name;
+    const char* file;
 };
 
-const char* const kMusicFiles[music::count] = {
-    "./music/title.ogg", "./music/game1.ogg", "./music/game2.ogg",
-    "./music/oldman.ogg", "./music/stage.ogg",
+const Named kSounds[sound::count] = {
+    {"rotate", "./sounds/rotate.wav"},    {"drop", "./sounds/drop.wav"},
+    {"rotate2", "./sounds/rotate.wav"},   {"pickup", "./sounds/pickup.wav"},
+    {"error", "./sounds/error.wav"},      {"menu", "./sounds/menu.wav"},
+    {"select", "./sounds/select.wav"},    {"bridge", "./sounds/bridge.wav"},
+    {"stageend", "./sounds/stageend.wav"}, {"elf", "./sounds/elf.wav"},
+};
+
+const Named kTracks[music::count] = {
+    {"title", "./music/title.ogg"},   {"game1", "./music/game1.ogg"}, {"game2", "./music/game2.ogg"},
+    {"oldman", "./music/oldman.ogg"}, {"stage", "./music/stage.ogg"},
 };
 
 void (*audioObserver)(const char*, int) = nullptr;
@@ -76,17 +84,17 @@ void freeImages() {
 
 void loadSounds() {
     for (int slot = 0; slot < sound::count; ++slot) {
-        soundChunks[slot] = Mix_LoadWAV_RW(SDL_RWFromFile(kSoundFiles[slot], "rb"), 1);
-        if (!soundChunks[slot])
-            std::fprintf(stderr, "Cannot load sound %s: %s\n", kSoundFiles[slot], Mix_GetError());
+        const char* file = kSounds[slot].file;
+        soundChunks[slot] = Mix_LoadWAV_RW(SDL_RWFromFile(file, "rb"), 1);
+        if (!soundChunks[slot]) std::fprintf(stderr, "Cannot load sound %s: %s\n", file, Mix_GetError());
     }
 }
 
 void loadMusic() {
     for (int slot = 0; slot < music::count; ++slot) {
-        musicTracks[slot] = Mix_LoadMUS(kMusicFiles[slot]);
-        if (!musicTracks[slot])
-            std::fprintf(stderr, "Cannot load music %s: %s\n", kMusicFiles[slot], Mix_GetError());
+        const char* file = kTracks[slot].file;
+        musicTracks[slot] = Mix_LoadMUS(file);
+        if (!musicTracks[slot]) std::fprintf(stderr, "Cannot load music %s: %s\n", file, Mix_GetError());
     }
 }
 
@@ -127,6 +135,14 @@ void volumeDown() {
     if (volume <= 0) return;
     volume -= 8;
     applyVolume(volume);
+}
+
+const char* soundName(int slot) {
+    return slot >= 0 && slot < sound::count ? kSounds[slot].name : "?";
+}
+
+const char* trackName(int slot) {
+    return slot >= 0 && slot < music::count ? kTracks[slot].name : "?";
 }
 
 void setAudioObserver(void (*observer)(const char*, int)) { audioObserver = observer; }

@@ -67,6 +67,10 @@ void applyVolume(int v);
 void volumeUp();
 void volumeDown();
 
+// The slot's name ("rotate", "title"); "?" outside the table.
+const char* soundName(int slot);
+const char* trackName(int slot);
+
 // Test seam: told of every effect playSound starts ("sound") and every track
 // playMusic starts ("music"), with the slot, even when its file is missing.
 void setAudioObserver(void (*observer)(const char* kind, int slot));

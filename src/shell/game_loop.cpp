@@ -19,29 +19,33 @@ namespace {
 // Closing the window quits as SELECT on the title screen does.
 void quitFromWindow() { gamestate = quit; }
 
-void runScreen(int state) {
+// Every value is named and none is left to a default, so the compiler's
+// switch warning points at a screen missing here.
+void runScreen(GameState state) {
     switch (state) {
-    case titleScreen: titleMenuScreen(); break;
-    case oldMan: oldManScreen(); break;
-    case passwordEntry: passwordEntryScreen(); break;
-    case options: optionsScreen(); break;
-    case credits: creditsScreen(); break;
-    case intro: introScreen(); break;
+    case titleScreen: titleMenuScreen(); return;
+    case oldMan: oldManScreen(); return;
+    case passwordEntry: passwordEntryScreen(); return;
+    case options: optionsScreen(); return;
+    case credits: creditsScreen(); return;
+    case intro: introScreen(); return;
+    case quit: return;
     case game:
         std::printf("Starting Game()\n");
         Game();
-        break;
-    case stageClear: stageClearScreen(); break;
+        return;
+    case stageClear: stageClearScreen(); return;
     case betweenStage:
         if (currentLevel != 0)
             betweenStageScreen();
         else
             betweenStageLevel1Screen();
         std::printf("Return from Next stage Level 1 - 35\n");
-        break;
-    case stageSelect: stageSelectScreen(); break;
-    default: break;  // no screen: the loop simply repeats
+        return;
+    case stageSelect: stageSelectScreen(); return;
     }
+    // A value no screen owns would turn the loop for ever: show the title.
+    gamestate = titleScreen;
 }
 
 void screenLoop() {

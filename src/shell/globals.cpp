@@ -1,7 +1,7 @@
 // The game's shared state.
 #include "shell/globals.h"
 
-int gamestate = intro;
+GameState gamestate = intro;
 int currentLevel = 0;
 SDL_Surface* screen = nullptr;
 TTF_Font* font = nullptr;

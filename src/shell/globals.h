@@ -7,7 +7,9 @@
 #include "platform/platform.h"
 
 // Values of `gamestate`: the screen the loop runs next.
-enum GameState {
+// Any int fits (the test harness parks the loop on a value of its own); the
+// screen loop's switch names every value, so -Wswitch catches a missing one.
+enum GameState : int {
     titleScreen = 0,
     oldMan = 1,
     passwordEntry = 2,
@@ -21,7 +23,7 @@ enum GameState {
     stageSelect = 10,
 };
 
-extern int gamestate;        // starts at intro
+extern GameState gamestate;  // starts at intro
 extern int currentLevel;     // 0 before the first room, 1..36 the rooms
 extern SDL_Surface* screen;  // the 320x240, 16-bit video surface
 extern TTF_Font* font;       // "font.ttf" at 25 points

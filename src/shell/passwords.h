@@ -1,4 +1,4 @@
-// The password table: entry 0 opens room select, entry k resumes at level k.
+// The password table: entry 0 opens room select, entry k resumes after room k.
 #pragma once
 
 constexpr int kPasswordCount = 36;

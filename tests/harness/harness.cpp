@@ -25,11 +25,8 @@ namespace {
 Harness* current = nullptr;
 
 void recordAudio(const char* kind, int slot) {
-    static const char* const sounds[] = {"rotate", "drop",  "rotate2",  "pickup", "error",
-                                         "menu",   "select", "bridge", "stageend", "elf"};
-    static const char* const tracks[] = {"title", "game1", "game2", "oldman", "stage"};
     if (!current) return;
-    std::string name = std::string(kind) == "sound" ? sounds[slot] : tracks[slot];
+    std::string name = std::string(kind) == "sound" ? soundName(slot) : trackName(slot);
     current->recordAudioEvent(std::string(kind) + ":" + name);
 }
 
@@ -146,9 +143,9 @@ Harness::~Harness() {
 }
 
 int Harness::run(void (*screenFunction)(), int state, int maxFrames) {
-    gamestate = state;
+    gamestate = GameState(state);
     audioEvents.clear();
-    script.install(maxFrames, [] { gamestate = kStopped; });
+    script.install(maxFrames, [] { gamestate = GameState(kStopped); });
     {
         LogCapture capture;
         screenFunction();

@@ -38,9 +38,7 @@ std::vector<std::pair<int, std::string>>& effects() {
 }
 
 void recordEffect(const char* kind, int slot) {
-    static const char* const names[] = {"rotate", "drop",   "rotate2", "pickup",   "error",
-                                        "menu",   "select", "bridge",  "stageend", "elf"};
-    if (std::string(kind) == "sound" && slot >= 0 && slot < 10) effects().push_back({currentLevel, names[slot]});
+    if (std::string(kind) == "sound") effects().push_back({currentLevel, soundName(slot)});
 }
 
 // The screen's pixel at (x, y), as the 16-bit screen stores it.

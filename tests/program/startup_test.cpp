@@ -13,9 +13,9 @@
 
 namespace {
 
-// Runs the program with `script`, ending it through quit after `maxFrames`.
-std::string runProgram(PadScript& script, int maxFrames = 3000) {
-    gamestate = intro;
+// Runs the program with `script` from `first`, ending it through quit after `maxFrames`.
+std::string runProgram(PadScript& script, int maxFrames = 3000, GameState first = intro) {
+    gamestate = first;
     currentLevel = 0;
     script.install(maxFrames, [] { gamestate = quit; });
     LogCapture capture;
@@ -47,6 +47,21 @@ TEST(Program, StartToQuitLogsInOrderAndWritesTheSettings) {
     };
     EXPECT_EQ(lines(log), expected);
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=1\nVolume=128\n");
+}
+
+TEST(Program, AStateNoScreenOwnsGoesToTheTitleScreen) {
+    ScratchDir dir;
+    PadScript script;
+    script.press(0, {button::a, button::select});  // the title drops the first
+    std::string log = runProgram(script, 100, GameState(42));
+    std::vector<std::string> expected = {
+        "SDL Succesfully initialized", "Succesfully Set 320x240x32", "Audio Succesfully initialised!",
+        "Succesfully initialized TTF", "Succesfully Loaded font",    "Start Main Switch",
+        "Main Switch ended",           "Start Main Switch",          "Main Switch ended",
+    };
+    EXPECT_EQ(lines(log), expected);
+    EXPECT_EQ(gamestate, quit);
+    EXPECT_EQ(script.frames(), 1);  // one title frame, then the loop ended
 }
 
 TEST(Program, WithoutTheFontNoScreenRunsButTheSettingsAreWritten) {

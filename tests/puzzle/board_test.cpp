@@ -278,20 +278,4 @@ INSTANTIATE_TEST_SUITE_P(
         RoomCase{"Room32MissingArmEnd", 32, room32('.', 14, 8), false}),
     [](const ::testing::TestParamInfo<RoomCase>& info) { return info.param.name; });
 
-TEST_F(BoardTest, DumpListsColumnsOfBothLayers) {
-    board[kRoomLayer][0][0] = -3;
-    board[kRoomLayer][0][15] = 12;
-    board[kHeldLayer][19][1] = 4;
-    ::testing::internal::CaptureStdout();
-    dumpBoard();
-    const std::string out = ::testing::internal::GetCapturedStdout();
-    const std::string zeros = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \n";
-    std::string expected = "Layer:0\n-3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 12 \n";
-    for (int i = 0; i < 19; i++) expected += zeros;
-    expected += "\nLayer:1\n";
-    for (int i = 0; i < 19; i++) expected += zeros;
-    expected += "0 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \n\n";
-    EXPECT_EQ(out, expected);
-}
-
 }  // namespace

@@ -55,9 +55,7 @@ protected:
         holdingBlock = false;
         soundLog().clear();
         setAudioObserver([](const char* kind, int slot) {
-            static const char* const names[] = {"rotate", "drop",     "rotate2", "pickup", "error",
-                                                "menu",   "select",   "bridge",  "stageend", "elf"};
-            soundLog().push_back(std::string(kind) + ":" + (slot >= 0 && slot < 10 ? names[slot] : "?"));
+            soundLog().push_back(std::string(kind) + ":" + soundName(slot));
         });
     }
     void TearDown() override { setAudioObserver(nullptr); }

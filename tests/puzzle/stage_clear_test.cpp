@@ -32,7 +32,7 @@ SDL_Color shown(Uint8 r, Uint8 g, Uint8 b) {
 
 // Pixel at the middle of board cell (x, y), or at a given spot inside it.
 SDL_Color cellPixel(const Harness& h, int x, int y, int dx = 6, int dy = 6) {
-    return h.pixel(40 + 12 * x + dx, 34 + 12 * y + dy);
+    return h.pixel(cellLeft(x) + dx, cellTop(y) + dy);
 }
 
 // A room whose pictures are the test's own plain tiles (the build's pictures

@@ -16,11 +16,11 @@ TEST(StoryRules, FiveLevelsHaveAStoryOfKnownPages) {
     };
     const Case cases[] = {{0, 0, 2}, {11, 1, 2}, {12, 2, 2}, {35, 3, 3}, {36, 4, 1}};
     for (const Case& c : cases) {
-        ASSERT_EQ(storyForLevel(c.level), c.story) << c.level;
+        ASSERT_EQ(storyForRoom(c.level), c.story) << c.level;
         StoryReader reader(storyTexts[c.story]);
         EXPECT_EQ(reader.pageCount(), c.pages) << c.level;
     }
-    for (int level : {1, 2, 10, 13, 34, 37, -1}) EXPECT_EQ(storyForLevel(level), -1) << level;
+    for (int level : {1, 2, 10, 13, 34, 37, -1}) EXPECT_EQ(storyForRoom(level), -1) << level;
 }
 
 TEST(StoryRules, TypesOneCharacterEverySecondTickAndANewPageStartsEmpty) {

@@ -4,6 +4,8 @@
 #include "overworld/actors.h"
 #include "overworld/walks.h"
 #include "shell/assets.h"
+#include "shell/drawing.h"
+#include "shell/frame_loop.h"
 #include "shell/globals.h"
 
 namespace {
@@ -26,12 +28,6 @@ void handleButton(int b, Player& player) {
         Mix_HaltMusic();
         gamestate = titleScreen;
         break;
-    case button::volUp:
-        volumeUp();
-        break;
-    case button::volDown:
-        volumeDown();
-        break;
     default:
         break;
     }
@@ -48,26 +44,24 @@ void betweenStageLevel1Screen() {
 
     char number[16];
     snprintf(number, sizeof number, "%02d", currentLevel + 1);
-    SDL_Surface* nextNumberText = font ? TTF_RenderText_Solid(font, number, SDL_Color{0, 0, 0, 0}) : nullptr;
+    SDL_Surface* nextNumberText = renderText(number, SDL_Color{0, 0, 0, 0});
 
-    SDL_Event event;
-    platformPollEvent(&event);  // drop the press that led here
+    dropLeftoverPress();
 
-    while (gamestate == betweenStage) {
-        while (platformPollEvent(&event))
-            if (event.type == SDL_JOYBUTTONDOWN) handleButton(event.jbutton.button, player);
-
-        blitAt(background, 0, 0, screen);
-        blitAt(nextNumberText, 270, 105, screen);  // under the clouds and the character
-        sky.moveAndDraw();
-        player.update();
-        player.draw();
-        platformFlip(screen);
-
-        if (player.state == Player::entered) gamestate = game;
-    }
+    runFrames(betweenStage, {[&](int pressed) { handleButton(pressed, player); },
+                             [&] {
+                                 blitAt(background, 0, 0, screen);
+                                 // Under the clouds and the character.
+                                 blitAt(nextNumberText, 270, 105, screen);
+                                 sky.moveAndDraw();
+                                 player.update();
+                                 player.draw();
+                             },
+                             [&] {
+                                 if (player.state == Player::entered) gamestate = game;
+                             }});
 
     Mix_HaltMusic();
-    if (nextNumberText) SDL_FreeSurface(nextNumberText);
-    if (background) SDL_FreeSurface(background);
+    SDL_FreeSurface(nextNumberText);
+    SDL_FreeSurface(background);
 }

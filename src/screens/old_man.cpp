@@ -1,0 +1,56 @@
+// The story screen: the old man tells a story at a few points of the game.
+#include <SDL_mixer.h>
+
+#include "overworld/fairy.h"
+#include "platform/platform.h"
+#include "screens/front_end.h"
+#include "screens/story.h"
+#include "shell/assets.h"
+#include "shell/frame_loop.h"
+#include "shell/globals.h"
+
+namespace {
+
+void handleButton(int pressed, StoryReader& reader) {
+    switch (pressed) {
+    case button::a:
+    case button::y:
+    case button::stickClick:
+        if (!reader.nextPage()) gamestate = storyExit(currentLevel);
+        break;
+    case button::b:
+    case button::x: gamestate = storyExit(currentLevel); break;
+    case button::select:
+        Mix_HaltMusic();
+        gamestate = titleScreen;
+        break;
+    }
+}
+
+}  // namespace
+
+void oldManScreen() {
+    Fairy fairy(240, 175, 6);
+    dropLeftoverPress();
+
+    const int story = storyForRoom(currentLevel);
+    if (story < 0) {
+        gamestate = betweenStage;
+        return;
+    }
+    if (audioAvailable && musicOn) playMusic(music::oldman);
+
+    SDL_Surface* background = loadPicture("./graphics/oldman.png");
+    StoryReader reader(storyTexts[story]);
+    const SDL_Color black = {0, 0, 0, 0};
+
+    runFrames(oldMan, {[&](int pressed) { handleButton(pressed, reader); },
+                       [&] {
+                           blitAt(background, 0, 0, screen);
+                           fairy.draw();
+                           reader.tick();
+                           drawTextBox(screen, font, reader.pageText(), reader.shown(), 50, 50, 5,
+                                       black);
+                       }});
+    SDL_FreeSurface(background);
+}

@@ -1,0 +1,60 @@
+// The title menu: new game, password, options and credits, chosen with a cursor.
+#include <SDL_mixer.h>
+
+#include "platform/platform.h"
+#include "screens/front_end.h"
+#include "shell/assets.h"
+#include "shell/frame_loop.h"
+#include "shell/globals.h"
+#include "shell/grid_cursor.h"
+
+namespace {
+
+// The cursor's place beside each of the four entries.
+constexpr int kCursorX = 71;
+constexpr int kEntryY[4] = {66, 100, 136, 175};
+
+// Entry 0..3, top to bottom.
+void chooseEntry(int entry) {
+    switch (entry) {
+    case 0:
+        currentLevel = 0;
+        gamestate = oldMan;
+        break;
+    case 1: gamestate = passwordEntry; break;
+    case 2: gamestate = options; break;
+    case 3: gamestate = credits; break;
+    }
+}
+
+void handleButton(int pressed, GridCursor& cursor) {
+    if (cursor.move(pressed)) return;
+    switch (pressed) {
+    case button::start:
+    case button::a:
+    case button::y:
+    case button::stickClick:
+        playSound(sound::select);
+        chooseEntry(cursor.getRow());
+        break;
+    case button::select: gamestate = quit; break;
+    }
+}
+
+}  // namespace
+
+void titleMenuScreen() {
+    GridCursor cursor("./graphics/titleselector.png", SDL_SRCCOLORKEY | SDL_RLEACCEL, 1, 4);
+    dropLeftoverPress();
+    SDL_Surface* title = loadPicture("./graphics/title.png");
+
+    // Music that already plays, whatever the track, goes on.
+    if (audioAvailable && musicOn && Mix_PlayingMusic() == 0) playMusic(music::title);
+
+    runFrames(titleScreen, {[&](int pressed) { handleButton(pressed, cursor); },
+                            [&] {
+                                blitAt(title, 0, 0, screen);
+                                cursor.draw(kCursorX, kEntryY[cursor.getRow()]);
+                            }});
+    SDL_FreeSurface(title);
+}

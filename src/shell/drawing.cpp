@@ -1,0 +1,34 @@
+// Partial blits and one-line text, drawn the same way by every screen.
+#include "shell/drawing.h"
+
+#include "shell/globals.h"
+
+void blitPart(SDL_Surface* src, int srcX, int srcY, int w, int h, int x, int y, SDL_Surface* dst) {
+    if (!src || !dst) return;
+    SDL_Rect part = {Sint16(srcX), Sint16(srcY), Uint16(w), Uint16(h)};
+    SDL_Rect at = {Sint16(x), Sint16(y), 0, 0};
+    SDL_BlitSurface(src, &part, dst, &at);
+}
+
+SDL_Surface* renderText(const char* text, SDL_Color colour) {
+    return font ? TTF_RenderText_Solid(font, text, colour) : nullptr;
+}
+
+void drawTextLine(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int y,
+                  SDL_Color colour) {
+    if (!dst || !font) return;
+    SDL_Surface* rendered = TTF_RenderText_Solid(font, text, colour);
+    if (!rendered) return;
+    SDL_Rect at = {Sint16(x), Sint16(y), 0, 0};
+    SDL_BlitSurface(rendered, nullptr, dst, &at);
+    SDL_FreeSurface(rendered);
+}
+
+void drawTextCentred(SDL_Surface* dst, TTF_Font* font, const char* text, int y, SDL_Color colour) {
+    if (!dst || !font) return;
+    SDL_Surface* rendered = TTF_RenderText_Solid(font, text, colour);
+    if (!rendered) return;
+    SDL_Rect at = {Sint16(dst->w / 2 - rendered->w / 2), Sint16(y), 0, 0};
+    SDL_BlitSurface(rendered, nullptr, dst, &at);
+    SDL_FreeSurface(rendered);
+}

@@ -1,0 +1,20 @@
+// Drawing helpers shared by the screens: part of a picture, and one line of text.
+#pragma once
+
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+// Blits the w x h part of `src` at (srcX, srcY) with its top left corner at
+// (x, y) of `dst`; nothing when either is missing.
+void blitPart(SDL_Surface* src, int srcX, int srcY, int w, int h, int x, int y, SDL_Surface* dst);
+
+// `text` rendered solid in the game's font, a new surface for the caller to
+// free; null when there is no font or the text does not render.
+SDL_Surface* renderText(const char* text, SDL_Color colour);
+
+// Renders one line and blits it whole at (x, y); nothing if it cannot be rendered.
+void drawTextLine(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int y,
+                  SDL_Color colour);
+
+// The same, centred: x = dst width / 2 - text width / 2.
+void drawTextCentred(SDL_Surface* dst, TTF_Font* font, const char* text, int y, SDL_Color colour);

@@ -1,0 +1,29 @@
+// The frame loop shared by the screens.
+#include "shell/frame_loop.h"
+
+#include "platform/platform.h"
+#include "shell/assets.h"
+
+void dropLeftoverPress() {
+    SDL_Event event;
+    platformPollEvent(&event);
+}
+
+void runFrames(GameState state, const ScreenFrames& frames) {
+    SDL_Event event;
+    while (gamestate == state) {
+        while (platformPollEvent(&event)) {
+            if (event.type != SDL_JOYBUTTONDOWN) continue;
+            const int pressed = event.jbutton.button;
+            if (frames.volumeButtons && pressed == button::volUp)
+                volumeUp();
+            else if (frames.volumeButtons && pressed == button::volDown)
+                volumeDown();
+            else if (frames.onButton)
+                frames.onButton(pressed);
+        }
+        if (frames.drawFrame) frames.drawFrame();
+        platformFlip(screen);
+        if (frames.afterFlip) frames.afterFlip();
+    }
+}

@@ -1,0 +1,37 @@
+// The menu cursor: a picture over one cell of a grid of choices, moved a
+// cell at a time with the menu sound.
+#pragma once
+
+#include <SDL.h>
+
+class GridCursor {
+public:
+    // `columns` x `rows` cells; the last row may hold fewer (`lastRowColumns`,
+    // from the left). Starts on the top left cell. The picture gets the
+    // magenta colour key with `keyFlags`.
+    GridCursor(const char* picture, Uint32 keyFlags, int columns, int rows, int lastRowColumns);
+    GridCursor(const char* picture, Uint32 keyFlags, int columns, int rows)
+        : GridCursor(picture, keyFlags, columns, rows, columns) {}
+    ~GridCursor();
+    GridCursor(const GridCursor&) = delete;
+    GridCursor& operator=(const GridCursor&) = delete;
+
+    // For UP, DOWN, LEFT and RIGHT: moves to the next cell that way and plays
+    // the menu sound, or stays at the grid's edge and where the last row
+    // ends; true. False for every other button.
+    bool move(int button);
+
+    // The picture with its top left corner at (x, y) on `screen`.
+    void draw(int x, int y) const;
+    int getColumn() const { return column; }
+    int getRow() const { return row; }
+
+private:
+    void moveTo(int newColumn, int newRow);
+    SDL_Surface* picture;
+    int columns;
+    int rows;
+    int lastRowColumns;
+    int column = 0;
+    int row = 0;
+};
