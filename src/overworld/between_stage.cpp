@@ -38,12 +38,8 @@ const int fairyTouchX = 171;     // the character's right edge beyond this touch
 const int rightDoorX = 265;      // in front of the right building beyond this
 const int leftDoorX = 31;        // in front of the left building up to this
 
-bool isAction(int b) {
-    return b == button::start || b == button::a || b == button::y || b == button::stickClick;
-}
-
 void handleButton(int b, Player& player) {
-    if (isAction(b)) {
+    if (isChooseButton(b)) {
         if (player.state == Player::entering || player.state == Player::entered) return;
         if (player.getX() > rightDoorX) {
             currentLevel += 1;

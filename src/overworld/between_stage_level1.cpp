@@ -13,23 +13,15 @@ namespace {
 const int doorX = 265;  // in front of the building beyond this
 
 void handleButton(int b, Player& player) {
-    switch (b) {
-    case button::start:
-    case button::a:
-    case button::y:
-    case button::stickClick:
+    if (isChooseButton(b)) {
         if (player.state != Player::entering && player.state != Player::entered &&
             player.getX() > doorX) {
             currentLevel += 1;
             player.state = Player::entering;
         }
-        break;
-    case button::select:
+    } else if (b == button::select) {
         Mix_HaltMusic();
         gamestate = titleScreen;
-        break;
-    default:
-        break;
     }
 }
 

@@ -41,15 +41,10 @@ void switchSetting(int row) {
 
 void handleButton(int pressed, GridCursor& cursor) {
     if (cursor.move(pressed)) return;
-    switch (pressed) {
-    case button::start:
-    case button::a:
-    case button::y:
-    case button::stickClick: switchSetting(cursor.getRow()); break;
-    case button::select:
-    case button::b:
-    case button::x: gamestate = titleScreen; break;
-    }
+    if (isChooseButton(pressed))
+        switchSetting(cursor.getRow());
+    else if (isBackButton(pressed))
+        gamestate = titleScreen;
 }
 
 void drawSettings() {

@@ -18,20 +18,14 @@ constexpr int kRows = 12;
 
 void handleButton(int pressed, GridCursor& cursor) {
     if (cursor.move(pressed)) return;
-    switch (pressed) {
-    case button::start:
-    case button::a:
-    case button::y:
-    case button::stickClick:
+    if (isChooseButton(pressed)) {
         playSound(sound::select);
         // Room n is entered by the walk that follows room n - 1.
         currentLevel = cursor.getColumn() + cursor.getRow() * kColumns;
         gamestate = oldMan;
         Mix_HaltMusic();
-        break;
-    case button::select:
-    case button::b:
-    case button::x: gamestate = titleScreen; break;
+    } else if (isBackButton(pressed)) {
+        gamestate = titleScreen;
     }
 }
 

@@ -29,15 +29,11 @@ void chooseEntry(int entry) {
 
 void handleButton(int pressed, GridCursor& cursor) {
     if (cursor.move(pressed)) return;
-    switch (pressed) {
-    case button::start:
-    case button::a:
-    case button::y:
-    case button::stickClick:
+    if (isChooseButton(pressed)) {
         playSound(sound::select);
         chooseEntry(cursor.getRow());
-        break;
-    case button::select: gamestate = quit; break;
+    } else if (pressed == button::select) {
+        gamestate = quit;
     }
 }
 

@@ -4,6 +4,12 @@
 #include "platform/platform.h"
 #include "shell/assets.h"
 
+bool isChooseButton(int b) {
+    return b == button::start || b == button::a || b == button::y || b == button::stickClick;
+}
+
+bool isBackButton(int b) { return b == button::select || b == button::b || b == button::x; }
+
 void dropLeftoverPress() {
     SDL_Event event;
     platformPollEvent(&event);

@@ -24,6 +24,13 @@ struct ScreenFrames {
     bool volumeButtons = true;
 };
 
+// START, A, Y and STICK CLICK: the buttons that choose on the menus and act
+// on the walks and the stories.
+bool isChooseButton(int button);
+
+// SELECT, B and X: back to the title screen from the menus.
+bool isBackButton(int button);
+
 // Takes one pending event, whatever it is, and drops it unseen. A screen
 // (all but the credits) does this on entry: the previous screen has handled
 // every event up to its last frame, so what waits now came during that frame,
