@@ -299,7 +299,7 @@ TEST_F(PlaythroughTest, FromTheIntroThroughAllRoomsToTheCreditsAndQuit) {
     // Every story was read page by page; the walks built their bridges, and
     // the fairy came after the gift rooms only.
     for (int level : kStoryLevels) {
-        StoryReader story(storyTexts[storyForLevel(level)]);
+        StoryReader story(storyTexts[storyForRoom(level)]);
         EXPECT_EQ(player.storyPages[level], story.pageCount()) << "A presses through the story at level " << level;
     }
     std::map<int, int> bridges, fairies;
@@ -338,7 +338,7 @@ TEST_F(PlaythroughTest, LevelSelectPasswordAndRoom36LeadIntoRoom36) {
     player.stopAtFirstRoom = true;
     const std::string log = runProgram(script, 3000);
     EXPECT_EQ(player.firstRoomEntered, 36);
-    EXPECT_EQ(player.storyPages[35], StoryReader(storyTexts[storyForLevel(35)]).pageCount());
+    EXPECT_EQ(player.storyPages[35], StoryReader(storyTexts[storyForRoom(35)]).pageCount());
     EXPECT_NE(log.find("Getlevel : 0\ngamestate = stageSelect\n"), std::string::npos);
     EXPECT_NE(log.find("File load Success:./levels/level36.lev\n"), std::string::npos);
 }
