@@ -144,6 +144,9 @@ FT_USE_MODULE( FT_Module_Class, sfnt_module_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_smooth_renderer_class )
 FT_USE_MODULE( FT_Renderer_Class, ft_raster1_renderer_class )
 EOF
+# No compressed fonts: FreeType's zlib support stays out.
+sed 's|^#define FT_CONFIG_OPTION_USE_ZLIB|/* & */|' "$d/include/freetype/config/ftoption.h" \
+  >"$work/ftconfig/freetype/config/ftoption.h"
 compile freetype "$d" -I"$work/ftconfig" -Iinclude -DFT2_BUILD_LIBRARY -- \
   src/base/ftsystem.c src/base/ftinit.c src/base/ftdebug.c src/base/ftbase.c src/base/ftbbox.c \
   src/base/ftbitmap.c src/base/ftglyph.c src/base/ftstroke.c src/base/ftsynth.c src/base/ftmm.c \
@@ -151,7 +154,7 @@ compile freetype "$d" -I"$work/ftconfig" -Iinclude -DFT2_BUILD_LIBRARY -- \
   src/autofit/autofit.c src/truetype/truetype.c src/sfnt/sfnt.c src/psnames/psnames.c \
   src/smooth/smooth.c src/raster/raster.c
 cp -r "$d/include/freetype" "$d/include/ft2build.h" "$prefix/include/"
-cp "$work/ftconfig/freetype/config/ftmodule.h" "$prefix/include/freetype/config/"
+cp "$work"/ftconfig/freetype/config/*.h "$prefix/include/freetype/config/"
 
 # SDL2: the Emscripten back ends, without OpenGL (the game draws in software),
 # threads or dynamic loading.

@@ -13,7 +13,11 @@ packages=(
   dpkg-dev file desktop-file-utils appstream lintian
   # the key press check in a real (virtual) X window
   xvfb xdotool
+  # the browser build (emcc, apt-get source) and the browser its tests drive
+  emscripten chromium
 )
+# npm for the browser tests' DevTools client (a node from elsewhere may bring its own)
+command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
 
 missing=()
 for p in "${packages[@]}"; do

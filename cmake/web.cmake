@@ -1,0 +1,80 @@
+# The browser build (emcmake): the game on the SDL2 libraries that
+# scripts/build-web-deps.sh makes, its data taken from a desktop build's game
+# folder with the music re-encoded smaller, all turned into one page in
+# ${CMAKE_BINARY_DIR}/page (index.html, pentavale.js, .wasm and .data).
+set(PV_WEB_DEPS "" CACHE PATH "The libraries made by scripts/build-web-deps.sh")
+set(PV_GAME_DATA "" CACHE PATH "A desktop build's game folder, with the data")
+if(NOT EXISTS ${PV_WEB_DEPS}/lib/libSDL2.a)
+  message(FATAL_ERROR "PV_WEB_DEPS must name the libraries made by scripts/build-web-deps.sh")
+endif()
+if(NOT EXISTS ${PV_GAME_DATA}/graphics)
+  message(FATAL_ERROR "PV_GAME_DATA must name a desktop build's game folder with its data")
+endif()
+foreach(prog oggdec oggenc)
+  find_program(PV_${prog}_PATH ${prog})
+  if(NOT PV_${prog}_PATH)
+    message(FATAL_ERROR "The page's music needs '${prog}' (Debian package vorbis-tools).")
+  endif()
+endforeach()
+set(PV_TESTS OFF CACHE BOOL "Build the tests" FORCE)
+
+# What the game's SDL 1.2 includes resolve to in the browser.
+add_library(PkgConfig::SDL12 INTERFACE IMPORTED)
+target_include_directories(PkgConfig::SDL12 INTERFACE
+  ${CMAKE_SOURCE_DIR}/src/platform/web/include ${PV_WEB_DEPS}/include)
+set(web_libs SDL2_ttf SDL2_mixer SDL2_image SDL2 freetype png vorbis ogg z)
+list(TRANSFORM web_libs PREPEND ${PV_WEB_DEPS}/lib/lib)
+list(TRANSFORM web_libs APPEND .a)
+target_link_libraries(PkgConfig::SDL12 INTERFACE ${web_libs})
+
+# The data: pictures, sounds, rooms and font as they are; the music at the
+# mixer's own 11025 Hz, in mono and at Vorbis quality 0, which keeps the page
+# small (about 0.9 MB of music instead of 2.2 MB).
+set(web_data ${CMAKE_BINARY_DIR}/page-data)
+set(web_music)
+foreach(name title game1 game2 oldman stage)
+  set(out ${web_data}/music/${name}.ogg)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${web_data}/music
+    COMMAND ${PV_oggdec_PATH} -Q -o ${CMAKE_BINARY_DIR}/${name}.wav ${PV_GAME_DATA}/music/${name}.ogg
+    COMMAND ${PV_oggenc_PATH} -Q --resample 11025 --downmix -q 0 -o ${out} ${CMAKE_BINARY_DIR}/${name}.wav
+    COMMAND ${CMAKE_COMMAND} -E rm ${CMAKE_BINARY_DIR}/${name}.wav
+    DEPENDS ${PV_GAME_DATA}/music/${name}.ogg
+    COMMENT "Re-encoding ${name}.ogg for the page"
+    VERBATIM)
+  list(APPEND web_music ${out})
+endforeach()
+file(GLOB_RECURSE web_inputs CONFIGURE_DEPENDS
+  ${PV_GAME_DATA}/graphics/* ${PV_GAME_DATA}/sounds/* ${PV_GAME_DATA}/levels/*)
+add_custom_command(OUTPUT ${web_data}/.copied
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PV_GAME_DATA}/graphics ${web_data}/graphics
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PV_GAME_DATA}/sounds ${web_data}/sounds
+  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PV_GAME_DATA}/levels ${web_data}/levels
+  COMMAND ${CMAKE_COMMAND} -E copy ${PV_GAME_DATA}/font.ttf ${web_data}/font.ttf
+  COMMAND ${CMAKE_COMMAND} -E touch ${web_data}/.copied
+  DEPENDS ${web_inputs} ${PV_GAME_DATA}/font.ttf
+  COMMENT "Gathering the page's data"
+  VERBATIM)
+add_custom_target(web_data DEPENDS ${web_music} ${web_data}/.copied)
+
+# pv_web_page(target): links `target` into the page.
+function(pv_web_page target)
+  set(page ${CMAKE_BINARY_DIR}/page)
+  file(MAKE_DIRECTORY ${page})
+  set_target_properties(${target} PROPERTIES
+    RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js
+    # Debian's emcc runs its JavaScript tools with the Debian node modules.
+    CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs"
+    LINK_DEPENDS "${web_music};${web_data}/.copied;${CMAKE_SOURCE_DIR}/web/library-funcs.json")
+  add_dependencies(${target} web_data)
+  target_link_options(${target} PRIVATE
+    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+    -sINITIAL_MEMORY=33554432 -sALLOW_MEMORY_GROWTH=1
+    -sENVIRONMENT=web
+    # The JavaScript helpers SDL2's audio code calls, listed in a file.
+    -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json
+    "SHELL:--preload-file ${web_data}@/" "SHELL:--exclude-file ${web_data}/.copied")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${page}/index.html
+    VERBATIM)
+endfunction()

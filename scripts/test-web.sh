@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the browser version from a desktop build's data and plays it in
+# Debian's chromium (tests/web/browser_test.js).
+#
+#   scripts/test-web.sh [DESKTOP_BUILD]     (default build-test)
+#
+# DESKTOP_BUILD must hold the game's data, pentavale_screenshots (the title
+# frame to match) and pv_bot_plan (the input that clears room 1).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+desktop=$(cd "${1:-build-test}" && pwd)
+page_build=$desktop-web
+
+scripts/build-web.sh --data "$desktop/game" "$page_build"
+
+if [ ! -d tests/web/node_modules/puppeteer-core ]; then
+  (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export ASAN_OPTIONS=detect_leaks=0
+(cd "$desktop/game" &&
+  SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$desktop/tools/screenshots/pentavale_screenshots" "$work" >/dev/null &&
+  "$desktop/tools/bot/pv_bot_plan" 1 >"$work/plan.txt")
+timeout 600 node tests/web/browser_test.js --page "$page_build/page" --title "$work/title.bmp" --plan "$work/plan.txt"
