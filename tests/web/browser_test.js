@@ -178,12 +178,28 @@ async function main() {
   });
   try {
     const page = await browser.newPage();
+    // A standard-layout gamepad as the browser's Gamepad API reports one.
+    await page.evaluateOnNewDocument(() => {
+      const pad = { id: "Test pad", index: 0, connected: true, mapping: "standard", timestamp: 1,
+        axes: [0, 0, 0, 0], buttons: Array.from({ length: 17 }, () => ({ pressed: false, touched: false, value: 0 })) };
+      navigator.getGamepads = () => [pad];
+      window.testPadButton = (i, down) => {
+        pad.buttons[i] = { pressed: down, touched: down, value: down ? 1 : 0 };
+        pad.timestamp++;
+      };
+    });
     await page.setViewport({ width: 800, height: 600 });
     let game = new Game(page);
+    const start = Date.now();
     await page.goto(url, { waitUntil: "load", timeout: kWait });
+    await game.log("Succesfully Loaded font");
+    console.log(`    (the page loaded and the game started in ${Date.now() - start} ms)`);
+    const audioState = () => page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state);
     await toTitle(game);
     check("the page loads and reaches the title without console errors", game.errors.join("; "));
     check("the title frame is the desktop build's", differences(await game.canvasRgb(), title));
+    const audio = await audioState();
+    check("sound plays once a key is pressed", audio === "running" ? "" : `the audio is ${audio}`);
 
     // A new game: the story is skipped, the walk leads into room 1.
     await game.nextScreen(() => page.keyboard.press("Enter"));
@@ -226,8 +242,15 @@ async function main() {
     await toOptions(game);
     check("after a reload the options keep the changed volume", differences(await game.canvasRgb(), changed));
 
+    // The gamepad's back button is SELECT: back to the title.
+    await game.nextScreen(async () => {
+      await page.evaluate(() => window.testPadButton(8, true));
+      await game.frames(3);
+      await page.evaluate(() => window.testPadButton(8, false));
+    });
+    check("a gamepad's back button leads back to the title", game.errors.join("; "));
+
     // SELECT on the title quits: the closing card replaces the canvas.
-    await game.nextScreen(() => page.keyboard.press("Escape"));
     await page.keyboard.press("Escape");
     await game.until("the closing card", () => page.evaluate(
       () => getComputedStyle(document.getElementById("thanks")).display !== "none"));
