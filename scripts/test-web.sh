@@ -4,8 +4,8 @@
 #
 #   scripts/test-web.sh [DESKTOP_BUILD]     (default build-test)
 #
-# DESKTOP_BUILD must hold the game's data, pentavale_screenshots (the title
-# frame to match) and pv_bot_plan (the input that clears room 1).
+# DESKTOP_BUILD must hold the game's data, pentavale_screenshots (the frames
+# to match) and pv_bot_plan (the input that clears room 1).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 desktop=$(cd "${1:-build-test}" && pwd)
@@ -23,4 +23,4 @@ export ASAN_OPTIONS=detect_leaks=0
 (cd "$desktop/game" &&
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy "$desktop/tools/screenshots/pentavale_screenshots" "$work" >/dev/null &&
   "$desktop/tools/bot/pv_bot_plan" 1 >"$work/plan.txt")
-timeout 600 node tests/web/browser_test.js --page "$page_build/page" --title "$work/title.bmp" --plan "$work/plan.txt"
+timeout 600 node tests/web/browser_test.js --page "$page_build/page" --shots "$work" --plan "$work/plan.txt"

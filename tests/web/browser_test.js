@@ -3,10 +3,10 @@
 // game and walk into room 1, the bot's input clears it, a changed volume
 // survives a reload, and quitting shows the closing card.
 //
-//   node browser_test.js --page DIR --title TITLE.bmp --plan PLAN.txt
+//   node browser_test.js --page DIR --shots DIR --plan PLAN.txt
 //
-// TITLE.bmp is the desktop build's title frame (pentavale_screenshots),
-// PLAN.txt the bot's plan for room 1 (pv_bot_plan 1).
+// --shots names the desktop build's frames (pentavale_screenshots: title.bmp
+// and options.bmp are used), PLAN.txt the bot's plan for room 1 (pv_bot_plan 1).
 "use strict";
 const fs = require("fs");
 const http = require("http");
@@ -22,8 +22,8 @@ function args() {
   const out = {};
   const argv = process.argv.slice(2);
   for (let i = 0; i + 1 < argv.length; i += 2) out[argv[i].replace(/^--/, "")] = argv[i + 1];
-  for (const need of ["page", "title", "plan"])
-    if (!out[need]) throw new Error("usage: node browser_test.js --page DIR --title TITLE.bmp --plan PLAN.txt");
+  for (const need of ["page", "shots", "plan"])
+    if (!out[need]) throw new Error("usage: node browser_test.js --page DIR --shots DIR --plan PLAN.txt");
   return out;
 }
 
@@ -163,7 +163,8 @@ function check(name, problem) {
 
 async function main() {
   const a = args();
-  const title = readBmp(a.title);
+  const title = readBmp(path.join(a.shots, "title.bmp"));
+  const options = readBmp(path.join(a.shots, "options.bmp"));
   const plan = readPlan(a.plan);
   const server = await serve(path.resolve(a.page));
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -228,6 +229,7 @@ async function main() {
     await game.nextScreen(() => page.keyboard.press("Escape"));  // back to the title
     await toOptions(game);
     const before = await game.canvasRgb();
+    check("the options frame, with its text, is the desktop build's", differences(before, options));
     await game.key("-");
     await game.key("-");
     const changed = await game.canvasRgb();
