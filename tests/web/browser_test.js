@@ -199,6 +199,10 @@ async function main() {
     await toTitle(game);
     check("the page loads and reaches the title without console errors", game.errors.join("; "));
     check("the title frame is the desktop build's", differences(await game.canvasRgb(), title));
+    const [f0, t0] = [await game.frame(), Date.now()];
+    await sleep(2000);
+    const fps = ((await game.frame()) - f0) * 1000 / (Date.now() - t0);
+    console.log(`    (the title ran at ${fps.toFixed(1)} frames a second)`);
     const audio = await audioState();
     check("sound plays once a key is pressed", audio === "running" ? "" : `the audio is ${audio}`);
 
