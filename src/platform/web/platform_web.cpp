@@ -76,7 +76,15 @@ SDL_Window* window = nullptr;
 SDL_Surface* shown = nullptr;       // the 16-bit screen the game draws on
 std::vector<Uint32> colourOf;       // 16-bit pixel to the canvas's pixel
 bool paced = true;
-Uint32 nextTick = 0;
+// The frame clock: tick n falls at clockStart + n * 1000 / kFramesPerSecond
+// ms, exactly kFramesPerSecond ticks a second.
+Uint32 clockStart = 0;
+Uint32 ticksSinceStart = 0;
+
+void restartClock() {
+    clockStart = SDL_GetTicks();
+    ticksSinceStart = 0;
+}
 std::function<void()> flipHook;
 std::function<void(Uint32)> delayHook;
 void (*closeHandler)() = nullptr;
@@ -311,7 +319,7 @@ SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags) 
     window = SDL_CreateWindow("Pentavale", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
     if (!window) return nullptr;
     shown = SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565);
-    nextTick = SDL_GetTicks();
+    restartClock();
     return shown;
 }
 
@@ -323,13 +331,14 @@ int platformFlip(SDL_Surface* surface) {
     // and deliver input; then wait for the next tick of the clock.
     Uint32 wait = 0;
     if (paced) {
-        const Uint32 frame = 1000 / kFramesPerSecond;
-        Uint32 now = SDL_GetTicks();
-        nextTick += frame;
+        // After a long stall the clock restarts rather than rushing frames.
+        const Uint32 now = SDL_GetTicks();
+        ++ticksSinceStart;
+        const Uint32 nextTick = clockStart + Uint32(Uint64(ticksSinceStart) * 1000 / kFramesPerSecond);
         if (static_cast<Sint32>(nextTick - now) > 0)
             wait = nextTick - now;
-        else if (static_cast<Sint32>(now - nextTick) > static_cast<Sint32>(4 * frame))
-            nextTick = now;
+        else if (static_cast<Sint32>(now - nextTick) > 4 * 1000 / kFramesPerSecond)
+            restartClock();
     }
     emscripten_sleep(wait);
     std::fill(std::begin(pressedThisFrame), std::end(pressedThisFrame), false);
@@ -343,7 +352,7 @@ void platformDelay(Uint32 ms) {
         delayHook(ms);
     else
         emscripten_sleep(ms);
-    nextTick = SDL_GetTicks();
+    restartClock();
 }
 
 int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize) {
