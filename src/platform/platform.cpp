@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -235,7 +236,25 @@ Pad theKeyboardPad{0};
 bool padIsOpen = false;
 }
 
+namespace {
+// ALSA writes every fault it meets while SDL looks for a sound device (no
+// card, no default device) straight to standard error. Those are kept quiet
+// from start-up until the device is opened; the game says once what came of it.
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+void quietAlsa(bool quiet) {
+    // SDL opens the same library by the same name, so the handler is shared.
+    static void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+    if (!alsa) return;
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(quiet ? ignoreAlsaError : nullptr);
+}
+}  // namespace
+
 int platformInit(Uint32 flags) {
+    if (flags & SDL_INIT_AUDIO) quietAlsa(true);
     // Pads report the same layout whatever their make; a window in the
     // background still hears them.
     setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0);
@@ -289,7 +308,10 @@ void platformDelay(Uint32 ms) {
 }
 
 int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize) {
-    return Mix_OpenAudio(frequency, format, channels, std::max(chunkSize, kMinAudioChunk));
+    quietAlsa(true);
+    const int result = Mix_OpenAudio(frequency, format, channels, std::max(chunkSize, kMinAudioChunk));
+    quietAlsa(false);
+    return result;
 }
 
 int platformPollEvent(SDL_Event* event) {

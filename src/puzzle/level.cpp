@@ -1,48 +1,88 @@
-// Level loader: 320 numbers, column by column, read with "%d," into the room layer.
+// Level loader: 320 numbers, column by column, read as "%d," into the room layer.
 #include "puzzle/level.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "puzzle/board.h"
 #include "shell/globals.h"
+#include "shell/number_reader.h"
+
+namespace {
+constexpr int kCells = kBoardWidth * kBoardHeight;
+
+void clearBoard() { std::memset(board, 0, sizeof board); }
+}  // namespace
 
 void loadLevel() {
     char path[64];
     snprintf(path, sizeof path, "./levels/level%d.lev", currentLevel);
+    // Nothing of the previous room may stay: a room that opens already
+    // filled would be cleared by its first drop.
+    clearBoard();
     FILE* file = fopen(path, "r");
     if (!file) {
         printf("File load Failed:%s\n", path);
-        fprintf(stderr, "pentavale: cannot open level file %s: %s\n", path, strerror(errno));
+        fprintf(stderr, "pentavale: cannot open level file %s: %s; the room is empty\n", path,
+                strerror(errno));
         return;
     }
     printf("File load Success:%s\n", path);
 
     // A number that cannot be read leaves `value` as it was, so a short or
     // broken file repeats its last good number to the end of the board.
+    // Faults are gathered into one line: the first bad number and a count.
     int value = 0;
     int numbersRead = 0;
+    int badNumbers = 0;
+    char firstBad[128] = "";
     for (int x = 0; x < kBoardWidth; x++) {
         for (int y = 0; y < kBoardHeight; y++) {
-            if (fscanf(file, "%d,", &value) == 1) {
+            int number;
+            const NumberRead read = readNumber(file, &number);
+            if (read != NumberRead::none) {
                 numbersRead++;
-                if (value < kLowestWall || value > kHighestBlock) {
-                    // The drawing indexes its tile tables with the value.
-                    fprintf(stderr,
-                            "pentavale: %s: number %d (column %d, row %d) is %d, outside %d..%d; "
-                            "stored as 0\n",
-                            path, numbersRead, x, y, value, kLowestWall, kHighestBlock);
-                    value = 0;
+                // The drawing indexes its tile tables with the value.
+                if (read == NumberRead::outOfRange || number < kLowestWall || number > kHighestBlock) {
+                    if (badNumbers++ == 0) {
+                        const std::string what = read == NumberRead::outOfRange
+                                                     ? std::string("too large a number")
+                                                     : std::to_string(number);
+                        snprintf(firstBad, sizeof firstBad,
+                                 "number %d (column %d, row %d) is %s, outside %d..%d", numbersRead, x,
+                                 y, what.c_str(), kLowestWall, kHighestBlock);
+                    }
+                    number = 0;
                 }
+                value = number;
+                readText(file, ",");
             }
             board[kRoomLayer][x][y] = value;
             board[kHeldLayer][x][y] = 0;
         }
     }
-    if (numbersRead < kBoardWidth * kBoardHeight) {
-        fprintf(stderr, "pentavale: %s: only %d of %d numbers could be read; the rest repeat %d\n",
-                path, numbersRead, kBoardWidth * kBoardHeight, value);
-    }
+    const bool readError = ferror(file) != 0;
+    const int readErrno = errno;
     fclose(file);
+
+    if (readError) {
+        clearBoard();
+        fprintf(stderr, "pentavale: cannot read level file %s: %s; the room is empty\n", path,
+                strerror(readErrno));
+        return;
+    }
+    std::string faults;
+    if (badNumbers > 0) {
+        faults += firstBad;
+        if (badNumbers > 1) faults += " (and " + std::to_string(badNumbers - 1) + " more like it)";
+        faults += ", stored as 0";
+    }
+    if (numbersRead < kCells) {
+        if (!faults.empty()) faults += "; ";
+        faults += "only " + std::to_string(numbersRead) + " of " + std::to_string(kCells) +
+                  " numbers could be read; the rest repeat " + std::to_string(value);
+    }
+    if (!faults.empty()) fprintf(stderr, "pentavale: %s: %s\n", path, faults.c_str());
 }

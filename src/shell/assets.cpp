@@ -4,6 +4,9 @@
 #include <SDL_image.h>
 
 #include <cstdio>
+#include <cstring>
+#include <set>
+#include <string>
 
 #include "shell/globals.h"
 
@@ -40,9 +43,19 @@ void (*audioObserver)(const char*, int) = nullptr;
 
 }  // namespace
 
+namespace {
+// Pictures found broken since start-up: screens load theirs on every visit,
+// and a broken file is named once. (The hand loads its picture before main.)
+std::set<std::string>& brokenPictures() {
+    static std::set<std::string> paths;
+    return paths;
+}
+}  // namespace
+
 SDL_Surface* loadPicture(const char* path) {
     SDL_Surface* s = IMG_Load(path);
-    if (!s) std::fprintf(stderr, "Cannot load picture %s: %s\n", path, IMG_GetError());
+    if (!s && brokenPictures().insert(path).second)
+        std::fprintf(stderr, "Cannot load picture %s: %s\n", path, IMG_GetError());
     return s;
 }
 
@@ -59,6 +72,7 @@ void blitAt(SDL_Surface* src, int x, int y, SDL_Surface* dst) {
 }
 
 void loadImages() {
+    brokenPictures().clear();  // a new start-up names them again
     char path[64];
     for (int n = 1; n <= 13; ++n) {
         std::snprintf(path, sizeof path, "./graphics/block%d.png", n);
@@ -86,7 +100,12 @@ void loadSounds() {
     for (int slot = 0; slot < sound::count; ++slot) {
         const char* file = kSounds[slot].file;
         soundChunks[slot] = Mix_LoadWAV_RW(SDL_RWFromFile(file, "rb"), 1);
-        if (!soundChunks[slot]) std::fprintf(stderr, "Cannot load sound %s: %s\n", file, Mix_GetError());
+        // Slot 2 loads slot 0's file again; a file that failed is named once.
+        bool named = false;
+        for (int earlier = 0; earlier < slot; ++earlier)
+            named = named || (!soundChunks[earlier] && std::strcmp(kSounds[earlier].file, file) == 0);
+        if (!soundChunks[slot] && !named)
+            std::fprintf(stderr, "Cannot load sound %s: %s\n", file, Mix_GetError());
     }
 }
 
@@ -119,23 +138,29 @@ void playMusic(int slot) {
     if (musicTracks[slot]) Mix_PlayMusic(musicTracks[slot], -1);
 }
 
+int clampVolume(int v) { return v < 0 ? 0 : v > kMaxVolume ? kMaxVolume : v; }
+
 void applyVolume(int v) {
-    Mix_Volume(0, v);
-    Mix_Volume(1, v);
+    // A closed mixer keeps its channel count but not its channels.
+    if (!Mix_QuerySpec(nullptr, nullptr, nullptr)) return;
+    // Every channel, not just the first two: a third effect at once plays on
+    // a higher channel.
+    Mix_Volume(-1, v);
     Mix_VolumeMusic(v);
 }
 
-void volumeUp() {
-    if (volume > 127) return;
-    volume += 8;
+namespace {
+void stepVolume(int by) {
+    const int stepped = clampVolume(clampVolume(volume) + by);
+    if (stepped == volume) return;
+    volume = stepped;
     applyVolume(volume);
 }
+}  // namespace
 
-void volumeDown() {
-    if (volume <= 0) return;
-    volume -= 8;
-    applyVolume(volume);
-}
+void volumeUp() { stepVolume(8); }
+
+void volumeDown() { stepVolume(-8); }
 
 const char* soundName(int slot) {
     return slot >= 0 && slot < sound::count ? kSounds[slot].name : "?";

@@ -50,6 +50,10 @@ extern bool soundOn;
 extern bool musicOn;
 extern int volume;  // 0..128 in steps of 8
 
+constexpr int kMaxVolume = 128;  // the mixer's full volume
+// `v` brought into 0..kMaxVolume.
+int clampVolume(int v);
+
 void loadImages();
 void freeImages();
 void loadSounds();
@@ -63,7 +67,9 @@ void playSound(int slot);
 // Starts the track in `slot`, looping for ever, replacing whatever played.
 // The callers decide whether music may start (audio available, music on).
 void playMusic(int slot);
+// Sets every mixing channel and the music to `v`, when the mixer is open.
 void applyVolume(int v);
+// One step of 8 up or down, kept within 0..kMaxVolume.
 void volumeUp();
 void volumeDown();
 

@@ -48,21 +48,27 @@ void runScreen(GameState state) {
     gamestate = titleScreen;
 }
 
+void (*screenObserver)(int) = nullptr;
+
 void screenLoop() {
     while (gamestate != quit) {
+        if (screenObserver) screenObserver(gamestate);
         std::printf("Start Main Switch\n");
         runScreen(gamestate);
         std::printf("Main Switch ended\n");
     }
 }
 
-int handBack() {
+// Returns `status` only when the console menu cannot be started.
+int handBack(int status = 0) {
     std::fflush(stdout);
     platformHandBack();
-    return 0;
+    return status;
 }
 
 }  // namespace
+
+void setScreenObserver(void (*observer)(int)) { screenObserver = observer; }
 
 int runGame() {
     if (platformInit(SDL_INIT_AUDIO | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
@@ -88,27 +94,37 @@ int runGame() {
     }
     platformSetCloseHandler(quitFromWindow);
 
-    if (platformOpenAudio(11025, AUDIO_S16LSB, 2, 64) < 0) {
-        audioAvailable = false;
+    audioAvailable = platformOpenAudio(11025, AUDIO_S16LSB, 2, 64) >= 0;
+    if (!audioAvailable) {
         std::printf("Failed to initialise sound!\n");
+        std::fprintf(stderr, "pentavale: no sound device could be opened (%s); the game runs without sound\n",
+                     Mix_GetError());
     } else {
         std::printf("Audio Succesfully initialised!\n");
     }
 
-    loadSounds();
-    loadMusic();
+    // Without a device the mixer can load no effect and no track.
+    if (audioAvailable) {
+        loadSounds();
+        loadMusic();
+    }
     loadSettings();
     loadImages();
 
     bool fontOpen = false;
+    int status = 0;  // the game cannot run without its font
     if (TTF_Init() != 0) {
         std::printf("Failed to initialize TTF\n");
+        std::fprintf(stderr, "pentavale: cannot start the font renderer: %s\n", TTF_GetError());
+        status = 1;
     } else {
         std::printf("Succesfully initialized TTF\n");
         font = TTF_OpenFont("font.ttf", 25);
         if (!font) {
             std::printf("Failed to Load font\n");
+            std::fprintf(stderr, "pentavale: cannot load the font font.ttf: %s\n", TTF_GetError());
             TTF_Quit();
+            status = 1;
         } else {
             std::printf("Succesfully Loaded font\n");
             TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
@@ -131,5 +147,5 @@ int runGame() {
     saveSettings();
     if (padOpened(0)) padClose(joystick);
     SDL_Quit();
-    return handBack();
+    return handBack(status);
 }

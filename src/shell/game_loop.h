@@ -3,3 +3,6 @@
 
 // Everything `main` does; returns only when the console menu cannot be started.
 int runGame();
+
+// Test seam: told the value of `gamestate` before each screen the loop runs.
+void setScreenObserver(void (*observer)(int state));

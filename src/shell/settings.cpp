@@ -2,7 +2,6 @@
 // read once at start-up, written on leaving the options screen and at exit.
 #include "shell/settings.h"
 
-#include <SDL_mixer.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "shell/assets.h"
+#include "shell/number_reader.h"
 
 namespace {
 std::string file = "./settings.dat";
@@ -25,10 +25,21 @@ void sayCannotWrite(int error) {
     std::fprintf(stderr, "Cannot write %s: %s\n", file.c_str(), std::strerror(error));
 }
 
-// Reads one "Key=%d" line; a key that does not match reads nothing and
-// leaves `into` as it was, and the next key is tried from the same place.
-void scanLine(FILE* f, const char* pattern, int* into) {
-    if (std::fscanf(f, pattern, into) != 1) return;
+// Reads one "Key=%d" line as fscanf with "Key=%d\n" would: a key that does
+// not match reads nothing and leaves `into` as it was, and the next key is
+// tried from where the match stopped. A number too large for an int is
+// named and taken as the largest int of its sign.
+NumberRead scanLine(FILE* f, const char* key, int* into) {
+    if (!readText(f, key)) return NumberRead::none;
+    int number;
+    const NumberRead read = readNumber(f, &number);
+    if (read == NumberRead::none) return read;
+    if (read == NumberRead::outOfRange)
+        std::fprintf(stderr, "pentavale: %s: the number after %s is too large; taken as %d\n", kFile,
+                     key, number);
+    *into = number;
+    skipBlanks(f);
+    return read;
 }
 }  // namespace
 
@@ -63,17 +74,20 @@ void loadSettings() {
     if (!f) {
         soundOn = true;
         musicOn = true;
-        Mix_Volume(0, 128);
-        Mix_Volume(1, 128);
-        Mix_VolumeMusic(128);
+        applyVolume(kMaxVolume);
         return;
     }
     // The keys are matched in their fixed order; both switches share v.
-    scanLine(f, "SoundOn=%d\n", &v);
+    scanLine(f, "SoundOn=", &v);
     soundOn = v > 0;
-    scanLine(f, "MusicOn=%d\n", &v);
+    scanLine(f, "MusicOn=", &v);
     musicOn = v > 0;
-    scanLine(f, "Volume=%d\n", &volume);
+    // The options screen and the mixer count on 0..128.
+    int read = volume;
+    if (scanLine(f, "Volume=", &read) == NumberRead::ok && read != clampVolume(read))
+        std::fprintf(stderr, "pentavale: %s: Volume=%d is outside 0..%d; using %d\n", kFile, read,
+                     kMaxVolume, clampVolume(read));
+    volume = clampVolume(read);
     applyVolume(volume);
     std::fclose(f);
 }

@@ -1,6 +1,7 @@
 // The whole program from start-up to the hand-back, with a scripted pad.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -13,17 +14,24 @@
 
 namespace {
 
-// Runs the program with `script` from `first`, ending it through quit after `maxFrames`.
-std::string runProgram(PadScript& script, int maxFrames = 3000, GameState first = intro) {
+// Runs the program with `script` from `first`, ending it through quit after
+// `maxFrames`; `status` is what it must return. Standard error goes to
+// `errors` if given.
+std::string runProgram(PadScript& script, int maxFrames = 3000, int status = 0,
+                       std::string* errors = nullptr, GameState first = intro) {
     gamestate = first;
     currentLevel = 0;
     script.install(maxFrames, [] { gamestate = quit; });
+    if (errors) ::testing::internal::CaptureStderr();
     LogCapture capture;
-    EXPECT_EQ(runGame(), 0);
+    EXPECT_EQ(runGame(), status);
     std::string log = capture.finish();
+    if (errors) *errors = ::testing::internal::GetCapturedStderr();
     script.uninstall();
     return log;
 }
+
+size_t lineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
 
 // The log's lines, in order.
 std::vector<std::string> lines(const std::string& log) {
@@ -53,7 +61,7 @@ TEST(Program, AStateNoScreenOwnsGoesToTheTitleScreen) {
     ScratchDir dir;
     PadScript script;
     script.press(0, {button::a, button::select});  // the title drops the first
-    std::string log = runProgram(script, 100, GameState(42));
+    std::string log = runProgram(script, 100, 0, nullptr, GameState(42));
     std::vector<std::string> expected = {
         "SDL Succesfully initialized", "Succesfully Set 320x240x32", "Audio Succesfully initialised!",
         "Succesfully initialized TTF", "Succesfully Loaded font",    "Start Main Switch",
@@ -64,11 +72,16 @@ TEST(Program, AStateNoScreenOwnsGoesToTheTitleScreen) {
     EXPECT_EQ(script.frames(), 1);  // one title frame, then the loop ended
 }
 
+// No screen can run without the font: the program says why on standard
+// error and ends with a failure status.
 TEST(Program, WithoutTheFontNoScreenRunsButTheSettingsAreWritten) {
     ScratchDir dir({"font.ttf"});
     PadScript script;
-    std::string log = runProgram(script);
+    std::string errors;
+    std::string log = runProgram(script, 3000, 1, &errors);
     EXPECT_NE(log.find("Failed to Load font\n"), std::string::npos);
+    EXPECT_NE(errors.find("pentavale: cannot load the font font.ttf: "), std::string::npos) << errors;
+    EXPECT_EQ(lineCount(errors), 1u) << errors;
     EXPECT_EQ(log.find("Start Main Switch"), std::string::npos);
     EXPECT_EQ(script.frames(), 0);
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=1\nVolume=128\n");
@@ -82,10 +95,14 @@ TEST(Program, WithoutSoundTheVolumeButtonsStillChangeAndSaveTheVolume) {
     script.press(0, {button::a, button::a});  // the intro drops one, the other skips it
     script.press(2, {button::volDown});           // on the title screen
     script.press(3, {button::select});
-    std::string log = runProgram(script);
+    std::string errors;
+    std::string log = runProgram(script, 3000, 0, &errors);
     if (log.find("Audio Succesfully initialised!") != std::string::npos)
         GTEST_SKIP() << "this machine has a sound card ALSA can open";
     EXPECT_NE(log.find("Failed to initialise sound!\n"), std::string::npos);
+    // One line says so; no effect or track is tried.
+    EXPECT_EQ(lineCount(errors), 1u) << errors;
+    EXPECT_NE(errors.find("the game runs without sound"), std::string::npos) << errors;
     EXPECT_EQ(log.find("Audio Succesfully initialised!"), std::string::npos);
     EXPECT_FALSE(audioAvailable);
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=1\nVolume=120\n");

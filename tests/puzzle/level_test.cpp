@@ -1,6 +1,7 @@
 // Level loader: the "%d," reading, short and long files, bad values, missing files.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -88,7 +89,7 @@ TEST_F(LevelTest, BlankBeforeACommaStopsTheReading) {
     EXPECT_EQ(board[kRoomLayer][19][15], 6);
 }
 
-TEST_F(LevelTest, ValuesOutsideTheTilesAreStoredAsZeroAndNamed) {
+TEST_F(LevelTest, ValuesOutsideTheTilesAreStoredAsZeroAndNamedOnOneLine) {
     write(5, "-8,14,3,99" + std::string(316 * 2, ' '));
     ::testing::internal::CaptureStderr();
     load(5);
@@ -98,8 +99,37 @@ TEST_F(LevelTest, ValuesOutsideTheTilesAreStoredAsZeroAndNamed) {
     EXPECT_EQ(board[kRoomLayer][0][2], 3);
     EXPECT_EQ(board[kRoomLayer][0][3], 0);
     EXPECT_EQ(board[kRoomLayer][19][15], 0);  // the repeated last value is the stored one
-    EXPECT_NE(errors.find("./levels/level5.lev: number 2 (column 0, row 1) is 14"), std::string::npos)
-        << errors;
+    EXPECT_EQ(errors,
+              "pentavale: ./levels/level5.lev: number 1 (column 0, row 0) is -8, outside -7..13 "
+              "(and 2 more like it), stored as 0; only 4 of 320 numbers could be read; the rest "
+              "repeat 0\n");
+}
+
+// A number too large for an int is a bad value like any other, not its low
+// bits: 4294967297 would be block 1, the long one a wall.
+TEST_F(LevelTest, NumbersTooLargeForAnIntAreBadValues) {
+    std::string text = numbers(320, ",", true);
+    text.replace(0, 1, "4294967297");
+    text.replace(text.find(',', 11) + 1, 1, "-99999999999999999999");
+    write(8, text);
+    ::testing::internal::CaptureStderr();
+    load(8);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(board[kRoomLayer][0][0], 0);
+    EXPECT_EQ(board[kRoomLayer][0][1], cellValue(2));
+    EXPECT_EQ(board[kRoomLayer][0][2], 0);
+    EXPECT_EQ(board[kRoomLayer][0][3], cellValue(4)) << "reading goes on after the long number";
+    EXPECT_EQ(board[kRoomLayer][19][15], cellValue(320));
+    EXPECT_EQ(errors,
+              "pentavale: ./levels/level8.lev: number 1 (column 0, row 0) is too large a number, "
+              "outside -7..13 (and 1 more like it), stored as 0\n");
+}
+
+TEST_F(LevelTest, AGoodFileSaysNothingOnStandardError) {
+    write(9, numbers(320, ",", true));
+    ::testing::internal::CaptureStderr();
+    load(9);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(LevelTest, LoadingEmptiesTheHeldLayer) {
@@ -111,12 +141,34 @@ TEST_F(LevelTest, LoadingEmptiesTheHeldLayer) {
         for (int y = 0; y < kBoardHeight; y++) ASSERT_EQ(board[kHeldLayer][x][y], 0);
 }
 
-TEST_F(LevelTest, MissingFileLeavesTheBoard) {
-    board[kRoomLayer][3][3] = -2;
+// The previous room must not stay: room 1 left solved and no level2.lev
+// would open room 2 already complete, and its first drop would clear it.
+TEST_F(LevelTest, MissingFileLeavesAnEmptyBoardAndSaysSo) {
+    write(1, numbers(320, ",", true));
+    load(1);
     board[kHeldLayer][5][5] = 4;
-    EXPECT_EQ(load(0), "File load Failed:./levels/level0.lev\n");
-    EXPECT_EQ(board[kRoomLayer][3][3], -2);
-    EXPECT_EQ(board[kHeldLayer][5][5], 4);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(load(2), "File load Failed:./levels/level2.lev\n");
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    for (int layer : {kRoomLayer, kHeldLayer})
+        for (int x = 0; x < kBoardWidth; x++)
+            for (int y = 0; y < kBoardHeight; y++) ASSERT_EQ(board[layer][x][y], 0) << layer << x << y;
+    EXPECT_EQ(errors,
+              "pentavale: cannot open level file ./levels/level2.lev: No such file or directory; the "
+              "room is empty\n");
+}
+
+TEST_F(LevelTest, AFolderInPlaceOfTheFileLeavesAnEmptyBoard) {
+    write(1, numbers(320, ",", true));
+    load(1);
+    std::filesystem::create_directory("levels/level3.lev");
+    ::testing::internal::CaptureStderr();
+    load(3);
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    for (int x = 0; x < kBoardWidth; x++)
+        for (int y = 0; y < kBoardHeight; y++) ASSERT_EQ(board[kRoomLayer][x][y], 0);
+    EXPECT_NE(errors.find("./levels/level3.lev"), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
 }
 
 TEST_F(LevelTest, NothingReadableGivesEmptyFloor) {

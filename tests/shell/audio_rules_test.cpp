@@ -29,8 +29,11 @@ TEST_P(VolumeSteps, StepByEightWithinTheLimits) {
 INSTANTIATE_TEST_SUITE_P(Presses, VolumeSteps,
                          ::testing::Values(StepCase{128, true, 128, 128}, StepCase{120, true, 128, 128},
                                            StepCase{0, false, 0, 0}, StepCase{8, false, 0, 0},
-                                           StepCase{124, true, 132, 132}, StepCase{4, false, -4, -4},
-                                           StepCase{200, false, 192, 184}));
+                                           // Off the grid of eights or out of range (set from
+                                           // outside): the steps stay within 0..128.
+                                           StepCase{124, true, 128, 128}, StepCase{4, false, 0, 0},
+                                           StepCase{200, false, 120, 112}, StepCase{200, true, 128, 128},
+                                           StepCase{-8, true, 8, 16}, StepCase{-8, false, 0, 0}));
 
 TEST(VolumeSteps, StartingFrom128StaysAMultipleOfEight) {
     volume = 128;
@@ -42,14 +45,26 @@ TEST(VolumeSteps, StartingFrom128StaysAMultipleOfEight) {
     }
 }
 
-TEST(VolumeSteps, AppliedToChannelsZeroAndOneAndTheMusic) {
+TEST(VolumeSteps, AppliedToEveryChannelAndTheMusic) {
     Harness h({true, false, false});
     volume = 64;
     volumeDown();
-    EXPECT_EQ(Mix_Volume(0, -1), 56);
-    EXPECT_EQ(Mix_Volume(1, -1), 56);
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        EXPECT_EQ(Mix_Volume(channel, -1), 56) << "channel " << channel;
     EXPECT_EQ(Mix_VolumeMusic(-1), 56);
-    EXPECT_EQ(Mix_Volume(3, -1), 128);
+}
+
+// Three effects at once: the third lands on channel 2, which must be as
+// quiet as the first two.
+TEST(VolumeSteps, AThirdEffectAtOncePlaysAtTheVolumeToo) {
+    Harness h({true, false, true});
+    soundOn = true;
+    volume = 8;
+    volumeDown();
+    ASSERT_EQ(volume, 0);
+    for (int slot : {sound::drop, sound::pickup, sound::stageend}) playSound(slot);
+    ASSERT_EQ(Mix_Playing(2), 1) << "the third effect plays on channel 2";
+    EXPECT_EQ(Mix_Volume(2, -1), 0);
 }
 
 std::vector<int> played;

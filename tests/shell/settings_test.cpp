@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <string>
+
 #include "harness.h"
 #include "shell/assets.h"
 #include "shell/settings.h"
@@ -14,21 +17,38 @@ struct ReadCase {
     const char* file;  // null: no file at all
     bool soundOn, musicOn;
     int volume;       // `volume` after reading (it starts at 96 here)
-    int mixerVolume;  // what channels 0 and 1 and the music are set to
+    int mixerVolume;  // what every mixing channel and the music are set to
+    const char* error;  // what standard error must name, or null for nothing
 };
 
 const ReadCase kReadCases[] = {
-    {"all off", "SoundOn=0\nMusicOn=0\nVolume=64\n", false, false, 64, 64},
-    {"no file", nullptr, true, true, 96, 128},
-    {"empty file", "", true, true, 96, 96},
-    {"music line missing shares the sound value", "SoundOn=0\nVolume=64\n", false, false, 64, 64},
-    {"lines swapped", "MusicOn=0\nSoundOn=0\n", true, false, 96, 96},
-    {"any positive is on", "SoundOn=7\nMusicOn=1\nVolume=8\n", true, true, 8, 8},
-    {"negative is off", "SoundOn=-1\nMusicOn=1\nVolume=8\n", false, true, 8, 8},
-    {"volume above the mixer's range", "SoundOn=1\nMusicOn=1\nVolume=200\n", true, true, 200, 128},
-    {"negative volume keeps the mixer", "SoundOn=1\nMusicOn=1\nVolume=-8\n", true, true, -8, 96},
+    {"all off", "SoundOn=0\nMusicOn=0\nVolume=64\n", false, false, 64, 64, nullptr},
+    {"no file", nullptr, true, true, 96, 128, nullptr},
+    {"empty file", "", true, true, 96, 96, nullptr},
+    {"music line missing shares the sound value", "SoundOn=0\nVolume=64\n", false, false, 64, 64, nullptr},
+    {"lines swapped", "MusicOn=0\nSoundOn=0\n", true, false, 96, 96, nullptr},
+    {"any positive is on", "SoundOn=7\nMusicOn=1\nVolume=8\n", true, true, 8, 8, nullptr},
+    {"negative is off", "SoundOn=-1\nMusicOn=1\nVolume=8\n", false, true, 8, 8, nullptr},
     {"blank lines and carriage returns", "SoundOn=0\r\n\r\nMusicOn=1\r\n\n\nVolume=32\r\n", false, true, 32,
-     32},
+     32, nullptr},
+    {"volume not a multiple of eight is kept", "SoundOn=1\nMusicOn=1\nVolume=124\n", true, true, 124, 124,
+     nullptr},
+    // The volume is kept within the mixer's 0..128.
+    {"volume above the range", "SoundOn=1\nMusicOn=1\nVolume=200\n", true, true, 128, 128,
+     "Volume=200 is outside 0..128; using 128"},
+    {"volume far above the range", "SoundOn=1\nMusicOn=1\nVolume=78666666\n", true, true, 128, 128,
+     "Volume=78666666 is outside"},
+    {"negative volume", "SoundOn=1\nMusicOn=1\nVolume=-8\n", true, true, 0, 0,
+     "Volume=-8 is outside 0..128; using 0"},
+    // Numbers too large for an int are not cut to their low bits.
+    {"volume too large for an int", "SoundOn=1\nMusicOn=1\nVolume=99999999999\n", true, true, 128, 128,
+     "the number after Volume= is too large"},
+    {"volume too small for an int", "SoundOn=1\nMusicOn=1\nVolume=-99999999999\n", true, true, 0, 0,
+     "the number after Volume= is too large"},
+    {"switch too large for an int stays on", "SoundOn=4294967296\nMusicOn=1\nVolume=8\n", true, true, 8, 8,
+     "the number after SoundOn= is too large"},
+    {"leading zeros", "SoundOn=0000000000000000000001\nMusicOn=1\nVolume=00064\n", true, true, 64, 64,
+     nullptr},
 };
 
 class SettingsRead : public ::testing::TestWithParam<ReadCase> {};
@@ -43,15 +63,22 @@ TEST_P(SettingsRead, SetsTheGlobalsAndTheMixer) {
     applyVolume(96);
     if (c.file) dir.write("settings.dat", c.file);
 
+    ::testing::internal::CaptureStderr();
     loadSettings();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
 
     EXPECT_EQ(soundOn, c.soundOn);
     EXPECT_EQ(musicOn, c.musicOn);
     EXPECT_EQ(volume, c.volume);
-    EXPECT_EQ(Mix_Volume(0, -1), c.mixerVolume);
-    EXPECT_EQ(Mix_Volume(1, -1), c.mixerVolume);
+    for (int channel = 0; channel < Mix_AllocateChannels(-1); ++channel)
+        EXPECT_EQ(Mix_Volume(channel, -1), c.mixerVolume) << "channel " << channel;
     EXPECT_EQ(Mix_VolumeMusic(-1), c.mixerVolume);
-    EXPECT_EQ(Mix_Volume(2, -1), 128) << "only channels 0 and 1 follow the volume";
+    if (c.error) {
+        EXPECT_NE(errors.find(c.error), std::string::npos) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    } else {
+        EXPECT_EQ(errors, "");
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, SettingsRead, ::testing::ValuesIn(kReadCases),
@@ -67,7 +94,7 @@ TEST(SettingsWrite, WritesThreeLinesWithSwitchesAsZeroOrOne) {
     dir.write("settings.dat", "SoundOn=7\nMusicOn=-3\nVolume=200\n");
     loadSettings();
     saveSettings();
-    EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=0\nVolume=200\n");
+    EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=0\nVolume=128\n");
     EXPECT_EQ(dir.read("settings.dat.new"), "") << "no temporary file is left behind";
 }
 
@@ -131,6 +158,22 @@ TEST(SettingsWrite, AFileThatCannotBeWrittenIsSaidOnceARun) {
     saveSettings();  // and at exit
     std::string said = testing::internal::GetCapturedStderr();
     EXPECT_EQ(said, "Cannot write " + dir.path() + "/missing-folder/settings.dat: No such file or directory\n");
+}
+
+}  // namespace
+
+namespace {
+
+// A mixer that was open once and closed again keeps its channel count but
+// frees its channels: reading the settings then must not touch them.
+TEST(SettingsRead, AfterTheMixerClosedTheChannelsAreLeftAlone) {
+    ScratchDir dir;
+    { Harness h({/*audio*/ true, /*font*/ false, /*assets*/ false}); }
+    dir.write("settings.dat", "SoundOn=1\nMusicOn=1\nVolume=64\n");
+    loadSettings();
+    EXPECT_EQ(volume, 64);
+    volumeDown();
+    EXPECT_EQ(volume, 56);
 }
 
 }  // namespace

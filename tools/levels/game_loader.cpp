@@ -15,9 +15,9 @@ namespace rooms {
 bool loadWithGame(const std::string& gameDir, int room, Grid* grid) {
     char previous[4096];
     if (!getcwd(previous, sizeof previous) || chdir(gameDir.c_str()) != 0) return false;
-    // A value the file does not hold shows up instead of a stale one.
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y) board[kRoomLayer][x][y] = 99;
+    // The loader empties the board when it cannot open the file, so ask first.
+    const std::string file = "levels/level" + std::to_string(room) + ".lev";
+    const bool opens = access(file.c_str(), R_OK) == 0;
     const int savedLevel = currentLevel;
     currentLevel = room;
     std::fflush(stdout);
@@ -29,7 +29,7 @@ bool loadWithGame(const std::string& gameDir, int room, Grid* grid) {
     close(out);
     close(null);
     currentLevel = savedLevel;
-    const bool loaded = chdir(previous) == 0 && board[kRoomLayer][0][0] != 99;
+    const bool loaded = chdir(previous) == 0 && opens;
     for (int x = 0; x < kColumns; ++x)
         for (int y = 0; y < kRows; ++y) grid->at(x, y) = board[kRoomLayer][x][y];
     return loaded;

@@ -1,0 +1,69 @@
+// Numbers and literal text read character by character; the digits of a
+// number go through strtol so that a value out of range is seen.
+#include "shell/number_reader.h"
+
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+
+namespace {
+bool isDigit(int c) { return c >= '0' && c <= '9'; }
+}  // namespace
+
+void skipBlanks(FILE* file) {
+    int c;
+    while ((c = std::fgetc(file)) != EOF && std::isspace(c)) {
+    }
+    if (c != EOF) std::ungetc(c, file);
+}
+
+bool readText(FILE* file, const char* text) {
+    for (; *text; ++text) {
+        const int c = std::fgetc(file);
+        if (c != static_cast<unsigned char>(*text)) {
+            if (c != EOF) std::ungetc(c, file);
+            return false;
+        }
+    }
+    return true;
+}
+
+NumberRead readNumber(FILE* file, int* value) {
+    skipBlanks(file);
+    // Sign and significant digits; a number longer than this is out of range
+    // whatever its digits.
+    char digits[24];
+    size_t used = 0;
+    bool tooLong = false;
+    int c = std::fgetc(file);
+    if (c == '+' || c == '-') {
+        digits[used++] = static_cast<char>(c);
+        c = std::fgetc(file);
+    }
+    if (!isDigit(c)) {
+        if (c != EOF) std::ungetc(c, file);
+        return NumberRead::none;
+    }
+    bool significant = false;
+    for (; isDigit(c); c = std::fgetc(file)) {
+        if (c == '0' && !significant) continue;  // leading zeros change nothing
+        significant = true;
+        if (used + 1 < sizeof digits)
+            digits[used++] = static_cast<char>(c);
+        else
+            tooLong = true;
+    }
+    if (c != EOF) std::ungetc(c, file);
+    if (!significant) digits[used++] = '0';
+    digits[used] = '\0';
+
+    errno = 0;
+    const long long number = std::strtoll(digits, nullptr, 10);
+    if (tooLong || errno == ERANGE || number < INT_MIN || number > INT_MAX) {
+        *value = digits[0] == '-' ? INT_MIN : INT_MAX;
+        return NumberRead::outOfRange;
+    }
+    *value = static_cast<int>(number);
+    return NumberRead::ok;
+}

@@ -1,0 +1,37 @@
+// Running the whole program in the test process from a chosen screen, with
+// a scripted pad, its debug log and standard error captured.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "harness.h"
+#include "shell/game_loop.h"
+#include "shell/globals.h"
+
+struct ProgramRun {
+    int status = -1;     // what runGame returned
+    std::string log;     // standard output
+    std::string errors;  // standard error
+    size_t errorLines() const { return std::count(errors.begin(), errors.end(), '\n'); }
+};
+
+// Starts the program with `gamestate` at `state` and `currentLevel` at
+// `level`, plays `script`, and makes it quit after `maxFrames` frames.
+inline ProgramRun runProgramFrom(int state, int level, PadScript& script, int maxFrames) {
+    ProgramRun run;
+    gamestate = state;
+    currentLevel = level;
+    script.install(maxFrames, [] { gamestate = quit; });
+    ::testing::internal::CaptureStderr();
+    {
+        LogCapture capture;
+        run.status = runGame();
+        run.log = capture.finish();
+    }
+    run.errors = ::testing::internal::GetCapturedStderr();
+    script.uninstall();
+    return run;
+}
