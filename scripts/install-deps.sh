@@ -15,6 +15,8 @@ packages=(
   xvfb xdotool
   # the browser build (emcc, apt-get source) and the browser its tests drive
   emscripten chromium
+  # fuzz targets: clang with libFuzzer and the sanitizer runtimes
+  clang libclang-rt-14-dev
 )
 # npm for the browser tests' DevTools client (a node from elsewhere may bring its own)
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)

@@ -117,13 +117,20 @@ void loadMusic() {
     }
 }
 
+// The slots are emptied: a start-up without sound loads nothing into them.
 void freeSounds() {
-    for (Mix_Chunk*& chunk : soundChunks) Mix_FreeChunk(chunk);
+    for (Mix_Chunk*& chunk : soundChunks) {
+        Mix_FreeChunk(chunk);
+        chunk = nullptr;
+    }
 }
 
 void freeMusic() {
     Mix_HaltMusic();
-    for (Mix_Music*& track : musicTracks) Mix_FreeMusic(track);
+    for (Mix_Music*& track : musicTracks) {
+        Mix_FreeMusic(track);
+        track = nullptr;
+    }
 }
 
 void playSound(int slot) {

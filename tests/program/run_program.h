@@ -8,6 +8,7 @@
 #include <string>
 
 #include "harness.h"
+#include "shell/assets.h"
 #include "shell/game_loop.h"
 #include "shell/globals.h"
 
@@ -22,8 +23,11 @@ struct ProgramRun {
 // `level`, plays `script`, and makes it quit after `maxFrames` frames.
 inline ProgramRun runProgramFrom(int state, int level, PadScript& script, int maxFrames) {
     ProgramRun run;
+    // The globals as a fresh process has them, when tests share one.
     gamestate = state;
     currentLevel = level;
+    soundOn = musicOn = true;
+    volume = kMaxVolume;
     script.install(maxFrames, [] { gamestate = quit; });
     ::testing::internal::CaptureStderr();
     {

@@ -19,8 +19,11 @@ namespace {
 // `errors` if given.
 std::string runProgram(PadScript& script, int maxFrames = 3000, int status = 0,
                        std::string* errors = nullptr, GameState first = intro) {
+    // The globals as a fresh process has them, when tests share one.
     gamestate = first;
     currentLevel = 0;
+    soundOn = musicOn = true;
+    volume = kMaxVolume;
     script.install(maxFrames, [] { gamestate = quit; });
     if (errors) ::testing::internal::CaptureStderr();
     LogCapture capture;
@@ -87,10 +90,32 @@ TEST(Program, WithoutTheFontNoScreenRunsButTheSettingsAreWritten) {
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=1\nVolume=128\n");
 }
 
+// The audio driver for one test, the one before it given back after.
+struct AudioDriver {
+    explicit AudioDriver(const char* name) {
+        if (const char* was = std::getenv("SDL_AUDIODRIVER")) before = was;
+        setenv("SDL_AUDIODRIVER", name, 1);
+    }
+    ~AudioDriver() {
+        if (before.empty())
+            unsetenv("SDL_AUDIODRIVER");
+        else
+            setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+    }
+    std::string before;
+};
+
 TEST(Program, WithoutSoundTheVolumeButtonsStillChangeAndSaveTheVolume) {
     ScratchDir dir;
+    {
+        // A run with sound first: its effects and tracks are freed at its end
+        // and must not be freed again by a run that loads none.
+        PadScript withSound;
+        withSound.press(0, {button::a, button::select});
+        runProgram(withSound);
+    }
     // ALSA starts without a sound card but cannot open a device.
-    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    AudioDriver alsa("alsa");
     PadScript script;
     script.press(0, {button::a, button::a});  // the intro drops one, the other skips it
     script.press(2, {button::volDown});           // on the title screen
@@ -105,6 +130,7 @@ TEST(Program, WithoutSoundTheVolumeButtonsStillChangeAndSaveTheVolume) {
     EXPECT_NE(errors.find("the game runs without sound"), std::string::npos) << errors;
     EXPECT_EQ(log.find("Audio Succesfully initialised!"), std::string::npos);
     EXPECT_FALSE(audioAvailable);
+    for (Mix_Chunk* chunk : soundChunks) EXPECT_EQ(chunk, nullptr);
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=1\nVolume=120\n");
 }
 
