@@ -35,7 +35,7 @@ NumberRead scanLine(FILE* f, const char* key, int* into) {
     const NumberRead read = readNumber(f, &number);
     if (read == NumberRead::none) return read;
     if (read == NumberRead::outOfRange)
-        std::fprintf(stderr, "pentavale: %s: the number after %s is too large; taken as %d\n", kFile,
+        std::fprintf(stderr, "pentavale: %s: the number after %s is too large; taken as %d\n", file.c_str(),
                      key, number);
     *into = number;
     skipBlanks(f);
@@ -85,7 +85,7 @@ void loadSettings() {
     // The options screen and the mixer count on 0..128.
     int read = volume;
     if (scanLine(f, "Volume=", &read) == NumberRead::ok && read != clampVolume(read))
-        std::fprintf(stderr, "pentavale: %s: Volume=%d is outside 0..%d; using %d\n", kFile, read,
+        std::fprintf(stderr, "pentavale: %s: Volume=%d is outside 0..%d; using %d\n", file.c_str(), read,
                      kMaxVolume, clampVolume(read));
     volume = clampVolume(read);
     applyVolume(volume);

@@ -101,8 +101,7 @@ public:
             else if (withGarbage)
                 std::ofstream(dir / file, std::ios::binary) << garbage(file);
         }
-        for (const char* file : {"font.ttf", "pentavale"})
-            if (file != broken && fs::exists(game / file)) fs::create_symlink(game / file, dir / file);
+        if (broken != "font.ttf") fs::create_symlink(game / "font.ttf", dir / "font.ttf");
         if (broken == "font.ttf" && withGarbage) std::ofstream(dir / "font.ttf") << garbage("font.ttf");
         fs::current_path(dir);
     }
@@ -176,6 +175,8 @@ TEST(BrokenData, TheHandPictureRemovedOrGarbage) {
     for (bool withGarbage : {false, true}) {
         SCOPED_TRACE(withGarbage ? "garbage" : "removed");
         BrokenGameDir dir("graphics/hand.png", withGarbage);
+        // A copy: the program starts in the folder its executable is in.
+        fs::copy_file(fs::path(PV_GAME_DIR) / "pentavale", dir.path() / "pentavale");
         const std::string errors = (dir.path() / "errors.txt").string();
         // SDL keeps a few allocations to the end; the test programs' leak
         // suppressions do not reach the game itself.
