@@ -24,7 +24,7 @@ struct ProgramRun {
 inline ProgramRun runProgramFrom(int state, int level, PadScript& script, int maxFrames) {
     ProgramRun run;
     // The globals as a fresh process has them, when tests share one.
-    gamestate = state;
+    gamestate = static_cast<GameState>(state);
     currentLevel = level;
     soundOn = musicOn = true;
     volume = kMaxVolume;
