@@ -2,6 +2,8 @@
 // a scaled window, a fixed frame clock and the hand-back to the menu.
 #include "platform/platform.h"
 
+#include "platform/gamepads.h"
+
 #include <SDL_mixer.h>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -18,8 +20,6 @@ namespace {
 
 // A desktop sound server underruns with the handheld's 64-sample chunks.
 constexpr int kMinAudioChunk = 512;
-// A stick deflection past this counts as a held direction.
-constexpr int kStickThreshold = 16000;
 
 struct KeyBinding {
     SDLKey key;
@@ -45,28 +45,6 @@ const KeyBinding kKeys[] = {
     {SDLK_TAB, button::stickClick},
 };
 
-// Gamepad buttons in the layout SDL's game controller mapping gives every
-// known pad; face buttons go to the handheld's button at the same position
-// (its A is on the left, B right, X bottom, Y top).
-const int kGamepadButtons[] = {
-    button::x,           // south
-    button::b,           // east
-    button::a,           // west
-    button::y,           // north
-    button::select,      // back
-    -1,                  // guide
-    button::start,       // start
-    button::stickClick,  // left stick click
-    -1,                  // right stick click
-    button::l,           // left shoulder
-    button::r,           // right shoulder
-    button::up,          // d-pad
-    button::down,
-    button::left,
-    button::right,
-};
-constexpr int kGamepadButtonCount = sizeof(kGamepadButtons) / sizeof(kGamepadButtons[0]);
-
 bool paced = true;
 // The frame clock: tick n falls at clockStart + n * 1000 / kFramesPerSecond
 // ms, exactly kFramesPerSecond ticks a second.
@@ -88,61 +66,11 @@ bool scriptHeld[button::count] = {};
 // when released before the frame read them, so no tap is lost.
 bool pressedThisFrame[button::count] = {};
 
-std::vector<SDL_Joystick*> gamepads;
-// Direction last reported by each gamepad's stick and hat, so a change
-// becomes presses and releases.
-std::vector<int> stickDirection;
-std::vector<int> hatDirection;
-
 bool keyboardHeld(int b) {
     Uint8* keys = SDL_GetKeyState(nullptr);
     if (!keys) return false;
     for (const KeyBinding& k : kKeys)
         if (k.button == b && keys[k.key]) return true;
-    return false;
-}
-
-// The handheld's direction button for a stick position, or -1 at rest.
-int stickButton(int x, int y) {
-    bool l = x < -kStickThreshold, r = x > kStickThreshold;
-    bool u = y < -kStickThreshold, d = y > kStickThreshold;
-    if (u && l) return button::upLeft;
-    if (u && r) return button::upRight;
-    if (d && l) return button::downLeft;
-    if (d && r) return button::downRight;
-    if (u) return button::up;
-    if (d) return button::down;
-    if (l) return button::left;
-    if (r) return button::right;
-    return -1;
-}
-
-int hatButton(Uint8 hat) {
-    switch (hat) {
-    case SDL_HAT_UP: return button::up;
-    case SDL_HAT_DOWN: return button::down;
-    case SDL_HAT_LEFT: return button::left;
-    case SDL_HAT_RIGHT: return button::right;
-    case SDL_HAT_LEFTUP: return button::upLeft;
-    case SDL_HAT_RIGHTUP: return button::upRight;
-    case SDL_HAT_LEFTDOWN: return button::downLeft;
-    case SDL_HAT_RIGHTDOWN: return button::downRight;
-    default: return -1;
-    }
-}
-
-bool gamepadHeld(int b) {
-    for (size_t i = 0; i < gamepads.size(); ++i) {
-        SDL_Joystick* pad = gamepads[i];
-        int n = std::min(SDL_JoystickNumButtons(pad), kGamepadButtonCount);
-        for (int j = 0; j < n; ++j)
-            if (kGamepadButtons[j] == b && SDL_JoystickGetButton(pad, j)) return true;
-        if (SDL_JoystickNumAxes(pad) >= 2 &&
-            stickButton(SDL_JoystickGetAxis(pad, 0), SDL_JoystickGetAxis(pad, 1)) == b)
-            return true;
-        if (SDL_JoystickNumHats(pad) >= 1 && hatButton(SDL_JoystickGetHat(pad, 0)) == b)
-            return true;
-    }
     return false;
 }
 
@@ -157,20 +85,6 @@ void queueButton(int b, bool down) {
     e.jbutton.button = static_cast<Uint8>(b);
     e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
     pending.push_back(e);
-}
-
-// A direction that moved from `was` to `now`: release the old, press the new.
-void queueDirectionChange(int& was, int now) {
-    if (was == now) return;
-    queueButton(was, false);
-    queueButton(now, true);
-    was = now;
-}
-
-int gamepadIndex(Uint8 which) {
-    for (size_t i = 0; i < gamepads.size(); ++i)
-        if (SDL_JoystickIndex(gamepads[i]) == which) return static_cast<int>(i);
-    return -1;
 }
 
 void toggleFullScreen() {
@@ -194,25 +108,6 @@ void translate(const SDL_Event& e) {
         }
         for (const KeyBinding& k : kKeys)
             if (k.key == key) queueButton(k.button, down);
-        break;
-    }
-    case SDL_JOYBUTTONDOWN:
-    case SDL_JOYBUTTONUP:
-        if (gamepadIndex(e.jbutton.which) >= 0 && e.jbutton.button < kGamepadButtonCount)
-            queueButton(kGamepadButtons[e.jbutton.button], e.type == SDL_JOYBUTTONDOWN);
-        break;
-    case SDL_JOYAXISMOTION: {
-        int i = gamepadIndex(e.jaxis.which);
-        if (i < 0 || e.jaxis.axis > 1) break;
-        SDL_Joystick* pad = gamepads[i];
-        queueDirectionChange(stickDirection[i],
-                             stickButton(SDL_JoystickGetAxis(pad, 0), SDL_JoystickGetAxis(pad, 1)));
-        break;
-    }
-    case SDL_JOYHATMOTION: {
-        int i = gamepadIndex(e.jhat.which);
-        if (i < 0 || e.jhat.hat != 0) break;
-        queueDirectionChange(hatDirection[i], hatButton(e.jhat.value));
         break;
     }
     default:
@@ -255,10 +150,6 @@ void quietAlsa(bool quiet) {
 
 int platformInit(Uint32 flags) {
     if (flags & SDL_INIT_AUDIO) quietAlsa(true);
-    // Pads report the same layout whatever their make; a window in the
-    // background still hears them.
-    setenv("SDL12COMPAT_USE_GAME_CONTROLLERS", "1", 0);
-    setenv("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", 0);
     return SDL_Init(flags);
 }
 
@@ -317,6 +208,7 @@ int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize)
 int platformPollEvent(SDL_Event* event) {
     SDL_Event raw;
     while (pending.empty() && SDL_PollEvent(&raw)) translate(raw);
+    gamepads::drain([](int b, bool down) { queueButton(b, down); });
     if (closeRequested && closeHandler) closeHandler();
     if (pending.empty()) return 0;
     if (event) *event = pending.front();
@@ -336,13 +228,8 @@ void platformHandBack() {
 
 Pad* padOpen(int index) {
     if (index != 0) return nullptr;
-    // The keyboard is always there; every gamepad found joins it.
-    for (int i = 0; i < SDL_NumJoysticks(); ++i)
-        if (SDL_Joystick* pad = SDL_JoystickOpen(i)) {
-            gamepads.push_back(pad);
-            stickDirection.push_back(-1);
-            hatDirection.push_back(-1);
-        }
+    // The keyboard is always there; every gamepad, now or later, joins it.
+    gamepads::open();
     padIsOpen = true;
     return &theKeyboardPad;
 }
@@ -351,16 +238,13 @@ bool padOpened(int index) { return index == 0 && padIsOpen; }
 
 void padClose(Pad* pad) {
     if (pad != &theKeyboardPad || !padIsOpen) return;
-    for (SDL_Joystick* g : gamepads) SDL_JoystickClose(g);
-    gamepads.clear();
-    stickDirection.clear();
-    hatDirection.clear();
+    gamepads::close();
     padIsOpen = false;
 }
 
 int padGetButton(Pad* pad, int b) {
     if (!pad || b < 0 || b >= button::count) return 0;
-    return scriptHeld[b] || pressedThisFrame[b] || keyboardHeld(b) || gamepadHeld(b);
+    return scriptHeld[b] || pressedThisFrame[b] || keyboardHeld(b) || gamepads::held(b);
 }
 
 void platformSetPaced(bool p) { paced = p; }

@@ -1,0 +1,278 @@
+// Gamepads read through SDL2's game-controller layer, the one sdl12-compat
+// runs on: every known make reports the same layout, pads can be plugged in
+// and pulled out while the game runs, and every change arrives as an event.
+//
+// The SDL 1.2 API cannot do this: it sees only the pads present at SDL_Init,
+// and under sdl12-compat its game-controller mode sends no button events at
+// all, because SDL2 makes controller events only once its game-controller
+// subsystem is initialised, which sdl12-compat never does. So SDL2 is reached
+// directly, through the library already loaded in the process.
+#include "platform/gamepads.h"
+
+#include <SDL.h>
+#include <dlfcn.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <mutex>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace {
+
+// A stick deflection past this counts as a held direction.
+constexpr int kStickThreshold = 16000;
+
+// SDL's game-controller buttons (south, east, west, north, back, guide,
+// start, stick clicks, shoulders, d-pad) to the handheld's buttons. Face
+// buttons go to the handheld's button at the same position: its A is on the
+// left, B right, X bottom, Y top.
+const int kGamepadButtons[] = {
+    button::x,           // south
+    button::b,           // east
+    button::a,           // west
+    button::y,           // north
+    button::select,      // back
+    -1,                  // guide
+    button::start,       // start
+    button::stickClick,  // left stick click
+    -1,                  // right stick click
+    button::l,           // left shoulder
+    button::r,           // right shoulder
+    button::up,          // d-pad
+    button::down,
+    button::left,
+    button::right,
+};
+constexpr int kButtonCount = sizeof(kGamepadButtons) / sizeof(kGamepadButtons[0]);
+constexpr int kAxisLeftX = 0, kAxisLeftY = 1;
+
+// The few SDL2 values used here; SDL2 keeps them fixed across its versions.
+constexpr Uint32 kInitGameController = 0x2000;
+constexpr Uint32 kControllerAxisMotion = 0x650;
+constexpr Uint32 kControllerButtonDown = 0x651;
+constexpr Uint32 kControllerButtonUp = 0x652;
+constexpr Uint32 kControllerDeviceAdded = 0x653;
+constexpr Uint32 kControllerDeviceRemoved = 0x654;
+constexpr int kHintDefaultPriority = 0;
+
+// The start of SDL2's controller events: type, time stamp, pad, then the
+// button or axis number and, for an axis, its value at byte 16.
+struct ControllerEvent {
+    Uint32 type;
+    Uint32 timestamp;
+    Sint32 which;
+    Uint8 number;
+    Uint8 state;
+    Uint8 padding[2];
+    Sint16 value;
+};
+
+using Controller = void;
+using EventWatch = int (*)(void* userdata, void* event);
+
+struct Sdl2 {
+    void* library = nullptr;
+    int (*initSubSystem)(Uint32);
+    void (*quitSubSystem)(Uint32);
+    int (*setHintWithPriority)(const char*, const char*, int);
+    void (*addEventWatch)(EventWatch, void*);
+    void (*delEventWatch)(EventWatch, void*);
+    int (*numJoysticks)();
+    int (*isGameController)(int);
+    Sint32 (*deviceInstanceId)(int);
+    Controller* (*controllerOpen)(int);
+    void (*controllerClose)(Controller*);
+    Uint8 (*controllerButton)(Controller*, int);
+    Sint16 (*controllerAxis)(Controller*, int);
+} sdl2;
+
+template <typename F>
+bool load(F& function, const char* name) {
+    function = reinterpret_cast<F>(dlsym(sdl2.library, name));
+    return function != nullptr;
+}
+
+bool loadSdl2() {
+    sdl2.library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    if (!sdl2.library) return false;
+    bool ok = load(sdl2.initSubSystem, "SDL_InitSubSystem") &&
+              load(sdl2.quitSubSystem, "SDL_QuitSubSystem") &&
+              load(sdl2.setHintWithPriority, "SDL_SetHintWithPriority") &&
+              load(sdl2.addEventWatch, "SDL_AddEventWatch") &&
+              load(sdl2.delEventWatch, "SDL_DelEventWatch") &&
+              load(sdl2.numJoysticks, "SDL_NumJoysticks") &&
+              load(sdl2.isGameController, "SDL_IsGameController") &&
+              load(sdl2.deviceInstanceId, "SDL_JoystickGetDeviceInstanceID") &&
+              load(sdl2.controllerOpen, "SDL_GameControllerOpen") &&
+              load(sdl2.controllerClose, "SDL_GameControllerClose") &&
+              load(sdl2.controllerButton, "SDL_GameControllerGetButton") &&
+              load(sdl2.controllerAxis, "SDL_GameControllerGetAxis");
+    if (!ok) {
+        dlclose(sdl2.library);
+        sdl2.library = nullptr;
+    }
+    return ok;
+}
+
+// One open pad and what it has reported so far.
+struct Gamepad {
+    Controller* controller;
+    Sint32 id;
+    bool down[kButtonCount];
+    int x, y;
+    int stick;  // the direction the stick reports, or -1
+};
+
+std::vector<Gamepad> pads;
+bool started = false;
+
+// Controller events as SDL2 pushes them, until drain() hands them over.
+std::mutex arrivedLock;
+std::vector<ControllerEvent> arrived;
+
+int watch(void*, void* event) {
+    ControllerEvent e = *static_cast<const ControllerEvent*>(event);
+    if (e.type >= kControllerAxisMotion && e.type <= kControllerDeviceRemoved) {
+        std::lock_guard<std::mutex> lock(arrivedLock);
+        arrived.push_back(e);
+    }
+    return 0;
+}
+
+// The handheld's direction button for a stick position, or -1 at rest.
+int stickButton(int x, int y) {
+    bool l = x < -kStickThreshold, r = x > kStickThreshold;
+    bool u = y < -kStickThreshold, d = y > kStickThreshold;
+    if (u && l) return button::upLeft;
+    if (u && r) return button::upRight;
+    if (d && l) return button::downLeft;
+    if (d && r) return button::downRight;
+    if (u) return button::up;
+    if (d) return button::down;
+    if (l) return button::left;
+    if (r) return button::right;
+    return -1;
+}
+
+Gamepad* find(Sint32 id) {
+    for (Gamepad& pad : pads)
+        if (pad.id == id) return &pad;
+    return nullptr;
+}
+
+// Opens every pad SDL2 lists that is not open yet; what it already holds
+// counts as held, without a press.
+void openPresent() {
+    for (int i = 0; i < sdl2.numJoysticks(); ++i) {
+        if (!sdl2.isGameController(i) || find(sdl2.deviceInstanceId(i))) continue;
+        Controller* c = sdl2.controllerOpen(i);
+        if (!c) continue;
+        Gamepad pad{c, sdl2.deviceInstanceId(i), {}, 0, 0, -1};
+        for (int j = 0; j < kButtonCount; ++j) pad.down[j] = sdl2.controllerButton(c, j) != 0;
+        pad.x = sdl2.controllerAxis(c, kAxisLeftX);
+        pad.y = sdl2.controllerAxis(c, kAxisLeftY);
+        pad.stick = stickButton(pad.x, pad.y);
+        pads.push_back(pad);
+    }
+}
+
+void report(void (*to)(int, bool), int b, bool down) {
+    if (b >= 0) to(b, down);
+}
+
+void pullOut(Sint32 id, void (*to)(int, bool)) {
+    Gamepad* pad = find(id);
+    if (!pad) return;
+    for (int j = 0; j < kButtonCount; ++j)
+        if (pad->down[j]) report(to, kGamepadButtons[j], false);
+    report(to, pad->stick, false);
+    sdl2.controllerClose(pad->controller);
+    pads.erase(pads.begin() + (pad - pads.data()));
+}
+
+}  // namespace
+
+namespace gamepads {
+
+bool open() {
+    if (started) return true;
+    if (!sdl2.library && !loadSdl2()) {
+        std::fprintf(stderr, "Gamepads are not read: SDL2 was not found under the SDL 1.2 library.\n");
+        return false;
+    }
+    // A window in the background still hears the pads.
+    sdl2.setHintWithPriority("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", kHintDefaultPriority);
+    if (sdl2.initSubSystem(kInitGameController) != 0) {
+        std::fprintf(stderr, "Gamepads are not read: SDL2's game controller support did not start.\n");
+        return false;
+    }
+    sdl2.addEventWatch(watch, nullptr);
+    openPresent();
+    started = true;
+    return true;
+}
+
+void close() {
+    if (!started) return;
+    sdl2.delEventWatch(watch, nullptr);
+    for (Gamepad& pad : pads) sdl2.controllerClose(pad.controller);
+    pads.clear();
+    {
+        std::lock_guard<std::mutex> lock(arrivedLock);
+        arrived.clear();
+    }
+    sdl2.quitSubSystem(kInitGameController);
+    started = false;
+}
+
+void drain(void (*to)(int button, bool down)) {
+    if (!started) return;
+    std::vector<ControllerEvent> batch;
+    {
+        std::lock_guard<std::mutex> lock(arrivedLock);
+        batch.swap(arrived);
+    }
+    for (const ControllerEvent& e : batch) {
+        if (e.type == kControllerDeviceAdded) {
+            openPresent();
+            continue;
+        }
+        if (e.type == kControllerDeviceRemoved) {
+            pullOut(e.which, to);
+            continue;
+        }
+        Gamepad* pad = find(e.which);
+        if (!pad) continue;
+        if (e.type == kControllerAxisMotion) {
+            // The stick's direction is settled once the whole batch is in,
+            // so a diagonal never passes through one of its two sides.
+            if (e.number == kAxisLeftX) pad->x = e.value;
+            if (e.number == kAxisLeftY) pad->y = e.value;
+        } else if (e.number < kButtonCount) {
+            bool down = e.type == kControllerButtonDown;
+            if (pad->down[e.number] == down) continue;
+            pad->down[e.number] = down;
+            report(to, kGamepadButtons[e.number], down);
+        }
+    }
+    for (Gamepad& pad : pads) {
+        int now = stickButton(pad.x, pad.y);
+        if (now == pad.stick) continue;
+        report(to, pad.stick, false);
+        report(to, now, true);
+        pad.stick = now;
+    }
+}
+
+bool held(int b) {
+    for (const Gamepad& pad : pads) {
+        if (pad.stick == b) return true;
+        for (int j = 0; j < kButtonCount; ++j)
+            if (pad.down[j] && kGamepadButtons[j] == b) return true;
+    }
+    return false;
+}
+
+}  // namespace gamepads
