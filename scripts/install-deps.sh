@@ -17,6 +17,8 @@ packages=(
   emscripten chromium
   # fuzz targets: clang with libFuzzer and the sanitizer runtimes
   clang libclang-rt-14-dev
+  # full screen without a window manager, and its check on a real X server
+  libx11-dev openbox x11-utils x11-apps
 )
 # npm for the browser tests' DevTools client (a node from elsewhere may bring its own)
 command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)

@@ -10,14 +10,13 @@
 #include "platform/gamepads.h"
 
 #include <SDL.h>
-#include <dlfcn.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <mutex>
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/sdl2.h"
 
 namespace {
 
@@ -73,7 +72,6 @@ using Controller = void;
 using EventWatch = int (*)(void* userdata, void* event);
 
 struct Sdl2 {
-    void* library = nullptr;
     int (*initSubSystem)(Uint32);
     void (*quitSubSystem)(Uint32);
     int (*setHintWithPriority)(const char*, const char*, int);
@@ -88,32 +86,19 @@ struct Sdl2 {
     Sint16 (*controllerAxis)(Controller*, int);
 } sdl2;
 
-template <typename F>
-bool load(F& function, const char* name) {
-    function = reinterpret_cast<F>(dlsym(sdl2.library, name));
-    return function != nullptr;
-}
-
 bool loadSdl2() {
-    sdl2.library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
-    if (!sdl2.library) return false;
-    bool ok = load(sdl2.initSubSystem, "SDL_InitSubSystem") &&
-              load(sdl2.quitSubSystem, "SDL_QuitSubSystem") &&
-              load(sdl2.setHintWithPriority, "SDL_SetHintWithPriority") &&
-              load(sdl2.addEventWatch, "SDL_AddEventWatch") &&
-              load(sdl2.delEventWatch, "SDL_DelEventWatch") &&
-              load(sdl2.numJoysticks, "SDL_NumJoysticks") &&
-              load(sdl2.isGameController, "SDL_IsGameController") &&
-              load(sdl2.deviceInstanceId, "SDL_JoystickGetDeviceInstanceID") &&
-              load(sdl2.controllerOpen, "SDL_GameControllerOpen") &&
-              load(sdl2.controllerClose, "SDL_GameControllerClose") &&
-              load(sdl2.controllerButton, "SDL_GameControllerGetButton") &&
-              load(sdl2.controllerAxis, "SDL_GameControllerGetAxis");
-    if (!ok) {
-        dlclose(sdl2.library);
-        sdl2.library = nullptr;
-    }
-    return ok;
+    return sdl2Load(sdl2.initSubSystem, "SDL_InitSubSystem") &&
+           sdl2Load(sdl2.quitSubSystem, "SDL_QuitSubSystem") &&
+           sdl2Load(sdl2.setHintWithPriority, "SDL_SetHintWithPriority") &&
+           sdl2Load(sdl2.addEventWatch, "SDL_AddEventWatch") &&
+           sdl2Load(sdl2.delEventWatch, "SDL_DelEventWatch") &&
+           sdl2Load(sdl2.numJoysticks, "SDL_NumJoysticks") &&
+           sdl2Load(sdl2.isGameController, "SDL_IsGameController") &&
+           sdl2Load(sdl2.deviceInstanceId, "SDL_JoystickGetDeviceInstanceID") &&
+           sdl2Load(sdl2.controllerOpen, "SDL_GameControllerOpen") &&
+           sdl2Load(sdl2.controllerClose, "SDL_GameControllerClose") &&
+           sdl2Load(sdl2.controllerButton, "SDL_GameControllerGetButton") &&
+           sdl2Load(sdl2.controllerAxis, "SDL_GameControllerGetAxis");
 }
 
 // One open pad and what it has reported so far.
@@ -198,7 +183,7 @@ namespace gamepads {
 
 bool open() {
     if (started) return true;
-    if (!sdl2.library && !loadSdl2()) {
+    if (!loadSdl2()) {
         std::fprintf(stderr, "Gamepads are not read: SDL2 was not found under the SDL 1.2 library.\n");
         return false;
     }

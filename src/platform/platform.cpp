@@ -2,6 +2,7 @@
 // a scaled window, a fixed frame clock and the hand-back to the menu.
 #include "platform/platform.h"
 
+#include "platform/full_screen.h"
 #include "platform/gamepads.h"
 
 #include <SDL_mixer.h>
@@ -87,10 +88,6 @@ void queueButton(int b, bool down) {
     pending.push_back(e);
 }
 
-void toggleFullScreen() {
-    if (SDL_Surface* s = SDL_GetVideoSurface()) SDL_WM_ToggleFullScreen(s);
-}
-
 // Turns one raw event into pad events (or acts on it); others are dropped.
 void translate(const SDL_Event& e) {
     switch (e.type) {
@@ -103,7 +100,7 @@ void translate(const SDL_Event& e) {
         bool down = e.type == SDL_KEYDOWN;
         if (down && (key == SDLK_F11 ||
                      (key == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
-            toggleFullScreen();
+            fullScreen::toggle();
             break;
         }
         for (const KeyBinding& k : kKeys)
@@ -150,6 +147,9 @@ void quietAlsa(bool quiet) {
 
 int platformInit(Uint32 flags) {
     if (flags & SDL_INIT_AUDIO) quietAlsa(true);
+    // Sharp pixels when the picture is scaled up; sdl12-compat reads this
+    // when SDL starts, not when the window opens.
+    setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 1);
     return SDL_Init(flags);
 }
 
@@ -164,7 +164,6 @@ SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags) 
         }
         std::string factor = std::to_string(scale);
         setenv("SDL12COMPAT_WINDOW_SCALING", factor.c_str(), 1);
-        setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 1);
     }
     SDL_Surface* s = SDL_SetVideoMode(width, height, bpp, flags);
     if (s) SDL_WM_SetCaption("Pentavale", "Pentavale");

@@ -1,0 +1,200 @@
+#!/usr/bin/python3
+"""Full screen in a real X window: the game runs on Xvfb, once on a bare X
+server and once under openbox; F11 must show the whole picture scaled by a
+whole factor and centred, and F11 again must bring the window back as it was.
+
+usage: full_screen_check.py GAME_EXECUTABLE GAME_DIR
+"""
+import os
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+import numpy as np
+from PIL import Image
+
+# A screen the picture does not fit by a whole factor (1080 / 240 = 4.5), so
+# a stretched picture would show.
+SCREEN_W, SCREEN_H = 1920, 1080
+PICTURE_W, PICTURE_H = 320, 240
+TIMEOUT = 30.0
+
+
+def fail(message):
+    print("FAIL:", message)
+    sys.exit(1)
+
+
+def wait_for(what, test, timeout=TIMEOUT):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        result = test()
+        if result:
+            return result
+        time.sleep(0.2)
+    fail("timed out waiting for " + what)
+
+
+def start_xvfb():
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H),
+         "-nolisten", "tcp"],
+        pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read, 16)
+        if not chunk:
+            fail("Xvfb did not start")
+        number += chunk
+    os.close(read)
+    return xvfb, ":" + number.decode().strip()
+
+
+def run(env, *command):
+    return subprocess.run(command, env=env, capture_output=True, text=True, timeout=TIMEOUT).stdout
+
+
+def geometry(env, window):
+    """(x, y, width, height) of the window on the screen."""
+    info = run(env, "xwininfo", "-id", window)
+    values = {}
+    for line in info.splitlines():
+        if ":" in line:
+            key, value = line.split(":", 1)
+            values[key.strip()] = value.strip()
+    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+            int(values["Width"]), int(values["Height"]))
+
+
+def screenshot(env):
+    """The whole screen as an array of rows of RGB pixels, from xwd."""
+    data = subprocess.run(["xwd", "-root", "-silent"], env=env, capture_output=True,
+                          timeout=TIMEOUT).stdout
+    header = struct.unpack(">25I", data[:100])
+    header_size, width, height = header[0], header[4], header[5]
+    bits, line, colours = header[11], header[12], header[19]
+    step = bits // 8
+    start = header_size + colours * 12
+    pixels = np.frombuffer(data[start:start + line * height], dtype=np.uint8)
+    pixels = pixels.reshape(height, line)[:, :width * step].reshape(height, width, step)
+    return pixels[:, :, [2, 1, 0]].astype(int)
+
+
+def shows_picture(shot, box, reference):
+    """Whether `box` (x, y, w, h) holds the reference picture at a whole
+    factor: every source pixel a square block of one colour, and the four
+    corners of the picture where the reference has them."""
+    x, y, w, h = box
+    if w % PICTURE_W or h % PICTURE_H or w // PICTURE_W != h // PICTURE_H:
+        return "box %s is not a whole multiple of the picture" % (box,)
+    factor = w // PICTURE_W
+    area = shot[y:y + h, x:x + w]
+    small = area[::factor, ::factor]
+    if not np.array_equal(np.repeat(np.repeat(small, factor, 0), factor, 1), area):
+        return "the picture in %s is not scaled by %d" % (box, factor)
+    for cy, cx in ((0, 0), (0, PICTURE_W - 24), (PICTURE_H - 24, 0), (PICTURE_H - 24, PICTURE_W - 24)):
+        difference = np.abs(small[cy:cy + 24, cx:cx + 24] - reference[cy:cy + 24, cx:cx + 24])
+        if difference.max() > 8:
+            return "the corner at %d,%d of the picture in %s is not the title's" % (cx, cy, box)
+    return None
+
+
+def only_black_outside(shot, box):
+    x, y, w, h = box
+    rest = shot.copy()
+    rest[y:y + h, x:x + w] = 0
+    return not rest.any()
+
+
+def check(game, game_dir, with_wm):
+    label = "with openbox" if with_wm else "without a window manager"
+    reference = np.asarray(Image.open(os.path.join(game_dir, "graphics", "title.png")).convert("RGB"))
+    reference = reference.astype(int)
+    xvfb, display = start_xvfb()
+    processes = [xvfb]
+    try:
+        env = dict(os.environ, DISPLAY=display, SDL_VIDEODRIVER="x11", SDL_AUDIODRIVER="dummy")
+        if with_wm:
+            processes.append(subprocess.Popen(["openbox"], env=env, stdout=subprocess.DEVNULL,
+                                              stderr=subprocess.DEVNULL))
+            wait_for("openbox", lambda: "window id" in run(env, "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
+        with tempfile.TemporaryDirectory() as scratch:
+            # The game writes its settings where it runs: not in the build.
+            for entry in ("graphics", "sounds", "music", "levels", "font.ttf"):
+                os.symlink(os.path.join(game_dir, entry), os.path.join(scratch, entry))
+            processes.append(subprocess.Popen([game], cwd=scratch, env=env,
+                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+            window = wait_for("the game's window",
+                              lambda: run(env, "xdotool", "search", "--name", "^Pentavale$").split()[:1])[0]
+            windowed = geometry(env, window)
+            # The intro ends on the title picture, which the title screen keeps.
+            wait_for("the title screen",
+                     lambda: shows_picture(screenshot(env), windowed, reference) is None)
+
+            def press_f11():
+                run(env, "xdotool", "windowfocus", window)
+                run(env, "xdotool", "key", "F11")
+
+            def settled_on(box):
+                def test():
+                    if geometry(env, window) != box:
+                        return None
+                    shot = screenshot(env)
+                    return shot if shows_picture(shot, picture_box(box), reference) is None else None
+                return test
+
+            def picture_box(box):
+                x, y, w, h = box
+                factor = min(w // PICTURE_W, h // PICTURE_H)
+                pw, ph = PICTURE_W * factor, PICTURE_H * factor
+                return (x + (w - pw) // 2, y + (h - ph) // 2, pw, ph)
+
+            for turn in range(2):
+                press_f11()
+                full = (0, 0, SCREEN_W, SCREEN_H)
+                end = time.monotonic() + TIMEOUT
+                shot = None
+                while time.monotonic() < end and shot is None:
+                    shot = settled_on(full)()
+                    time.sleep(0.2)
+                if shot is None:
+                    now = geometry(env, window)
+                    problem = shows_picture(screenshot(env), picture_box(now), reference)
+                    fail("%s, after F11 number %d: the window is %s (the screen is %s); %s"
+                         % (label, 2 * turn + 1, now, full, problem or "it shows no picture yet"))
+                if not only_black_outside(shot, picture_box(full)):
+                    fail("%s: in full screen, more than the centred picture %s is drawn"
+                         % (label, picture_box(full)))
+                press_f11()
+                end = time.monotonic() + TIMEOUT
+                shot = None
+                while time.monotonic() < end and shot is None:
+                    shot = settled_on(windowed)()
+                    time.sleep(0.2)
+                if shot is None:
+                    fail("%s, F11 number %d: the window is %s, not back at %s"
+                         % (label, 2 * turn + 2, geometry(env, window), windowed))
+            print("ok: full screen %s: the window %s covers the screen and shows the picture at %s, "
+                  "and comes back" % (label, windowed, picture_box((0, 0, SCREEN_W, SCREEN_H))))
+    finally:
+        for process in reversed(processes):
+            process.terminate()
+            try:
+                process.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                process.kill()
+
+
+def main():
+    if len(sys.argv) != 3:
+        fail(__doc__)
+    for with_wm in (False, True):
+        check(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), with_wm)
+
+
+if __name__ == "__main__":
+    main()
