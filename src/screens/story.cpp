@@ -9,9 +9,9 @@
 const char* const storyTexts[kStoryCount] = {
     "Welcome to the world of\npentavale!\nIn level one we'll start with\nsimple three-block\n"
     "combinations ...$When you've mastered level\none, we'll add another block.\nHang in there!",
-    "Congratulations you made it!\nNow we'll boggle your mind,\nthere are 2339 diffrent\n"
+    "Congratulations you made it!\nNow we'll boggle your mind,\nthere are 2339 different\n"
     "configurations in this stage!$Don't give up!\nRelax!",
-    "Hah! This next stage will\nsurprise you!\nYou now have 12 diffrent\nshapes to work with ...$"
+    "Hah! This next stage will\nsurprise you!\nYou now have 12 different\nshapes to work with ...$"
     "Show me how far you can\ngo dude!",
     "Well, well, well.\nYou seem to have made it all\nthis way! As a token of our\n"
     "appreciation for your skill,...$Here's another square block!\nTake the square block, and try\n"

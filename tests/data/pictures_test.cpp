@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,45 @@ TEST(PictureLayout, HandPointsWithItsTopLeftPixel) {
     Surface hand("hand");
     ASSERT_NE(hand.s, nullptr);
     EXPECT_FALSE(isMagenta(colourAt(hand.s, 0, 0)));
+}
+
+// The story is typed from (50, 50) onto the scroll of the old man's room: the
+// field inside the scroll's inner frame is one calm colour, with nothing of
+// the scene (his hat, say) reaching into it.
+TEST(PictureLayout, StoryScrollIsClearForTheText) {
+    Surface room("oldman");
+    ASSERT_NE(room.s, nullptr);
+    SDL_Color field = colourAt(room.s, 50, 50);
+    for (int y = 42; y <= 153; ++y)
+        for (int x = 42; x <= 291; ++x)
+            ASSERT_TRUE(sameColour(colourAt(room.s, x, y), field)) << "at " << x << "," << y;
+}
+
+// Over the light blocks (the ivory X above all) the white hand shows by its
+// outline: two dark pixels deep across and down (a light pixel is three steps
+// from the transparent around), wherever the picture leaves room for it: that
+// is everywhere but against its top and left edges, by the tip.
+TEST(PictureLayout, HandHasADarkOutlineTwoPixelsDeep) {
+    Surface hand("hand");
+    ASSERT_NE(hand.s, nullptr);
+    const int w = hand.s->w, h = hand.s->h;
+    auto key = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= w || y >= h || isMagenta(colourAt(hand.s, x, y));
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (key(x, y)) continue;
+            SDL_Color c = colourAt(hand.s, x, y);
+            if (c.r * 299 + c.g * 587 + c.b * 114 < 80 * 1000) continue;  // dark: outline
+            for (int dy = -2; dy <= 2; ++dy)
+                for (int dx = -2; dx <= 2; ++dx) {
+                    if (std::abs(dx) + std::abs(dy) > 2) continue;
+                    if (x + dx < 0 || y + dy < 0) continue;  // no room there
+                    EXPECT_FALSE(key(x + dx, y + dy))
+                        << "light pixel " << x << "," << y << " is near the edge at " << x + dx << ","
+                        << y + dy;
+                }
+        }
 }
 
 TEST(PictureLayout, EveryFrameOfTheStripsIsDrawnAndStandsOnItsFeet) {

@@ -5,6 +5,10 @@ from _shared import bevel_box, block_tile, text
 from pixelart import Img
 
 
+# Row of the tip of the old man's hat on the story screen.
+OLD_MAN_HAT_TIP_Y = 164
+
+
 def old_man(art, img, x, y):
     """The old storyteller, seated, facing right; (x, y) is the tip of his hat."""
     c = art.c
@@ -60,12 +64,15 @@ def oldman(art):
         img.rect(bx, 166 + (i % 3), 4, 30 - (i % 3), c(fam + "_1"))
         img.vline(bx, 166 + (i % 3), 30 - (i % 3), c(fam + "_hi"))
         img.rect(bx, 202, 4, 10, c(fam + "_2"))
-    # The speech scroll: a calm, light field for the black story text from (50, 50).
+    # The speech scroll: a calm, light field for the black story text from (50, 50),
+    # its tail pointing down at the old man's face.
     bevel_box(art, img, 36, 36, 262, 124, ("ink", "pa_hi", "pa_1", "pa_2"))
-    img.poly([(88, 158), (110, 158), (84, 178)], c("ink"))
-    img.poly([(90, 157), (107, 157), (86, 174)], c("pa_1"))
+    img.poly([(88, 158), (110, 158), (82, 188)], c("ink"))
+    img.poly([(90, 157), (107, 157), (84, 184)], c("pa_1"))
     img.frame(41, 41, 252, 114, c("pa_2"))
-    old_man(art, img, 64, 144)
+    # He sits low enough for the tip of his hat to stay clear of the scroll's
+    # bottom edge (y 159); the hem of his robe goes below the screen.
+    old_man(art, img, 64, OLD_MAN_HAT_TIP_Y)
     return img
 
 
