@@ -187,8 +187,10 @@ bool open() {
         std::fprintf(stderr, "Gamepads are not read: SDL2 was not found under the SDL 1.2 library.\n");
         return false;
     }
-    // A window in the background still hears the pads.
+    // A window in the background still hears the pads, and the face buttons
+    // go by position on Nintendo pads too (SDL names those by their labels).
     sdl2.setHintWithPriority("SDL_JOYSTICK_ALLOW_BACKGROUND_EVENTS", "1", kHintDefaultPriority);
+    sdl2.setHintWithPriority("SDL_GAMECONTROLLER_USE_BUTTON_LABELS", "0", kHintDefaultPriority);
     if (sdl2.initSubSystem(kInitGameController) != 0) {
         std::fprintf(stderr, "Gamepads are not read: SDL2's game controller support did not start.\n");
         return false;
