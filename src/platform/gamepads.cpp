@@ -12,6 +12,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <vector>
 
@@ -51,13 +52,13 @@ constexpr int kAxisLeftX = 0, kAxisLeftY = 1;
 constexpr Uint32 kInitGameController = 0x2000;
 constexpr Uint32 kControllerAxisMotion = 0x650;
 constexpr Uint32 kControllerButtonDown = 0x651;
-constexpr Uint32 kControllerButtonUp = 0x652;
 constexpr Uint32 kControllerDeviceAdded = 0x653;
 constexpr Uint32 kControllerDeviceRemoved = 0x654;
 constexpr int kHintDefaultPriority = 0;
 
-// The start of SDL2's controller events: type, time stamp, pad, then the
-// button or axis number and, for an axis, its value at byte 16.
+// The start of SDL2's controller events (axis motion 0x650, button down and
+// up, pad added and removed 0x654): type, time stamp, pad, then the button or
+// axis number and, for an axis, its value at byte 16.
 struct ControllerEvent {
     Uint32 type;
     Uint32 timestamp;
@@ -118,7 +119,8 @@ std::mutex arrivedLock;
 std::vector<ControllerEvent> arrived;
 
 int watch(void*, void* event) {
-    ControllerEvent e = *static_cast<const ControllerEvent*>(event);
+    ControllerEvent e;
+    std::memcpy(&e, event, sizeof e);
     if (e.type >= kControllerAxisMotion && e.type <= kControllerDeviceRemoved) {
         std::lock_guard<std::mutex> lock(arrivedLock);
         arrived.push_back(e);
