@@ -6,6 +6,7 @@ whole factor and centred, and F11 again must bring the window back as it was.
 usage: full_screen_check.py GAME_EXECUTABLE GAME_DIR
 """
 import os
+import shutil
 import struct
 import subprocess
 import sys
@@ -110,6 +111,17 @@ def only_black_outside(shot, box):
     return not rest.any()
 
 
+def stop(processes):
+    for process in reversed(processes):
+        process.terminate()
+        try:
+            process.wait(timeout=10)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+    processes.clear()
+
+
 def check(game, game_dir, with_wm):
     label = "with openbox" if with_wm else "without a window manager"
     reference = np.asarray(Image.open(os.path.join(game_dir, "graphics", "title.png")).convert("RGB"))
@@ -123,70 +135,81 @@ def check(game, game_dir, with_wm):
                                               stderr=subprocess.DEVNULL))
             wait_for("openbox", lambda: "window id" in run(env, "xprop", "-root", "_NET_SUPPORTING_WM_CHECK"))
         with tempfile.TemporaryDirectory() as scratch:
-            # The game writes its settings where it runs: not in the build.
+            # The game keeps its settings beside itself: a copy of it runs
+            # here, with the build's data, so the build's folder stays as it is.
             for entry in ("graphics", "sounds", "music", "levels", "font.ttf"):
                 os.symlink(os.path.join(game_dir, entry), os.path.join(scratch, entry))
-            processes.append(subprocess.Popen([game], cwd=scratch, env=env,
-                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-            window = wait_for("the game's window",
-                              lambda: run(env, "xdotool", "search", "--name", "^Pentavale$").split()[:1])[0]
-            windowed = geometry(env, window)
-            # The intro ends on the title picture, which the title screen keeps.
-            wait_for("the title screen",
-                     lambda: shows_picture(screenshot(env), windowed, reference) is None)
-
-            def press_f11():
-                run(env, "xdotool", "windowfocus", window)
-                run(env, "xdotool", "key", "F11")
-
-            def settled_on(box):
-                def test():
-                    if geometry(env, window) != box:
-                        return None
-                    shot = screenshot(env)
-                    return shot if shows_picture(shot, picture_box(box), reference) is None else None
-                return test
-
-            def picture_box(box):
-                x, y, w, h = box
-                factor = min(w // PICTURE_W, h // PICTURE_H)
-                pw, ph = PICTURE_W * factor, PICTURE_H * factor
-                return (x + (w - pw) // 2, y + (h - ph) // 2, pw, ph)
-
-            for turn in range(2):
-                press_f11()
-                full = (0, 0, SCREEN_W, SCREEN_H)
-                end = time.monotonic() + TIMEOUT
-                shot = None
-                while time.monotonic() < end and shot is None:
-                    shot = settled_on(full)()
-                    time.sleep(0.2)
-                if shot is None:
-                    now = geometry(env, window)
-                    problem = shows_picture(screenshot(env), picture_box(now), reference)
-                    fail("%s, after F11 number %d: the window is %s (the screen is %s); %s"
-                         % (label, 2 * turn + 1, now, full, problem or "it shows no picture yet"))
-                if not only_black_outside(shot, picture_box(full)):
-                    fail("%s: in full screen, more than the centred picture %s is drawn"
-                         % (label, picture_box(full)))
-                press_f11()
-                end = time.monotonic() + TIMEOUT
-                shot = None
-                while time.monotonic() < end and shot is None:
-                    shot = settled_on(windowed)()
-                    time.sleep(0.2)
-                if shot is None:
-                    fail("%s, F11 number %d: the window is %s, not back at %s"
-                         % (label, 2 * turn + 2, geometry(env, window), windowed))
-            print("ok: full screen %s: the window %s covers the screen and shows the picture at %s, "
-                  "and comes back" % (label, windowed, picture_box((0, 0, SCREEN_W, SCREEN_H))))
-    finally:
-        for process in reversed(processes):
-            process.terminate()
+            copy = os.path.join(scratch, os.path.basename(game))
+            shutil.copy2(game, copy)
+            game_process = [subprocess.Popen([copy], cwd=scratch, env=env,
+                                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
             try:
-                process.wait(timeout=10)
-            except subprocess.TimeoutExpired:
-                process.kill()
+                check_game(env, label, reference)
+            finally:
+                # Ended before its folder goes.
+                stop(game_process)
+    finally:
+        stop(processes)
+
+
+def picture_box(box):
+    """Where the picture lies in a window of `box`: the largest whole factor
+    that fits, centred."""
+    x, y, w, h = box
+    factor = min(w // PICTURE_W, h // PICTURE_H)
+    pw, ph = PICTURE_W * factor, PICTURE_H * factor
+    return (x + (w - pw) // 2, y + (h - ph) // 2, pw, ph)
+
+
+def poll(test, timeout=TIMEOUT):
+    """test()'s first true result within the time, else None."""
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        result = test()
+        if result is not None:
+            return result
+        time.sleep(0.2)
+    return None
+
+
+def check_game(env, label, reference):
+    window = wait_for("the game's window",
+                      lambda: run(env, "xdotool", "search", "--name", "^Pentavale$").split()[:1])[0]
+    windowed = geometry(env, window)
+    full = (0, 0, SCREEN_W, SCREEN_H)
+    # The intro ends on the title picture, which the title screen keeps.
+    wait_for("the title screen", lambda: shows_picture(screenshot(env), windowed, reference) is None)
+
+    def press_f11():
+        run(env, "xdotool", "windowfocus", window)
+        run(env, "xdotool", "key", "F11")
+
+    def settled_on(box):
+        """The screen once the window is `box` and shows the picture in it."""
+        def test():
+            if geometry(env, window) != box:
+                return None
+            shot = screenshot(env)
+            return shot if shows_picture(shot, picture_box(box), reference) is None else None
+        return test
+
+    for turn in range(2):
+        press_f11()
+        shot = poll(settled_on(full))
+        if shot is None:
+            now = geometry(env, window)
+            problem = shows_picture(screenshot(env), picture_box(now), reference)
+            fail("%s, after F11 number %d: the window is %s (the screen is %s); %s"
+                 % (label, 2 * turn + 1, now, full, problem or "it shows no picture yet"))
+        if not only_black_outside(shot, picture_box(full)):
+            fail("%s: in full screen, more than the centred picture %s is drawn"
+                 % (label, picture_box(full)))
+        press_f11()
+        if poll(settled_on(windowed)) is None:
+            fail("%s, after F11 number %d: the window is %s, not back at %s"
+                 % (label, 2 * turn + 2, geometry(env, window), windowed))
+    print("ok: full screen %s: the window %s covers the screen, shows the picture at %s, "
+          "and comes back" % (label, windowed, picture_box(full)))
 
 
 def main():
