@@ -21,9 +21,11 @@ const char* const kNames[button::count] = {
     "upRight", "start", "select", "l",      "r",    "a",        "b",
     "x",     "y",      "volUp", "volDown", "stickClick"};
 
-// What reached the game since the last look: "a+" a press of A, "a-" its
-// release, in order.
+// Ends the frame, then tells what reached the game since: "a+" a press of A,
+// "a-" its release, in order, as the next frame reads them.
 std::string events() {
+    platformSetPaced(false);
+    platformFlip(screen);
     std::string seen;
     SDL_Event e;
     while (platformPollEvent(&e)) {
@@ -35,7 +37,7 @@ std::string events() {
     return seen;
 }
 
-// The buttons the game reads as held now.
+// The buttons the game reads as held in this frame.
 std::string held() {
     std::string seen;
     for (int b = 0; b < button::count; ++b) {
