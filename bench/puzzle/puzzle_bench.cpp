@@ -10,7 +10,7 @@
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
 #include "puzzle/hand.h"
-#include "puzzle/play_rule.h"
+#include "rules/play_rule.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
 
@@ -24,7 +24,7 @@ PART void benchBoard() { drawBoard(); }
 // The frame rule with no direction down, then the hand drawn where it says.
 PART void benchHand() {
     static PlayState play;
-    playHeld(play, {});
+    playHeld(play, puzzleBoard, {});
     hand.setPosition(play.handX, play.handY);
     hand.draw();
 }

@@ -8,31 +8,7 @@
 #include <functional>
 #include <string>
 
-// The pad's button numbers, as the handheld numbers them.
-namespace button {
-enum {
-    up = 0,
-    upLeft = 1,
-    left = 2,
-    downLeft = 3,
-    down = 4,
-    downRight = 5,
-    right = 6,
-    upRight = 7,
-    start = 8,
-    select = 9,
-    l = 10,
-    r = 11,
-    a = 12,
-    b = 13,
-    x = 14,
-    y = 15,
-    volUp = 16,
-    volDown = 17,
-    stickClick = 18,
-    count = 19,
-};
-}
+#include "platform/buttons.h"  // the pad's button numbers
 
 // The game runs one frame per tick of this clock.
 constexpr int kFramesPerSecond = 30;

@@ -1,229 +1,32 @@
-// The board's two layers and the pick-up, move, flip, turn, drop and solved rules.
+// The play screen's board: the rules on one global value, with their sounds.
 #include "puzzle/board.h"
 
-#include <cstdio>
-#include <cstring>
+#include "puzzle/level.h"
+#include "rules/level.h"
 
 #include "shell/assets.h"
 #include "shell/globals.h"
 
-int board[2][kBoardWidth][kBoardHeight];
-bool holdingBlock = false;
+Board puzzleBoard;
+int (&board)[2][kBoardWidth][kBoardHeight] = puzzleBoard.cell;
+bool& holdingBlock = puzzleBoard.holding;
 
-namespace {
+void pickUpBlock(int x, int y, int value) { pickUp(puzzleBoard, x, y, value); }
 
-using Layer = int[kBoardWidth][kBoardHeight];
-
-Layer& held() { return board[kHeldLayer]; }
-Layer& room() { return board[kRoomLayer]; }
-
-bool onBoard(int x, int y) { return x >= 0 && x < kBoardWidth && y >= 0 && y < kBoardHeight; }
-
-// Smallest and largest column and row of the held layer's cells above 0.
-struct Box {
-    int minX, maxX, minY, maxY;
-    int width() const { return maxX - minX + 1; }
-    int height() const { return maxY - minY + 1; }
-};
-
-// False when nothing is held.
-bool heldBox(Box& box) {
-    box = {kBoardWidth, -1, kBoardHeight, -1};
-    for (int x = 0; x < kBoardWidth; x++) {
-        for (int y = 0; y < kBoardHeight; y++) {
-            if (held()[x][y] > 0) {
-                if (x < box.minX) box.minX = x;
-                if (x > box.maxX) box.maxX = x;
-                if (y < box.minY) box.minY = y;
-                if (y > box.maxY) box.maxY = y;
-            }
-        }
-    }
-    return box.maxX >= 0;
-}
-
-bool columnEmpty(int x) {
-    for (int y = 0; y < kBoardHeight; y++) {
-        if (held()[x][y] != 0) return false;
-    }
-    return true;
-}
-
-bool rowEmpty(int y) {
-    for (int x = 0; x < kBoardWidth; x++) {
-        if (held()[x][y] != 0) return false;
-    }
-    return true;
-}
-
-}  // namespace
-
-void pickUpBlock(int x, int y, int value) {
-    if (!onBoard(x, y)) return;
-    for (int cx = 0; cx < kBoardWidth; cx++) {
-        for (int cy = 0; cy < kBoardHeight; cy++) {
-            if (room()[cx][cy] == value) {
-                room()[cx][cy] = 0;
-                held()[cx][cy] = value;
-            }
-        }
-    }
-}
-
-void moveBlockRight() {
-    if (!columnEmpty(kBoardWidth - 1)) return;
-    for (int x = kBoardWidth - 2; x >= 0; x--) {
-        std::memcpy(held()[x + 1], held()[x], sizeof held()[x]);
-    }
-    std::memset(held()[0], 0, sizeof held()[0]);
-}
-
-void moveBlockLeft() {
-    if (!columnEmpty(0)) return;
-    for (int x = 1; x < kBoardWidth; x++) {
-        std::memcpy(held()[x - 1], held()[x], sizeof held()[x]);
-    }
-    std::memset(held()[kBoardWidth - 1], 0, sizeof held()[0]);
-}
-
-void moveBlockUp() {
-    if (!rowEmpty(0)) return;
-    for (int x = 0; x < kBoardWidth; x++) {
-        for (int y = 0; y < kBoardHeight - 1; y++) held()[x][y] = held()[x][y + 1];
-        held()[x][kBoardHeight - 1] = 0;
-    }
-}
-
-void moveBlockDown() {
-    if (!rowEmpty(kBoardHeight - 1)) return;
-    for (int x = 0; x < kBoardWidth; x++) {
-        for (int y = kBoardHeight - 2; y >= 0; y--) held()[x][y + 1] = held()[x][y];
-        held()[x][0] = 0;
-    }
-}
+void moveBlockRight() { shiftHeld(puzzleBoard, 1, 0); }
+void moveBlockLeft() { shiftHeld(puzzleBoard, -1, 0); }
+void moveBlockUp() { shiftHeld(puzzleBoard, 0, -1); }
+void moveBlockDown() { shiftHeld(puzzleBoard, 0, 1); }
 
 void flipBlock(bool topToBottom) {
-    Box box;
-    if (heldBox(box)) {
-        Layer copy;
-        std::memcpy(copy, held(), sizeof copy);
-        for (int x = box.minX; x <= box.maxX; x++) {
-            for (int y = box.minY; y <= box.maxY; y++) {
-                if (topToBottom) {
-                    held()[x][y] = copy[x][box.maxY - (y - box.minY)];
-                } else {
-                    held()[x][y] = copy[box.maxX - (x - box.minX)][y];
-                }
-            }
-        }
-    }
+    mirrorHeld(puzzleBoard, topToBottom);
     playSound(sound::rotate2);
 }
 
-void rotateBlock() {
-    Box box;
-    if (!heldBox(box)) {
-        playSound(sound::error);
-        return;
-    }
-    const int w = box.width();
-    const int h = box.height();
-    // New place of cell (x, y): X = dx + (maxY - y), Y = dy + (x - minX).
-    int dx = box.minX;
-    int dy = box.minY;
-    bool refused = false;
-    if (w < h) {
-        const int s = (h - 1) / 2;
-        const int a = (w == 2 && h == 3) ? 1 : 0;  // keeps four turns of a 2x3 box in place
-        dx = box.minX + a - s;
-        dy = box.minY + s;
-        refused = box.minX + a + h / 2 > kBoardWidth - 1 || box.minX + a - s < 0;
-    } else if (w > h) {
-        const int s = (w - 1) / 2;
-        dx = box.minX + (w - h) - s;
-        dy = box.minY - s;
-        refused = box.minY + w / 2 > kBoardHeight - 1 || box.minY - s < 0;
-    }
-    // The turned box is h wide and w tall. A box of 4x5 or 5x4 and more can
-    // leave the board on a side the edge checks above miss: check it whole.
-    if (!onBoard(dx, dy) || !onBoard(dx + h - 1, dy + w - 1)) refused = true;
-    if (refused) {
-        playSound(sound::error);
-        return;
-    }
+void rotateBlock() { playSound(turnHeld(puzzleBoard) ? sound::rotate : sound::error); }
 
-    Layer copy;
-    std::memcpy(copy, held(), sizeof copy);
-    for (int x = box.minX; x <= box.maxX; x++) {
-        for (int y = box.minY; y <= box.maxY; y++) {
-            if (copy[x][y] > 0) held()[x][y] = 0;
-        }
-    }
-    for (int x = box.minX; x <= box.maxX; x++) {
-        for (int y = box.minY; y <= box.maxY; y++) {
-            if (copy[x][y] > 0) held()[dx + (box.maxY - y)][dy + (x - box.minX)] = copy[x][y];
-        }
-    }
-    playSound(sound::rotate);
-}
+bool dropBlock(int& x, int& y) { return dropHeld(puzzleBoard, x, y); }
 
-bool dropBlock(int& x, int& y) {
-    for (int cx = 0; cx < kBoardWidth; cx++) {
-        for (int cy = 0; cy < kBoardHeight; cy++) {
-            if (held()[cx][cy] > 0 && room()[cx][cy] != 0) return false;
-        }
-    }
-    bool first = true;
-    for (int cx = kBoardWidth - 1; cx >= 0; cx--) {
-        for (int cy = kBoardHeight - 1; cy >= 0; cy--) {
-            if (held()[cx][cy] > 0) {
-                room()[cx][cy] = held()[cx][cy];
-                held()[cx][cy] = 0;
-                if (first) {
-                    x = cx;
-                    y = cy;
-                    first = false;
-                }
-            }
-        }
-    }
-    return true;
-}
+bool isRoomComplete() { return isRoomComplete(currentLevel, puzzleBoard); }
 
-namespace {
-
-bool isWall(int x, int y) { return room()[x][y] < 0; }
-
-}  // namespace
-
-bool isTargetCell(int room, int x, int y) {
-    if (!onBoard(x, y)) return false;
-    // Two rooms have a fixed target region instead of a walled area.
-    if (room == 17) return y >= 6 && y <= 8;
-    if (room == 32) return (x >= 7 && x <= 9 && y <= 14) || (x >= 10 && x <= 14 && y >= 6 && y <= 8);
-
-    // Elsewhere a cell is inside the area when walls lie on both sides of it
-    // in its own row and above and below it in its own column (no flood fill).
-    if (isWall(x, y)) return false;
-    bool left = false, right = false, above = false, below = false;
-    for (int i = 0; i < kBoardWidth; i++) {
-        if (!isWall(i, y)) continue;
-        left = left || i < x;
-        right = right || i > x;
-    }
-    for (int j = 0; j < kBoardHeight; j++) {
-        if (!isWall(x, j)) continue;
-        above = above || j < y;
-        below = below || j > y;
-    }
-    return left && right && above && below;
-}
-
-bool isRoomComplete() {
-    for (int x = 0; x < kBoardWidth; x++) {
-        for (int y = 0; y < kBoardHeight; y++) {
-            if (isTargetCell(currentLevel, x, y) && room()[x][y] <= 0) return false;
-        }
-    }
-    return true;
-}
+void loadLevel() { readLevel(currentLevel, puzzleBoard); }

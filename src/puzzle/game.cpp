@@ -8,7 +8,7 @@
 #include "puzzle/board_draw.h"
 #include "puzzle/hand.h"
 #include "puzzle/level.h"
-#include "puzzle/play_rule.h"
+#include "rules/play_rule.h"
 #include "puzzle/puzzle_screens.h"
 #include "shell/assets.h"
 #include "shell/frame_loop.h"
@@ -28,22 +28,36 @@ void showHand() {
         hand.show();
 }
 
+// The sounds of what a press did; a solved room goes to the stage clear screen.
+void soundFor(PlayEvent event) {
+    switch (event) {
+    case PlayEvent::none: break;
+    case PlayEvent::pickedUp: playSound(sound::pickup); break;
+    case PlayEvent::dropped: playSound(sound::drop); break;
+    case PlayEvent::solved:
+        playSound(sound::drop);
+        playSound(sound::stageend);
+        gamestate = stageClear;
+        break;
+    case PlayEvent::refused: playSound(sound::error); break;
+    case PlayEvent::turned: playSound(sound::rotate); break;
+    case PlayEvent::mirrored: playSound(sound::rotate2); break;
+    }
+}
+
 void handleButton(int pressed) {
     switch (pressed) {
     case button::start:
         loadLevel();
-        playRestart(play);
+        playRestart(play, puzzleBoard);
         break;
     case button::select:
         gamestate = titleScreen;
         Mix_HaltMusic();
         break;
-    default: {
-        const bool wasSolved = play.solved;
-        playPress(play, pressed);
-        if (play.solved && !wasSolved) gamestate = stageClear;
+    default:
+        soundFor(playPress(play, puzzleBoard, pressed));
         break;
-    }
     }
 }
 
@@ -65,7 +79,7 @@ void Game() {
     printf("Game Started 5\n");
     printf("Game Started 6\n");
     loadLevel();
-    playStart(play);
+    playStart(play, puzzleBoard, currentLevel);
     showHand();
     srand(time(nullptr));
     startTime = time(nullptr);
@@ -75,7 +89,7 @@ void Game() {
     dropLeftoverPress();  // the press that opened the room
 
     runFrames(game, {handleButton, [] {
-                         playHeld(play, heldDirections());
+                         playHeld(play, puzzleBoard, heldDirections());
                          showHand();
                          currentTime = time(nullptr);
 

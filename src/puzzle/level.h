@@ -1,7 +1,5 @@
-// Reading a room's starting position from "./levels/level<currentLevel>.lev".
+// Loading the room of `currentLevel` into the play screen's board.
 #pragma once
 
-// Fills the room layer from the level file of `currentLevel` (320 numbers,
-// column by column) and empties the held layer. A missing or unreadable
-// file leaves both layers empty; every fault is told on standard error.
+// readLevel of `currentLevel` into the board.
 void loadLevel();

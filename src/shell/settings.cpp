@@ -10,7 +10,7 @@
 #include <string>
 
 #include "shell/assets.h"
-#include "shell/number_reader.h"
+#include "rules/number_reader.h"
 
 namespace {
 std::string file = "./settings.dat";

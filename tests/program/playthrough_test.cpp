@@ -13,6 +13,7 @@
 
 #include "harness.h"
 #include "overworld/gifts.h"
+#include "puzzle/board.h"
 #include "planner.h"
 #include "platform/platform.h"
 #include "puzzle/board_draw.h"
@@ -195,8 +196,8 @@ private:
         std::string error;
         // The hand may have taken a step in the first frame, under a button
         // still held from the walk.
-        if (!bot::solveRoom(currentLevel, &targets, &error) ||
-            !bot::planRoom(targets, &plan, &error, hand.getX(), hand.getY())) {
+        if (!bot::solveRoom(puzzleBoard, currentLevel, &targets, &error) ||
+            !bot::planRoom(puzzleBoard, currentLevel, targets, &plan, &error, hand.getX(), hand.getY())) {
             failures.push_back("room " + std::to_string(currentLevel) + ": " + error);
             script.press(frame + 1, button::select);
             return;

@@ -10,7 +10,7 @@
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
 #include "puzzle/hand.h"
-#include "puzzle/play_rule.h"
+#include "rules/play_rule.h"
 #include "puzzle/puzzle_screens.h"
 #include "puzzle_fixture.h"
 #include "shell/globals.h"

@@ -66,8 +66,9 @@ void playRoom(int level, Outcome* out) {
         loadLevel();
     }
     std::string error;
-    ASSERT_TRUE(bot::solveRoom(level, &out->targets, &error)) << error;
-    ASSERT_TRUE(bot::planRoom(out->targets, &out->plan, &error)) << "room " << level << ": " << error;
+    ASSERT_TRUE(bot::solveRoom(puzzleBoard, level, &out->targets, &error)) << error;
+    ASSERT_TRUE(bot::planRoom(puzzleBoard, level, out->targets, &out->plan, &error))
+        << "room " << level << ": " << error;
 
     Harness h;
     for (int f = 0; f < int(out->plan.size()); f++) {
@@ -230,7 +231,7 @@ TEST_F(BotFixtureTest, ReportsARoomItsBlocksCannotFill) {
     loadLevel();
     bot::Targets targets;
     std::string error;
-    EXPECT_FALSE(bot::solveRoom(44, &targets, &error));
+    EXPECT_FALSE(bot::solveRoom(puzzleBoard, 44, &targets, &error));
     EXPECT_NE(error.find("do not tile"), std::string::npos) << error;
 }
 

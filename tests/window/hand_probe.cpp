@@ -5,7 +5,7 @@
 
 #include "platform/platform.h"
 #include "puzzle/hand.h"
-#include "puzzle/play_rule.h"
+#include "rules/play_rule.h"
 #include "shell/game_loop.h"
 #include "shell/globals.h"
 

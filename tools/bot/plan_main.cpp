@@ -4,9 +4,8 @@
 #include <string>
 
 #include "planner.h"
-#include "puzzle/level.h"
 #include "room_targets.h"
-#include "shell/globals.h"
+#include "rules/level.h"
 
 namespace {
 
@@ -28,12 +27,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: pv_bot_plan ROOM   (in the game folder, reads ./levels/level<ROOM>.lev)\n");
         return 2;
     }
-    currentLevel = level;
-    loadLevel();  // names a missing file on standard error
+    Board board;
+    readLevel(level, board);  // names a missing file on standard error
     bot::Targets targets;
     bot::Plan plan;
     std::string error;
-    if (!bot::solveRoom(level, &targets, &error) || !bot::planRoom(targets, &plan, &error)) {
+    if (!bot::solveRoom(board, level, &targets, &error) || !bot::planRoom(board, level, targets, &plan, &error)) {
         std::fprintf(stderr, "pv_bot_plan: %s\n", error.c_str());
         return 1;
     }

@@ -8,8 +8,7 @@
 #include <cstring>
 #include <deque>
 
-#include "platform/platform.h"
-#include "shell/assets.h"
+#include "platform/buttons.h"
 
 namespace bot {
 
@@ -18,39 +17,17 @@ namespace {
 using pv::Cell;
 using pv::Shape;
 
-// The globals planning changes, put back when it ends; sounds are off meanwhile.
-class SavedGlobals {
-public:
-    SavedGlobals() : holding(holdingBlock), sound(soundOn) {
-        std::memcpy(saved, board, sizeof board);
-        soundOn = false;
-    }
-    ~SavedGlobals() {
-        std::memcpy(board, saved, sizeof board);
-        holdingBlock = holding;
-        soundOn = sound;
-    }
-    SavedGlobals(const SavedGlobals&) = delete;
-    SavedGlobals& operator=(const SavedGlobals&) = delete;
-
-private:
-    int saved[2][kBoardWidth][kBoardHeight];
-    bool holding;
-    bool sound;
-};
-
 // Cells of `layer` holding `value`, or any block when `value` is 0.
-Shape cellsOf(int layer, int value) {
+Shape cellsOf(const Board& board, int layer, int value) {
     Shape cells;
     for (int x = 0; x < kBoardWidth; x++)
         for (int y = 0; y < kBoardHeight; y++) {
-            const int v = board[layer][x][y];
+            const int v = board.cell[layer][x][y];
             if (value == 0 ? v > 0 : v == value) cells.push_back(Cell{x, y});
         }
     return cells;
 }
 
-Shape heldCells() { return cellsOf(kHeldLayer, 0); }
 
 Shape sorted(Shape cells) {
     std::sort(cells.begin(), cells.end());
@@ -144,7 +121,8 @@ std::vector<int> carryButtons(int dx, int dy) {
 
 class Planner {
 public:
-    Planner(const Targets& targets, int handX, int handY) : targets(targets), sim(handX, handY) {}
+    Planner(const Board& loaded, int room, const Targets& targets, int handX, int handY)
+        : targets(targets), sim(loaded, room, handX, handY) {}
     bool run();
     const Plan& plan() const { return frames; }
     const std::string& why() const { return error; }
@@ -170,7 +148,9 @@ private:
         error = why;
         return false;
     }
-    bool lyingOnTarget(int block) const { return sorted(cellsOf(kRoomLayer, block)) == sorted(targets.at(block)); }
+    Shape lying(int block) const { return cellsOf(sim.board(), kRoomLayer, block); }
+    Shape heldCells() const { return cellsOf(sim.board(), kHeldLayer, 0); }
+    bool lyingOnTarget(int block) const { return sorted(lying(block)) == sorted(targets.at(block)); }
     std::string name(int block) const { return "block " + std::to_string(block); }
 
     const Targets& targets;
@@ -201,10 +181,10 @@ bool Planner::run() {
 // Every target names a block lying in the room, with as many cells, on the board.
 bool Planner::check() {
     for (const auto& [block, cells] : targets) {
-        const Shape lying = cellsOf(kRoomLayer, block);
-        if (block <= 0 || lying.empty()) return fail(name(block) + " does not lie in the room");
-        if (lying.size() != pv::normalize(cells).size())
-            return fail(name(block) + " has " + std::to_string(lying.size()) + " cells, its target " +
+        const Shape cellsLying = lying(block);
+        if (block <= 0 || cellsLying.empty()) return fail(name(block) + " does not lie in the room");
+        if (cellsLying.size() != pv::normalize(cells).size())
+            return fail(name(block) + " has " + std::to_string(cellsLying.size()) + " cells, its target " +
                         std::to_string(cells.size()));
         for (const Cell& c : cells)
             if (c.x < 0 || c.x >= kBoardWidth || c.y < 0 || c.y >= kBoardHeight)
@@ -220,12 +200,12 @@ int Planner::nextBlock(const std::vector<int>& left) const {
     for (int block : left) {
         bool free = true;
         for (const Cell& c : targets.at(block)) {
-            const int v = board[kRoomLayer][c.x][c.y];
+            const int v = sim.board().cell[kRoomLayer][c.x][c.y];
             free = free && (v == 0 || v == block);
         }
         if (!free) continue;
         int steps = kBoardWidth + kBoardHeight;
-        for (const Cell& c : cellsOf(kRoomLayer, block)) steps = std::min(steps, stepsBetween(hand, c));
+        for (const Cell& c : lying(block)) steps = std::min(steps, stepsBetween(hand, c));
         if (best == 0 || steps < bestSteps) best = block, bestSteps = steps;
     }
     return best;
@@ -233,15 +213,15 @@ int Planner::nextBlock(const std::vector<int>& left) const {
 
 bool Planner::moveBlock(int block) {
     const Cell hand{sim.handX(), sim.handY()};
-    Shape lying = cellsOf(kRoomLayer, block);
-    std::sort(lying.begin(), lying.end(),
+    Shape cells = lying(block);
+    std::sort(cells.begin(), cells.end(),
               [&](const Cell& a, const Cell& b) { return stepsBetween(hand, a) < stepsBetween(hand, b); });
-    walkHandTo(lying.front());
+    walkHandTo(cells.front());
     press(button::a);
-    if (!holdingBlock) return fail("the hand could not pick up " + name(block));
+    if (!sim.board().holding) return fail("the hand could not pick up " + name(block));
     if (!orient(block) || !carry(block)) return false;
     press(button::a);
-    if (holdingBlock) return fail(name(block) + " cannot be dropped on its target");
+    if (sim.board().holding) return fail(name(block) + " cannot be dropped on its target");
     return true;
 }
 
@@ -330,11 +310,9 @@ bool Planner::pressUnlessRefused(int pressed, const Shape& expected) {
 
 }  // namespace
 
-bool planRoom(const Targets& targets, Plan* plan, std::string* error, int handX, int handY) {
-    SavedGlobals saved;
-    holdingBlock = false;
-    std::memset(board[kHeldLayer], 0, sizeof board[kHeldLayer]);
-    Planner planner(targets, handX, handY);
+bool planRoom(const Board& loaded, int room, const Targets& targets, Plan* plan, std::string* error,
+              int handX, int handY) {
+    Planner planner(loaded, room, targets, handX, handY);
     if (!planner.run()) {
         *error = planner.why();
         return false;
@@ -343,8 +321,8 @@ bool planRoom(const Targets& targets, Plan* plan, std::string* error, int handX,
     return true;
 }
 
-bool planRoom(const Targets& targets, Plan* plan, std::string* error) {
-    return planRoom(targets, plan, error, kHandStartX, kHandStartY);
+bool planRoom(const Board& loaded, int room, const Targets& targets, Plan* plan, std::string* error) {
+    return planRoom(loaded, room, targets, plan, error, kHandStartX, kHandStartY);
 }
 
 }  // namespace bot

@@ -13,17 +13,16 @@ namespace bot {
 // For each block number, the board cells (x column, y row) it must cover.
 using Targets = std::map<int, pv::Shape>;
 
-// Works out, on the room now loaded in `board` (`currentLevel` names its
-// completion rule), the frames of pad input that pick up, turn, mirror, carry
+// Works out, on room `room` as `loaded` holds it, the frames of pad input that pick up, turn, mirror, carry
 // and drop every block of `targets` onto its cells, ending with the frame of
 // the drop that completes the room. Frame 0 presses nothing: the play screen
-// drops the first event on entry. Planning replays the game's own board
-// operations on the global board silently; the board, `holdingBlock` and
-// `soundOn` are as before when it returns. False, with the reason in
-// `error`, when the room cannot be cleared that way.
-bool planRoom(const Targets& targets, Plan* plan, std::string* error);
+// drops the first event on entry. Planning replays the game's own play rule
+// on a copy of the board. False, with the reason in `error`, when the room
+// cannot be cleared that way.
+bool planRoom(const Board& loaded, int room, const Targets& targets, Plan* plan, std::string* error);
 // The same from a hand that is not on its first cell (moved in the room's
 // first frame).
-bool planRoom(const Targets& targets, Plan* plan, std::string* error, int handX, int handY);
+bool planRoom(const Board& loaded, int room, const Targets& targets, Plan* plan, std::string* error,
+              int handX, int handY);
 
 }  // namespace bot

@@ -1,22 +1,13 @@
-// Snapshots of the board and the play rule's state, for trying a frame and undoing it.
+// A room's start for the bot: the loaded board with nothing held.
 #include "play_sim.h"
 
 #include <cstring>
 
 namespace bot {
 
-Snapshot PlaySim::save() const {
-    Snapshot s;
-    std::memcpy(s.board, board, sizeof board);
-    s.holding = holdingBlock;
-    s.play = state;
-    return s;
-}
-
-void PlaySim::restore(const Snapshot& s) {
-    std::memcpy(board, s.board, sizeof board);
-    holdingBlock = s.holding;
-    state = s.play;
+PlaySim::PlaySim(const Board& loaded, int room) : current(loaded) {
+    std::memset(current.cell[kHeldLayer], 0, sizeof current.cell[kHeldLayer]);
+    playStart(state, current, room);
 }
 
 }  // namespace bot

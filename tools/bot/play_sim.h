@@ -1,11 +1,11 @@
 // The bot's view of the play screen: frames of pad input played through the
-// game's own frame rule on the global board, with snapshots to try and undo.
+// game's own frame rule on a board of its own, with snapshots to try and undo.
 #pragma once
 
 #include <vector>
 
-#include "puzzle/board.h"
-#include "puzzle/play_rule.h"
+#include "rules/board.h"
+#include "rules/play_rule.h"
 
 namespace bot {
 
@@ -18,39 +18,43 @@ struct Frame {
 };
 using Plan = std::vector<Frame>;
 
-// Everything a frame can change: both layers, the held flag and the rule's state.
+// Everything a frame can change: the board and the rule's state.
 struct Snapshot {
-    int board[2][kBoardWidth][kBoardHeight];
-    bool holding;
+    Board board;
     PlayState play;
 };
 
-// Plays frames on the global `board` and `holdingBlock` as the play screen
-// does, from a room's start. START and SELECT are not played.
+// Plays frames as the play screen does, from the start of room `room` as
+// `loaded` holds it (its held layer emptied). START and SELECT are not played.
 class PlaySim {
 public:
-    PlaySim() { playStart(state); }
-    PlaySim(int handX, int handY) : PlaySim() {
+    PlaySim(const Board& loaded, int room);
+    PlaySim(const Board& loaded, int room, int handX, int handY) : PlaySim(loaded, room) {
         state.handX = handX;
         state.handY = handY;
     }
 
-    void press(int button) { playPress(state, button); }              // the event part of a frame
-    void move(const std::vector<int>& held) { playHeld(state, held); }  // the rest of it
+    void press(int button) { playPress(state, current, button); }         // the event part of a frame
+    void move(const std::vector<int>& held) { playHeld(state, current, held); }  // the rest of it
     void step(const Frame& frame) {
         for (int b : frame.presses) press(b);
         move(frame.held);
     }
 
+    const Board& board() const { return current; }
     int handX() const { return state.handX; }
     int handY() const { return state.handY; }
     bool handHidden() const { return state.handHidden; }
     bool solved() const { return state.solved; }
 
-    Snapshot save() const;
-    void restore(const Snapshot& snapshot);
+    Snapshot save() const { return Snapshot{current, state}; }
+    void restore(const Snapshot& snapshot) {
+        current = snapshot.board;
+        state = snapshot.play;
+    }
 
 private:
+    Board current;
     PlayState state;
 };
 

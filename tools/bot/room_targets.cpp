@@ -1,30 +1,30 @@
 // The target region of a loaded room and a tiling of it by the room's blocks.
 #include "room_targets.h"
 
-#include "puzzle/board.h"
+#include "rules/board.h"
 #include "solver.h"
 
 namespace bot {
 
-pv::Shape targetRegion(int level) {
+pv::Shape targetRegion(const Board& board, int room) {
     pv::Shape region;
     for (int x = 0; x < kBoardWidth; x++)
         for (int y = 0; y < kBoardHeight; y++)
-            if (isTargetCell(level, x, y)) region.push_back(pv::Cell{x, y});
+            if (isTargetCell(board, room, x, y)) region.push_back(pv::Cell{x, y});
     return region;
 }
 
-std::map<int, pv::Shape> lyingBlocks() {
+std::map<int, pv::Shape> lyingBlocks(const Board& board) {
     std::map<int, pv::Shape> blocks;
     for (int x = 0; x < kBoardWidth; x++)
         for (int y = 0; y < kBoardHeight; y++)
-            if (board[kRoomLayer][x][y] > 0) blocks[board[kRoomLayer][x][y]].push_back(pv::Cell{x, y});
+            if (board.cell[kRoomLayer][x][y] > 0) blocks[board.cell[kRoomLayer][x][y]].push_back(pv::Cell{x, y});
     return blocks;
 }
 
-bool solveRoom(int level, Targets* targets, std::string* error) {
-    const pv::Shape region = targetRegion(level);
-    const std::map<int, pv::Shape> blocks = lyingBlocks();
+bool solveRoom(const Board& board, int room, Targets* targets, std::string* error) {
+    const pv::Shape region = targetRegion(board, room);
+    const std::map<int, pv::Shape> blocks = lyingBlocks(board);
     std::vector<int> numbers;
     std::vector<pv::Shape> pieces;
     size_t blockCells = 0;
@@ -33,20 +33,20 @@ bool solveRoom(int level, Targets* targets, std::string* error) {
         pieces.push_back(cells);
         blockCells += cells.size();
     }
-    const std::string room = "room " + std::to_string(level) + ": ";
+    const std::string prefix = "room " + std::to_string(room) + ": ";
     if (blockCells != region.size()) {
-        *error = room + "the blocks have " + std::to_string(blockCells) + " cells, the area to fill " +
+        *error = prefix + "the blocks have " + std::to_string(blockCells) + " cells, the area to fill " +
                  std::to_string(region.size());
         return false;
     }
     pv::Solver solver(region, pieces, true);
     if (!solver.error().empty()) {
-        *error = room + solver.error();
+        *error = prefix + solver.error();
         return false;
     }
     pv::Solution solution;
     if (!solver.findFirst(&solution)) {
-        *error = room + "the blocks do not tile the area to fill";
+        *error = prefix + "the blocks do not tile the area to fill";
         return false;
     }
     targets->clear();

@@ -1,5 +1,5 @@
-// Solving the room loaded in `board`: the area its completion rule wants
-// filled, and the cells each lying block takes in one tiling of it.
+// Solving a loaded room: the area its completion rule wants filled, and the
+// cells each lying block takes in one tiling of it.
 #pragma once
 
 #include <map>
@@ -10,15 +10,15 @@
 
 namespace bot {
 
-// The cells room `level` must have covered by blocks, by the game's own rule.
-pv::Shape targetRegion(int level);
+// The cells room `room` must have covered by blocks, by the game's own rule.
+pv::Shape targetRegion(const Board& board, int room);
 
 // The blocks lying in the room layer, by number.
-std::map<int, pv::Shape> lyingBlocks();
+std::map<int, pv::Shape> lyingBlocks(const Board& board);
 
-// Tiles the target region of room `level` with every block lying in the
-// room, turned and mirrored freely. False, with the reason in `error`, when
-// the blocks do not tile it.
-bool solveRoom(int level, Targets* targets, std::string* error);
+// Tiles the target region of room `room` with every block lying in it,
+// turned and mirrored freely. False, with the reason in `error`, when the
+// blocks do not tile it.
+bool solveRoom(const Board& board, int room, Targets* targets, std::string* error);
 
 }  // namespace bot

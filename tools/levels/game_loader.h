@@ -7,7 +7,7 @@
 
 namespace rooms {
 
-// Loads room `room` with the game's loadLevel from `gameDir`/levels and gives
+// Loads room `room` with the game's level reader from `gameDir`/levels and gives
 // the room layer it produced. False when the loader could not open the file.
 bool loadWithGame(const std::string& gameDir, int room, Grid* grid);
 

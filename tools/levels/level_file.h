@@ -6,12 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "rules/board.h"
+
 namespace rooms {
 
-constexpr int kColumns = 20;
-constexpr int kRows = 16;
-constexpr int kLowestValue = -7;   // wall kinds -1..-7
-constexpr int kHighestValue = 13;  // blocks 1..13
+// The game's board: its size and the values a room cell may hold.
+constexpr int kColumns = kBoardWidth;
+constexpr int kRows = kBoardHeight;
+constexpr int kLowestValue = kLowestWall;     // wall kinds -1..-7
+constexpr int kHighestValue = kHighestBlock;  // blocks 1..13
 
 // A room layer as the game holds it: cell[x][y], x the column, y the row.
 struct Grid {

@@ -1,7 +1,6 @@
 // The bot's plan for the room screenshots, and the frame worth showing in it.
 #include "room_plan.h"
 
-#include <cstring>
 #include <vector>
 
 #include "planner.h"
@@ -10,10 +9,10 @@
 
 namespace {
 
-bool heldOverWall() {
+bool heldOverWall(const Board& board) {
     for (int x = 0; x < kBoardWidth; x++)
         for (int y = 0; y < kBoardHeight; y++)
-            if (board[kHeldLayer][x][y] > 0 && board[kRoomLayer][x][y] < 0) return true;
+            if (board.cell[kHeldLayer][x][y] > 0 && board.cell[kRoomLayer][x][y] < 0) return true;
     return false;
 }
 
@@ -21,31 +20,26 @@ bool heldOverWall() {
 
 bool planRoomPlay(int room, RoomPlay& play, std::string& error) {
     bot::Targets targets;
-    if (!bot::solveRoom(room, &targets, &error) || !bot::planRoom(targets, &play.plan, &error)) return false;
+    if (!bot::solveRoom(puzzleBoard, room, &targets, &error) ||
+        !bot::planRoom(puzzleBoard, room, targets, &play.plan, &error))
+        return false;
 
     // Replay the plan to find the carries, and in them the frames where the
     // held block lies over the walls: drawn on top of them it is plainly
-    // held (over a lying block it would look dropped). The planner left the
-    // board as it was loaded.
-    int loaded[2][kBoardWidth][kBoardHeight];
-    std::memcpy(loaded, board, sizeof loaded);
-    const bool wasHolding = holdingBlock;
+    // held (over a lying block it would look dropped).
     struct Carry {
         int first, last;
         std::vector<int> overWalls;
     };
     std::vector<Carry> carries;
-    bot::PlaySim sim;
-    holdingBlock = false;
+    bot::PlaySim sim(puzzleBoard, room);
     for (int f = 0; f < int(play.plan.size()); f++) {
         sim.step(play.plan[f]);
-        if (!holdingBlock) continue;
+        if (!sim.board().holding) continue;
         if (carries.empty() || carries.back().last != f - 1) carries.push_back({f, f, {}});
         carries.back().last = f;
-        if (heldOverWall()) carries.back().overWalls.push_back(f);
+        if (heldOverWall(sim.board())) carries.back().overWalls.push_back(f);
     }
-    std::memcpy(board, loaded, sizeof loaded);
-    holdingBlock = wasHolding;
     if (carries.empty()) {
         error = "the plan never holds a block";
         return false;

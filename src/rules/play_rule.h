@@ -1,9 +1,11 @@
-// The play screen's frame rule without drawing: the buttons of a frame, the
-// held directions with their repeat, the hand, pick-up and drop, the solved
-// room. The screen and the bot both play rooms through it.
+// The play screen's frame rule without drawing or sound: the buttons of a
+// frame, the held directions with their repeat, the hand, pick-up and drop,
+// the solved room. The screen and the bot both play rooms through it.
 #pragma once
 
 #include <vector>
+
+#include "rules/board.h"
 
 // A direction press moves one cell at once; while the button stays down the
 // move repeats, first after kRepeatDelayFrames frames, then every
@@ -19,9 +21,10 @@ constexpr int kHandStartY = 8;
 // Direction buttons are the pad's numbers 0 to 7.
 constexpr int kDirectionCount = 8;
 
-// Everything the rule keeps between frames besides the board and
-// `holdingBlock`.
+// Everything the rule keeps between frames besides the board.
 struct PlayState {
+    int room = 0;  // its completion rule
+
     int handX = kHandStartX;
     int handY = kHandStartY;
     bool handHidden = false;  // a block is held, or the room is solved
@@ -35,20 +38,31 @@ struct PlayState {
 // Number of cells a direction held down for `frames` frames moves.
 int cellsForFramesDown(int frames);
 
-// A room's start: hand on its first cell and shown, nothing held, no
+// Room `room`'s start: hand on its first cell and shown, nothing held, no
 // direction down.
-void playStart(PlayState& play);
+void playStart(PlayState& play, Board& board, int room);
 
 // START: the room was reloaded; the hand goes back to its first cell and
 // shows, nothing is held. The directions keep their repeat.
-void playRestart(PlayState& play);
+void playRestart(PlayState& play, Board& board);
+
+// What a press did, for the screen to sound.
+enum class PlayEvent {
+    none,       // nothing happened
+    pickedUp,   // a block was taken into the hand
+    dropped,    // the held block was put down; the hand is on its drop cell
+    solved,     // dropped, and the room is complete
+    refused,    // a drop onto a taken cell, or a turn off the board
+    turned,     // a quarter turn
+    mirrored,   // a mirror, top to bottom or left to right
+};
 
 // One button-down of the frame, in the order they came: A and STICK CLICK
 // pick up or drop, B turns, X and Y mirror the held block; a direction press
 // makes that direction move at once this frame, even if it is down already.
-void playPress(PlayState& play, int button);
+PlayEvent playPress(PlayState& play, Board& board, int button);
 
 // The end of the frame's input, with the buttons down now: every due
 // direction moves the held block, in its order; the hand moves by the first
 // due direction in its order.
-void playHeld(PlayState& play, const std::vector<int>& held);
+void playHeld(PlayState& play, Board& board, const std::vector<int>& held);

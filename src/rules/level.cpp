@@ -1,27 +1,26 @@
 // Level loader: 320 numbers, column by column, read as "%d," into the room layer.
-#include "puzzle/level.h"
+#include "rules/level.h"
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
 
-#include "puzzle/board.h"
-#include "shell/globals.h"
-#include "shell/number_reader.h"
+#include "rules/board.h"
+#include "rules/number_reader.h"
 
 namespace {
 constexpr int kCells = kBoardWidth * kBoardHeight;
 
-void clearBoard() { std::memset(board, 0, sizeof board); }
+void clearBoard(Board& board) { std::memset(board.cell, 0, sizeof board.cell); }
 }  // namespace
 
-void loadLevel() {
+void readLevel(int room, Board& board) {
     char path[64];
-    snprintf(path, sizeof path, "./levels/level%d.lev", currentLevel);
+    snprintf(path, sizeof path, "./levels/level%d.lev", room);
     // Nothing of the previous room may stay: a room that opens already
     // filled would be cleared by its first drop.
-    clearBoard();
+    clearBoard(board);
     FILE* file = fopen(path, "r");
     if (!file) {
         printf("File load Failed:%s\n", path);
@@ -59,8 +58,8 @@ void loadLevel() {
                 value = number;
                 readText(file, ",");
             }
-            board[kRoomLayer][x][y] = value;
-            board[kHeldLayer][x][y] = 0;
+            board.cell[kRoomLayer][x][y] = value;
+            board.cell[kHeldLayer][x][y] = 0;
         }
     }
     const bool readError = ferror(file) != 0;
@@ -68,7 +67,7 @@ void loadLevel() {
     fclose(file);
 
     if (readError) {
-        clearBoard();
+        clearBoard(board);
         fprintf(stderr, "pentavale: cannot read level file %s: %s; the room is empty\n", path,
                 strerror(readErrno));
         return;

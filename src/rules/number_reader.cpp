@@ -1,6 +1,6 @@
 // Numbers and literal text read character by character; the digits of a
 // number go through strtol so that a value out of range is seen.
-#include "shell/number_reader.h"
+#include "rules/number_reader.h"
 
 #include <cctype>
 #include <cerrno>

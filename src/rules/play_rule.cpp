@@ -1,12 +1,9 @@
-// The play screen's frame rule on the global board, with no drawing.
-#include "puzzle/play_rule.h"
+// The play screen's frame rule on a board value.
+#include "rules/play_rule.h"
 
 #include <algorithm>
 
-#include "platform/platform.h"
-#include "puzzle/board.h"
-#include "shell/assets.h"
-#include "shell/globals.h"
+#include "platform/buttons.h"
 
 namespace {
 
@@ -39,47 +36,34 @@ const Step kHandOrder[] = {
     {button::downRight, 1, 1}, {button::downLeft, -1, 1},
 };
 
-// Across first, then up or down: the order the board's moves take.
-void moveBlock(const Step& s) {
-    if (s.dx > 0) moveBlockRight();
-    if (s.dx < 0) moveBlockLeft();
-    if (s.dy < 0) moveBlockUp();
-    if (s.dy > 0) moveBlockDown();
-}
-
 // Up or down first, then across; each stops at the board's edge on its own.
 void moveHand(PlayState& play, const Step& s) {
     if (play.handY + s.dy >= 0 && play.handY + s.dy < kBoardHeight) play.handY += s.dy;
     if (play.handX + s.dx >= 0 && play.handX + s.dx < kBoardWidth) play.handX += s.dx;
 }
 
-void pickUpOrDrop(PlayState& play) {
-    if (!holdingBlock) {
+PlayEvent pickUpOrDrop(PlayState& play, Board& board) {
+    if (!board.holding) {
         const int x = play.handX, y = play.handY;
-        if (x < 0 || x >= kBoardWidth || y < 0 || y >= kBoardHeight) return;
-        const int value = board[kRoomLayer][x][y];
-        if (value <= 0) return;
-        playSound(sound::pickup);
+        if (x < 0 || x >= kBoardWidth || y < 0 || y >= kBoardHeight) return PlayEvent::none;
+        const int value = board.cell[kRoomLayer][x][y];
+        if (value <= 0) return PlayEvent::none;
         play.handHidden = true;
-        holdingBlock = true;
-        pickUpBlock(x, y, value);
-        return;
+        board.holding = true;
+        pickUp(board, x, y, value);
+        return PlayEvent::pickedUp;
     }
     int x, y;
-    if (!dropBlock(x, y)) {
-        playSound(sound::error);
-        return;
-    }
+    if (!dropHeld(board, x, y)) return PlayEvent::refused;
     play.handX = x;
     play.handY = y;
-    playSound(sound::drop);
-    holdingBlock = false;
-    if (isRoomComplete()) {
+    board.holding = false;
+    if (isRoomComplete(play.room, board)) {
         play.solved = true;
-        playSound(sound::stageend);
-    } else {
-        play.handHidden = false;
+        return PlayEvent::solved;
     }
+    play.handHidden = false;
+    return PlayEvent::dropped;
 }
 
 }  // namespace
@@ -90,44 +74,43 @@ int cellsForFramesDown(int frames) {
     return cells;
 }
 
-void playStart(PlayState& play) {
+void playStart(PlayState& play, Board& board, int room) {
     play = PlayState();
-    playRestart(play);
+    play.room = room;
+    playRestart(play, board);
 }
 
-void playRestart(PlayState& play) {
+void playRestart(PlayState& play, Board& board) {
     play.handX = kHandStartX;
     play.handY = kHandStartY;
     play.handHidden = false;
     play.solved = false;
-    holdingBlock = false;
+    board.holding = false;
 }
 
-void playPress(PlayState& play, int b) {
+PlayEvent playPress(PlayState& play, Board& board, int b) {
     if (isDirection(b)) {
         play.pressed[b] = true;
-        return;
+        return PlayEvent::none;
     }
     switch (b) {
     case button::a:
     case button::stickClick:
-        pickUpOrDrop(play);
-        break;
+        return pickUpOrDrop(play, board);
     case button::b:
-        if (holdingBlock) rotateBlock();
-        break;
+        if (!board.holding) return PlayEvent::none;
+        return turnHeld(board) ? PlayEvent::turned : PlayEvent::refused;
     case button::x:
-        if (holdingBlock) flipBlock(true);
-        break;
     case button::y:
-        if (holdingBlock) flipBlock(false);
-        break;
+        if (!board.holding) return PlayEvent::none;
+        mirrorHeld(board, b == button::x);
+        return PlayEvent::mirrored;
     default:
-        break;
+        return PlayEvent::none;
     }
 }
 
-void playHeld(PlayState& play, const std::vector<int>& held) {
+void playHeld(PlayState& play, Board& board, const std::vector<int>& held) {
     // A fresh press starts the count again: it moves now, and the repeat
     // waits its full delay after it.
     bool due[kDirectionCount];
@@ -138,9 +121,10 @@ void playHeld(PlayState& play, const std::vector<int>& held) {
         due[d] = down && dueAt(frames);
         play.pressed[d] = false;
     }
-    if (holdingBlock)
+    // The block takes every due direction, across first, then up or down.
+    if (board.holding)
         for (const Step& s : kBlockOrder)
-            if (due[s.button]) moveBlock(s);
+            if (due[s.button]) shiftHeld(board, s.dx, s.dy);
     if (!play.handHidden)
         for (const Step& s : kHandOrder)
             if (due[s.button]) {

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "shell/number_reader.h"
+#include "rules/number_reader.h"
 
 namespace {
 

@@ -1,11 +1,8 @@
-// Board rules: moves, flips, turns, drops, pick-up and the solved-room test.
+// Board rules: moves, mirrors, turns, drops, pick-up and the solved-room test.
 #include <gtest/gtest.h>
 
-#include <functional>
-
-#include "puzzle/board.h"
-#include "puzzle_fixture.h"
-#include "shell/globals.h"
+#include "rules/board.h"
+#include "rules_fixture.h"
 
 namespace {
 
@@ -32,13 +29,13 @@ TEST_P(TurnTest, OneQuarterTurn) {
     const TurnCase& c = GetParam();
     const Cells start = shapeAt(c.shape, c.x, c.y);
     hold(start, 4);
-    rotateBlock();
+    const bool turned = turnHeld(b);
     if (c.expected.empty()) {
         EXPECT_EQ(cellsOf(kHeldLayer, 4), start);
-        EXPECT_EQ(soundLog(), std::vector<std::string>{"sound:error"});
+        EXPECT_FALSE(turned);
     } else {
         EXPECT_EQ(cellsOf(kHeldLayer, 4), c.expected);
-        EXPECT_EQ(soundLog(), std::vector<std::string>{"sound:rotate"});
+        EXPECT_TRUE(turned);
     }
     EXPECT_EQ(cellsOf(kRoomLayer), Cells{});
 }
@@ -76,9 +73,8 @@ TEST_P(FourTurnsTest, EndWhereTheBoxSays) {
     const FourTurnsCase& c = GetParam();
     const Cells start = shapeAt(c.shape, 8, 6);
     hold(start, 7);
-    for (int turn = 0; turn < 4; turn++) rotateBlock();
+    for (int turn = 0; turn < 4; turn++) EXPECT_TRUE(turnHeld(b)) << "turn " << turn;
     EXPECT_EQ(cellsOf(kHeldLayer, 7), shifted(start, c.columnsMoved, 0));
-    EXPECT_EQ(soundLog(), std::vector<std::string>(4, "sound:rotate"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -101,9 +97,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct MoveCase {
     const char* name;
-    int x, y;  // top of a 1x2 block
-    std::function<void()> move;
-    int dx, dy;
+    int x, y;            // top of a 1x2 block
+    int stepX, stepY;    // the shift tried
+    int dx, dy;          // where the block ends
 };
 
 void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
@@ -114,41 +110,40 @@ TEST_P(MoveTest, MovesOneCellOrStaysAtTheEdge) {
     const MoveCase& c = GetParam();
     const Cells start = shapeAt({"#", "#"}, c.x, c.y);
     hold(start, 2);
-    c.move();
+    shiftHeld(b, c.stepX, c.stepY);
     EXPECT_EQ(cellsOf(kHeldLayer, 2), shifted(start, c.dx, c.dy));
-    EXPECT_TRUE(soundLog().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Edges, MoveTest,
-    ::testing::Values(MoveCase{"RightEdgeRight", 19, 5, moveBlockRight, 0, 0},
-                      MoveCase{"RightEdgeLeft", 19, 5, moveBlockLeft, -1, 0},
-                      MoveCase{"RightEdgeUp", 19, 5, moveBlockUp, 0, -1},
-                      MoveCase{"RightEdgeDown", 19, 5, moveBlockDown, 0, 1},
-                      MoveCase{"LeftEdgeLeft", 0, 5, moveBlockLeft, 0, 0},
-                      MoveCase{"LeftEdgeRight", 0, 5, moveBlockRight, 1, 0},
-                      MoveCase{"TopEdgeUp", 5, 0, moveBlockUp, 0, 0},
-                      MoveCase{"BottomEdgeDown", 5, 14, moveBlockDown, 0, 0},
-                      MoveCase{"BottomEdgeUp", 5, 14, moveBlockUp, 0, -1}),
+    ::testing::Values(MoveCase{"RightEdgeRight", 19, 5, 1, 0, 0, 0},
+                      MoveCase{"RightEdgeLeft", 19, 5, -1, 0, -1, 0},
+                      MoveCase{"RightEdgeUp", 19, 5, 0, -1, 0, -1},
+                      MoveCase{"RightEdgeDown", 19, 5, 0, 1, 0, 1},
+                      MoveCase{"LeftEdgeLeft", 0, 5, -1, 0, 0, 0},
+                      MoveCase{"LeftEdgeRight", 0, 5, 1, 0, 1, 0},
+                      MoveCase{"TopEdgeUp", 5, 0, 0, -1, 0, 0},
+                      MoveCase{"BottomEdgeDown", 5, 14, 0, 1, 0, 0},
+                      MoveCase{"BottomEdgeUp", 5, 14, 0, -1, 0, -1}),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
 
 TEST_F(BoardTest, HeldBlockPassesOverWallsAndBlocksButCannotDropThere) {
-    board[kRoomLayer][6][5] = -2;
-    board[kRoomLayer][9][5] = 11;
+    b.cell[kRoomLayer][6][5] = -2;
+    b.cell[kRoomLayer][9][5] = 11;
     const Cells start = shapeAt({"##"}, 4, 5);
     hold(start, 3);
-    holdingBlock = true;
-    moveBlockRight();  // onto the wall
+    b.holding = true;
+    shiftHeld(b, 1, 0);  // onto the wall
     int x = -1, y = -1;
-    EXPECT_FALSE(dropBlock(x, y));
-    moveBlockRight();
-    moveBlockRight();
-    moveBlockRight();  // onto block 11
-    EXPECT_FALSE(dropBlock(x, y));
+    EXPECT_FALSE(dropHeld(b, x, y));
+    shiftHeld(b, 1, 0);
+    shiftHeld(b, 1, 0);
+    shiftHeld(b, 1, 0);  // onto block 11
+    EXPECT_FALSE(dropHeld(b, x, y));
     EXPECT_EQ(x, -1);
     EXPECT_EQ(cellsOf(kHeldLayer, 3), shifted(start, 4, 0));
-    EXPECT_EQ(board[kRoomLayer][6][5], -2);
-    EXPECT_EQ(board[kRoomLayer][9][5], 11);
+    EXPECT_EQ(b.cell[kRoomLayer][6][5], -2);
+    EXPECT_EQ(b.cell[kRoomLayer][9][5], 11);
     EXPECT_EQ(cellsOf(kRoomLayer, 3), Cells{});
 }
 
@@ -156,7 +151,7 @@ TEST_F(BoardTest, DropGivesRightmostColumnLowestCell) {
     const Cells block = {{5, 5}, {5, 6}, {5, 7}, {6, 7}};
     hold(block, 9);
     int x = -1, y = -1;
-    ASSERT_TRUE(dropBlock(x, y));
+    ASSERT_TRUE(dropHeld(b, x, y));
     EXPECT_EQ(Cell(x, y), Cell(6, 7));
     EXPECT_EQ(cellsOf(kRoomLayer, 9), block);
     EXPECT_EQ(cellsOf(kHeldLayer), Cells{});
@@ -165,27 +160,27 @@ TEST_F(BoardTest, DropGivesRightmostColumnLowestCell) {
 TEST_F(BoardTest, SeparateGroupsOfOneValueAreOneBlock) {
     const Cells groups = {{2, 2}, {2, 3}, {10, 10}};
     putCells(kRoomLayer, groups, 3);
-    board[kRoomLayer][4][4] = 5;
-    pickUpBlock(2, 3, 3);
+    b.cell[kRoomLayer][4][4] = 5;
+    pickUp(b, 2, 3, 3);
     EXPECT_EQ(cellsOf(kHeldLayer, 3), groups);
     EXPECT_EQ(cellsOf(kRoomLayer), (Cells{{4, 4}}));
 
-    moveBlockRight();
-    rotateBlock();  // 9x9 box from (3, 2): turns inside it
+    shiftHeld(b, 1, 0);
+    EXPECT_TRUE(turnHeld(b));  // 9x9 box from (3, 2): turns inside it
     const Cells turned = {{11, 2}, {10, 2}, {3, 10}};
     EXPECT_EQ(cellsOf(kHeldLayer, 3), turned);
 
     int x, y;
-    ASSERT_TRUE(dropBlock(x, y));
+    ASSERT_TRUE(dropHeld(b, x, y));
     EXPECT_EQ(Cell(x, y), Cell(11, 2));
     EXPECT_EQ(cellsOf(kRoomLayer, 3), turned);
 }
 
 TEST_F(BoardTest, PickUpOffTheBoardDoesNothing) {
-    board[kRoomLayer][0][0] = 6;
+    b.cell[kRoomLayer][0][0] = 6;
     for (const Cell& at : {Cell{-1, 0}, Cell{20, 0}, Cell{0, -1}, Cell{0, 16}}) {
-        pickUpBlock(at.first, at.second, 6);
-        EXPECT_EQ(board[kRoomLayer][0][0], 6);
+        pickUp(b, at.first, at.second, 6);
+        EXPECT_EQ(b.cell[kRoomLayer][0][0], 6);
         EXPECT_EQ(cellsOf(kHeldLayer), Cells{});
     }
 }
@@ -193,25 +188,23 @@ TEST_F(BoardTest, PickUpOffTheBoardDoesNothing) {
 TEST_F(BoardTest, FlipsMirrorInsideTheBox) {
     const Shape l = {"#.", "#.", "##"};
     hold(shapeAt(l, 4, 4), 2);
-    flipBlock(false);
+    mirrorHeld(b, false);
     EXPECT_EQ(cellsOf(kHeldLayer, 2), shapeAt({".#", ".#", "##"}, 4, 4));
-    flipBlock(true);
+    mirrorHeld(b, true);
     EXPECT_EQ(cellsOf(kHeldLayer, 2), shapeAt({"##", ".#", ".#"}, 4, 4));
-    EXPECT_EQ(soundLog(), (std::vector<std::string>{"sound:rotate2", "sound:rotate2"}));
 }
 
-TEST_F(BoardTest, FlipOfSymmetricBlockChangesNothingButSounds) {
+TEST_F(BoardTest, MirrorOfSymmetricBlockChangesNothing) {
     const Cells t = shapeAt({"###", ".#."}, 0, 14);
     hold(t, 3);
-    flipBlock(false);
+    mirrorHeld(b, false);
     EXPECT_EQ(cellsOf(kHeldLayer, 3), t);
-    EXPECT_EQ(soundLog(), std::vector<std::string>{"sound:rotate2"});
 }
 
 // Rooms for the solved test, drawn as text: '#' wall, 'b' block, '.' floor.
 struct RoomCase {
     const char* name;
-    int level;
+    int room;
     Shape rows;  // drawn from (0, 0)
     bool complete;
 };
@@ -227,13 +220,10 @@ TEST_P(CompleteTest, Decides) {
         ASSERT_LE(c.rows[r].size(), size_t(kBoardWidth));
         for (size_t col = 0; col < c.rows[r].size(); col++) {
             const char ch = c.rows[r][col];
-            board[kRoomLayer][col][r] = ch == '#' ? -1 : ch == 'b' ? 8 : 0;
+            b.cell[kRoomLayer][col][r] = ch == '#' ? -1 : ch == 'b' ? 8 : 0;
         }
     }
-    const int saved = currentLevel;
-    currentLevel = c.level;
-    EXPECT_EQ(isRoomComplete(), c.complete);
-    currentLevel = saved;
+    EXPECT_EQ(isRoomComplete(c.room, b), c.complete);
 }
 
 const Shape kFullRows6To8 = {"", "", "", "", "", "", "bbbbbbbbbbbbbbbbbbbb", "bbbbbbbbbbbbbbbbbbbb",

@@ -1,0 +1,28 @@
+// The pad's button numbers, as the handheld numbers them; part of the
+// platform contract, kept apart so code without SDL can name buttons.
+#pragma once
+
+namespace button {
+enum {
+    up = 0,
+    upLeft = 1,
+    left = 2,
+    downLeft = 3,
+    down = 4,
+    downRight = 5,
+    right = 6,
+    upRight = 7,
+    start = 8,
+    select = 9,
+    l = 10,
+    r = 11,
+    a = 12,
+    b = 13,
+    x = 14,
+    y = 15,
+    volUp = 16,
+    volDown = 17,
+    stickClick = 18,
+    count = 19,
+};
+}

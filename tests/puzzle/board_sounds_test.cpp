@@ -1,0 +1,55 @@
+// The play screen's board operations: the rules on the global board, with their sounds.
+#include <gtest/gtest.h>
+
+#include "puzzle/board.h"
+#include "puzzle/level.h"
+#include "puzzle_fixture.h"
+#include "shell/globals.h"
+
+namespace {
+
+TEST_F(BoardTest, TurnSoundsRotateOrErrorAndMovesAreSilent) {
+    const Cells bar = shapeAt({"###"}, 5, 15);
+    hold(bar, 4);
+    rotateBlock();  // off the bottom: refused
+    EXPECT_EQ(cellsOf(kHeldLayer, 4), bar);
+    moveBlockRight();
+    moveBlockLeft();
+    moveBlockDown();  // at the edge already
+    moveBlockUp();
+    rotateBlock();
+    EXPECT_EQ(cellsOf(kHeldLayer, 4), shapeAt({"#", "#", "#"}, 6, 13));
+    EXPECT_EQ(soundLog(), (std::vector<std::string>{"sound:error", "sound:rotate"}));
+}
+
+TEST_F(BoardTest, MirrorSoundsRotate2EvenWhenNothingChanges) {
+    const Cells t = shapeAt({"###", ".#."}, 0, 14);
+    hold(t, 3);
+    flipBlock(false);
+    EXPECT_EQ(cellsOf(kHeldLayer, 3), t);
+    flipBlock(true);
+    EXPECT_EQ(cellsOf(kHeldLayer, 3), shapeAt({".#.", "###"}, 0, 14));
+    EXPECT_EQ(soundLog(), (std::vector<std::string>{"sound:rotate2", "sound:rotate2"}));
+}
+
+TEST_F(BoardTest, PickUpDropAndCompletionWorkOnTheGlobalBoardAndTheCurrentRoom) {
+    putCells(kRoomLayer, shapeAt({"###"}, 2, 2), -1);
+    putCells(kRoomLayer, shapeAt({"#.#"}, 2, 3), -1);
+    putCells(kRoomLayer, shapeAt({"###"}, 2, 4), -1);
+    board[kRoomLayer][9][9] = 5;
+    pickUpBlock(9, 9, 5);
+    EXPECT_EQ(cellsOf(kHeldLayer, 5), (Cells{{9, 9}}));
+    for (int i = 0; i < 6; i++) moveBlockLeft(), moveBlockUp();
+    int x = -1, y = -1;
+    ASSERT_TRUE(dropBlock(x, y));
+    EXPECT_EQ(Cell(x, y), Cell(3, 3));
+    const int saved = currentLevel;
+    currentLevel = 3;
+    EXPECT_TRUE(isRoomComplete());
+    currentLevel = 17;  // a fixed region instead of the outline
+    EXPECT_FALSE(isRoomComplete());
+    currentLevel = saved;
+    EXPECT_TRUE(soundLog().empty());
+}
+
+}  // namespace

@@ -1,0 +1,71 @@
+// The play rule's reports: what each press did, for the screen to sound.
+#include <gtest/gtest.h>
+
+#include "platform/buttons.h"
+#include "rules/play_rule.h"
+#include "rules_fixture.h"
+
+namespace {
+
+// Room 3 drawn small: an outlined single cell at (2, 3), a block of one cell
+// under the hand's first cell and a two-cell block away from both.
+class PlayRuleTest : public BoardTest {
+protected:
+    void SetUp() override {
+        putCells(kRoomLayer, shapeAt({"###", "#.#", "###"}, 1, 2), -1);
+        b.cell[kRoomLayer][kHandStartX][kHandStartY] = 5;
+        putCells(kRoomLayer, shapeAt({"##"}, 12, 12), 6);
+        playStart(play, b, 3);
+    }
+    // Taps a direction `times` times, one frame each.
+    void tap(int direction, int times) {
+        for (int i = 0; i < times; i++) {
+            playPress(play, b, direction);
+            playHeld(play, b, {});
+        }
+    }
+    PlayState play;
+};
+
+TEST_F(PlayRuleTest, EachPressReportsWhatItDid) {
+    EXPECT_EQ(playPress(play, b, button::b), PlayEvent::none);  // nothing held
+    EXPECT_EQ(playPress(play, b, button::a), PlayEvent::pickedUp);
+    EXPECT_TRUE(b.holding);
+    EXPECT_TRUE(play.handHidden);
+    EXPECT_EQ(playPress(play, b, button::b), PlayEvent::turned);  // one cell turns in place
+    EXPECT_EQ(playPress(play, b, button::x), PlayEvent::mirrored);
+    EXPECT_EQ(playPress(play, b, button::y), PlayEvent::mirrored);
+    tap(button::upLeft, 2);  // the held cell from (10, 8) to (8, 6)
+    tap(button::left, 6);
+    tap(button::up, 3);  // inside the outline at (2, 3)
+    EXPECT_EQ(playPress(play, b, button::a), PlayEvent::solved);
+    EXPECT_TRUE(play.solved);
+    EXPECT_TRUE(play.handHidden);
+    EXPECT_EQ(Cell(play.handX, play.handY), Cell(2, 3));
+}
+
+TEST_F(PlayRuleTest, ADropOnATakenCellIsRefusedAndAFreeOneIsReportedWithItsCell) {
+    b.cell[kRoomLayer][kHandStartX + 1][kHandStartY] = 7;
+    ASSERT_EQ(playPress(play, b, button::a), PlayEvent::pickedUp);
+    tap(button::right, 1);  // over block 7
+    EXPECT_EQ(playPress(play, b, button::a), PlayEvent::refused);
+    EXPECT_TRUE(b.holding);
+    tap(button::down, 1);
+    EXPECT_EQ(playPress(play, b, button::a), PlayEvent::dropped);
+    EXPECT_FALSE(b.holding);
+    EXPECT_FALSE(play.handHidden);
+    EXPECT_EQ(Cell(play.handX, play.handY), Cell(kHandStartX + 1, kHandStartY + 1));
+    EXPECT_EQ(b.cell[kRoomLayer][kHandStartX + 1][kHandStartY + 1], 5);
+}
+
+TEST_F(PlayRuleTest, RestartPutsTheHandBackAndEmptiesTheHand) {
+    tap(button::right, 3);
+    ASSERT_EQ(play.handX, kHandStartX + 3);
+    b.holding = true;
+    playRestart(play, b);
+    EXPECT_EQ(Cell(play.handX, play.handY), Cell(kHandStartX, kHandStartY));
+    EXPECT_FALSE(b.holding);
+    EXPECT_EQ(play.room, 3);
+}
+
+}  // namespace
