@@ -94,6 +94,7 @@ void freeImages() {
     SDL_FreeSurface(images.roomBackground);
     SDL_FreeSurface(images.stageClearKader);
     SDL_FreeSurface(images.bridge);
+    images = Images();
 }
 
 void loadSounds() {

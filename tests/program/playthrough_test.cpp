@@ -21,7 +21,7 @@
 #include "room_targets.h"
 #include "screens/story.h"
 #include "shell/assets.h"
-#include "shell/game_loop.h"
+#include "program/screen_loop.h"
 #include "shell/globals.h"
 #include "shell/passwords.h"
 

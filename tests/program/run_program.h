@@ -9,7 +9,7 @@
 
 #include "harness.h"
 #include "shell/assets.h"
-#include "shell/game_loop.h"
+#include "program/screen_loop.h"
 #include "shell/globals.h"
 
 struct ProgramRun {

@@ -16,7 +16,7 @@
 #include "harness.h"
 #include "platform/platform.h"
 #include "run_program.h"
-#include "shell/game_loop.h"
+#include "program/screen_loop.h"
 #include "shell/globals.h"
 
 #if defined(__SANITIZE_ADDRESS__)

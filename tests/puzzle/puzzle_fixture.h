@@ -1,4 +1,4 @@
-// Shared helpers for the puzzle tests: board set-up from pictures, and a sound log.
+// Shared helpers for the puzzle tests: the global board set up from pictures, and a sound log.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,22 +9,9 @@
 #include <utility>
 #include <vector>
 
+#include "../rules/rules_fixture.h"
 #include "puzzle/board.h"
 #include "shell/assets.h"
-
-using Cell = std::pair<int, int>;
-using Cells = std::set<Cell>;
-
-// Cells of a shape drawn as rows of text ('#' a cell), its top left at (x, y).
-inline Cells shapeAt(const std::vector<std::string>& rows, int x, int y) {
-    Cells cells;
-    for (size_t r = 0; r < rows.size(); r++) {
-        for (size_t c = 0; c < rows[r].size(); c++) {
-            if (rows[r][c] == '#') cells.insert({x + int(c), y + int(r)});
-        }
-    }
-    return cells;
-}
 
 // The cells of `layer` holding `value` (any value above 0 when value is 0).
 inline Cells cellsOf(int layer, int value = 0) {

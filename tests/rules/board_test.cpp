@@ -23,7 +23,7 @@ struct TurnCase {
 
 void PrintTo(const TurnCase& c, std::ostream* os) { *os << c.name; }
 
-class TurnTest : public BoardTest, public ::testing::WithParamInterface<TurnCase> {};
+class TurnTest : public RulesTest, public ::testing::WithParamInterface<TurnCase> {};
 
 TEST_P(TurnTest, OneQuarterTurn) {
     const TurnCase& c = GetParam();
@@ -67,7 +67,7 @@ struct FourTurnsCase {
 
 void PrintTo(const FourTurnsCase& c, std::ostream* os) { *os << c.name; }
 
-class FourTurnsTest : public BoardTest, public ::testing::WithParamInterface<FourTurnsCase> {};
+class FourTurnsTest : public RulesTest, public ::testing::WithParamInterface<FourTurnsCase> {};
 
 TEST_P(FourTurnsTest, EndWhereTheBoxSays) {
     const FourTurnsCase& c = GetParam();
@@ -104,7 +104,7 @@ struct MoveCase {
 
 void PrintTo(const MoveCase& c, std::ostream* os) { *os << c.name; }
 
-class MoveTest : public BoardTest, public ::testing::WithParamInterface<MoveCase> {};
+class MoveTest : public RulesTest, public ::testing::WithParamInterface<MoveCase> {};
 
 TEST_P(MoveTest, MovesOneCellOrStaysAtTheEdge) {
     const MoveCase& c = GetParam();
@@ -127,7 +127,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MoveCase{"BottomEdgeUp", 5, 14, 0, -1, 0, -1}),
     [](const ::testing::TestParamInfo<MoveCase>& info) { return info.param.name; });
 
-TEST_F(BoardTest, HeldBlockPassesOverWallsAndBlocksButCannotDropThere) {
+TEST_F(RulesTest, HeldBlockPassesOverWallsAndBlocksButCannotDropThere) {
     b.cell[kRoomLayer][6][5] = -2;
     b.cell[kRoomLayer][9][5] = 11;
     const Cells start = shapeAt({"##"}, 4, 5);
@@ -147,7 +147,7 @@ TEST_F(BoardTest, HeldBlockPassesOverWallsAndBlocksButCannotDropThere) {
     EXPECT_EQ(cellsOf(kRoomLayer, 3), Cells{});
 }
 
-TEST_F(BoardTest, DropGivesRightmostColumnLowestCell) {
+TEST_F(RulesTest, DropGivesRightmostColumnLowestCell) {
     const Cells block = {{5, 5}, {5, 6}, {5, 7}, {6, 7}};
     hold(block, 9);
     int x = -1, y = -1;
@@ -157,7 +157,7 @@ TEST_F(BoardTest, DropGivesRightmostColumnLowestCell) {
     EXPECT_EQ(cellsOf(kHeldLayer), Cells{});
 }
 
-TEST_F(BoardTest, SeparateGroupsOfOneValueAreOneBlock) {
+TEST_F(RulesTest, SeparateGroupsOfOneValueAreOneBlock) {
     const Cells groups = {{2, 2}, {2, 3}, {10, 10}};
     putCells(kRoomLayer, groups, 3);
     b.cell[kRoomLayer][4][4] = 5;
@@ -176,7 +176,7 @@ TEST_F(BoardTest, SeparateGroupsOfOneValueAreOneBlock) {
     EXPECT_EQ(cellsOf(kRoomLayer, 3), turned);
 }
 
-TEST_F(BoardTest, PickUpOffTheBoardDoesNothing) {
+TEST_F(RulesTest, PickUpOffTheBoardDoesNothing) {
     b.cell[kRoomLayer][0][0] = 6;
     for (const Cell& at : {Cell{-1, 0}, Cell{20, 0}, Cell{0, -1}, Cell{0, 16}}) {
         pickUp(b, at.first, at.second, 6);
@@ -185,7 +185,7 @@ TEST_F(BoardTest, PickUpOffTheBoardDoesNothing) {
     }
 }
 
-TEST_F(BoardTest, FlipsMirrorInsideTheBox) {
+TEST_F(RulesTest, FlipsMirrorInsideTheBox) {
     const Shape l = {"#.", "#.", "##"};
     hold(shapeAt(l, 4, 4), 2);
     mirrorHeld(b, false);
@@ -194,7 +194,7 @@ TEST_F(BoardTest, FlipsMirrorInsideTheBox) {
     EXPECT_EQ(cellsOf(kHeldLayer, 2), shapeAt({"##", ".#", ".#"}, 4, 4));
 }
 
-TEST_F(BoardTest, MirrorOfSymmetricBlockChangesNothing) {
+TEST_F(RulesTest, MirrorOfSymmetricBlockChangesNothing) {
     const Cells t = shapeAt({"###", ".#."}, 0, 14);
     hold(t, 3);
     mirrorHeld(b, false);
@@ -211,7 +211,7 @@ struct RoomCase {
 
 void PrintTo(const RoomCase& c, std::ostream* os) { *os << c.name; }
 
-class CompleteTest : public BoardTest, public ::testing::WithParamInterface<RoomCase> {};
+class CompleteTest : public RulesTest, public ::testing::WithParamInterface<RoomCase> {};
 
 TEST_P(CompleteTest, Decides) {
     const RoomCase& c = GetParam();

@@ -9,7 +9,7 @@ namespace {
 
 // Room 3 drawn small: an outlined single cell at (2, 3), a block of one cell
 // under the hand's first cell and a two-cell block away from both.
-class PlayRuleTest : public BoardTest {
+class PlayRuleTest : public RulesTest {
 protected:
     void SetUp() override {
         putCells(kRoomLayer, shapeAt({"###", "#.#", "###"}, 1, 2), -1);

@@ -25,7 +25,7 @@ inline Cells shapeAt(const std::vector<std::string>& rows, int x, int y) {
 }
 
 // A fresh, empty board `b` for each test.
-class BoardTest : public ::testing::Test {
+class RulesTest : public ::testing::Test {
 protected:
     // The cells of `layer` holding `value` (any value above 0 when value is 0).
     Cells cellsOf(int layer, int value = 0) const {

@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 #include "puzzle/hand.h"
 #include "rules/play_rule.h"
-#include "shell/game_loop.h"
+#include "program/screen_loop.h"
 #include "shell/globals.h"
 
 int main() {

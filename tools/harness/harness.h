@@ -54,9 +54,9 @@ private:
     int frameCount = 0;
 };
 
-// One screen under test. Construct it in a test (it opens SDL, the screen,
-// the audio device, the font and the shared assets as the game's start-up
-// does, without its log lines), script the pad, then call run().
+// One screen under test. Construct it (it runs the game's start-up, its log
+// lines kept apart, without the settings file), script the pad, then call
+// run(); it runs the game's shutdown when it goes.
 class Harness {
 public:
     struct Options {

@@ -2,9 +2,6 @@
 // every flip, and the debug log captured from standard output.
 #include "harness.h"
 
-#include <SDL_image.h>
-#include <SDL_mixer.h>
-#include <SDL_ttf.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -17,6 +14,7 @@
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
+#include "shell/lifecycle.h"
 
 namespace fs = std::filesystem;
 
@@ -102,19 +100,15 @@ Harness::Harness() : Harness(Options()) {}
 Harness::Harness(const Options& opts) : options(opts) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    SDL_Init(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK | (options.audio ? SDL_INIT_AUDIO : 0));
-    screen = platformSetVideoMode(320, 240, 16, 0);
-    joystick = padOpen(0);
-    audioAvailable = options.audio && platformOpenAudio(11025, AUDIO_S16LSB, 2, 64) == 0;
-    if (options.assets) {
-        loadSounds();
-        loadMusic();
-        loadImages();
+    StartOptions start;
+    start.audio = options.audio;
+    start.assets = options.assets;
+    start.font = options.font;
+    start.settings = false;  // a test's own settings stay as it set them
+    {
+        LogCapture quiet;  // the start-up's log lines are not the screen's
+        startUp(start);
     }
-    // SDL_mixer keeps its channel count after an earlier close: only a mixer
-    // that is open now may be given volumes.
-    if (audioAvailable) applyVolume(volume);
-    if (options.font && TTF_Init() == 0) font = TTF_OpenFont("font.ttf", 25);
     current = this;
     setAudioObserver(recordAudio);
 }
@@ -122,24 +116,7 @@ Harness::Harness(const Options& opts) : options(opts) {
 Harness::~Harness() {
     setAudioObserver(nullptr);
     current = nullptr;
-    if (font) {
-        TTF_CloseFont(font);
-        font = nullptr;
-    }
-    if (TTF_WasInit()) TTF_Quit();
-    if (audioAvailable) Mix_CloseAudio();
-    if (options.assets) {
-        freeSounds();
-        freeMusic();
-        freeImages();
-        for (Mix_Chunk*& c : soundChunks) c = nullptr;
-        for (Mix_Music*& m : musicTracks) m = nullptr;
-        images = Images();
-    }
-    padClose(joystick);
-    joystick = nullptr;
-    screen = nullptr;
-    SDL_Quit();
+    shutDown();
 }
 
 int Harness::run(void (*screenFunction)(), int state, int maxFrames) {

@@ -1,6 +1,6 @@
 // Pentavale's entry point. The game takes no command-line arguments.
 #include "platform/platform.h"
-#include "shell/game_loop.h"
+#include "program/screen_loop.h"
 #include "shell/settings.h"
 
 // The hand cursor loads its picture while the program starts, before `main`

@@ -1,0 +1,65 @@
+// The program's life: start-up, the screen loop over `gamestate`, shutdown
+// and the hand-back to the console's menu.
+#include "program/screen_loop.h"
+
+#include <cstdio>
+
+#include "overworld/walks.h"
+#include "puzzle/puzzle_screens.h"
+#include "screens/front_end.h"
+#include "shell/globals.h"
+#include "shell/lifecycle.h"
+
+namespace {
+
+// Every value is named and none is left to a default, so the compiler's
+// switch warning points at a screen missing here.
+void runScreen(GameState state) {
+    switch (state) {
+    case titleScreen: titleMenuScreen(); return;
+    case oldMan: oldManScreen(); return;
+    case passwordEntry: passwordEntryScreen(); return;
+    case options: optionsScreen(); return;
+    case credits: creditsScreen(); return;
+    case intro: introScreen(); return;
+    case quit: return;
+    case game:
+        std::printf("Starting Game()\n");
+        Game();
+        return;
+    case stageClear: stageClearScreen(); return;
+    case betweenStage:
+        if (currentLevel != 0)
+            betweenStageScreen();
+        else
+            betweenStageLevel1Screen();
+        std::printf("Return from Next stage Level 1 - 35\n");
+        return;
+    case stageSelect: stageSelectScreen(); return;
+    }
+    // A value no screen owns would turn the loop for ever: show the title.
+    gamestate = titleScreen;
+}
+
+void (*screenObserver)(int) = nullptr;
+
+void screenLoop() {
+    while (gamestate != quit) {
+        if (screenObserver) screenObserver(gamestate);
+        std::printf("Start Main Switch\n");
+        runScreen(gamestate);
+        std::printf("Main Switch ended\n");
+    }
+}
+
+}  // namespace
+
+void setScreenObserver(void (*observer)(int)) { screenObserver = observer; }
+
+int runGame() {
+    const Started started = startUp();
+    if (started == Started::ready) screenLoop();
+    shutDown();
+    // The game cannot run without its font: the caller is told so.
+    return handBack(started == Started::noFont ? 1 : 0);
+}
