@@ -16,36 +16,12 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/pad_layout.h"
 #include "platform/platform.h"
 #include "platform/sdl2.h"
 
 namespace {
 
-// A stick deflection past this counts as a held direction.
-constexpr int kStickThreshold = 16000;
-
-// SDL's game-controller buttons (south, east, west, north, back, guide,
-// start, stick clicks, shoulders, d-pad) to the handheld's buttons. Face
-// buttons go to the handheld's button at the same position: its A is on the
-// left, B right, X bottom, Y top.
-const int kGamepadButtons[] = {
-    button::x,           // south
-    button::b,           // east
-    button::a,           // west
-    button::y,           // north
-    button::select,      // back
-    -1,                  // guide
-    button::start,       // start
-    button::stickClick,  // left stick click
-    -1,                  // right stick click
-    button::l,           // left shoulder
-    button::r,           // right shoulder
-    button::up,          // d-pad
-    button::down,
-    button::left,
-    button::right,
-};
-constexpr int kButtonCount = sizeof(kGamepadButtons) / sizeof(kGamepadButtons[0]);
 constexpr int kAxisLeftX = 0, kAxisLeftY = 1;
 
 // The few SDL2 values used here; SDL2 keeps them fixed across its versions.
@@ -106,7 +82,7 @@ bool loadSdl2() {
 struct Gamepad {
     Controller* controller;
     Sint32 id;
-    bool down[kButtonCount];
+    bool down[kGamepadButtonCount];
     int x, y;
     int stick;  // the direction the stick reports, or -1
 };
@@ -128,21 +104,6 @@ int watch(void*, void* event) {
     return 0;
 }
 
-// The handheld's direction button for a stick position, or -1 at rest.
-int stickButton(int x, int y) {
-    bool l = x < -kStickThreshold, r = x > kStickThreshold;
-    bool u = y < -kStickThreshold, d = y > kStickThreshold;
-    if (u && l) return button::upLeft;
-    if (u && r) return button::upRight;
-    if (d && l) return button::downLeft;
-    if (d && r) return button::downRight;
-    if (u) return button::up;
-    if (d) return button::down;
-    if (l) return button::left;
-    if (r) return button::right;
-    return -1;
-}
-
 Gamepad* find(Sint32 id) {
     for (Gamepad& pad : pads)
         if (pad.id == id) return &pad;
@@ -157,7 +118,7 @@ void openPresent() {
         Controller* c = sdl2.controllerOpen(i);
         if (!c) continue;
         Gamepad pad{c, sdl2.deviceInstanceId(i), {}, 0, 0, -1};
-        for (int j = 0; j < kButtonCount; ++j) pad.down[j] = sdl2.controllerButton(c, j) != 0;
+        for (int j = 0; j < kGamepadButtonCount; ++j) pad.down[j] = sdl2.controllerButton(c, j) != 0;
         pad.x = sdl2.controllerAxis(c, kAxisLeftX);
         pad.y = sdl2.controllerAxis(c, kAxisLeftY);
         pad.stick = stickButton(pad.x, pad.y);
@@ -172,7 +133,7 @@ void report(void (*to)(int, bool), int b, bool down) {
 void pullOut(Sint32 id, void (*to)(int, bool)) {
     Gamepad* pad = find(id);
     if (!pad) return;
-    for (int j = 0; j < kButtonCount; ++j)
+    for (int j = 0; j < kGamepadButtonCount; ++j)
         if (pad->down[j]) report(to, kGamepadButtons[j], false);
     report(to, pad->stick, false);
     sdl2.controllerClose(pad->controller);
@@ -239,7 +200,7 @@ void drain(void (*to)(int button, bool down)) {
             // so a diagonal never passes through one of its two sides.
             if (e.number == kAxisLeftX) pad->x = e.value;
             if (e.number == kAxisLeftY) pad->y = e.value;
-        } else if (e.number < kButtonCount) {
+        } else if (e.number < kGamepadButtonCount) {
             bool down = e.type == kControllerButtonDown;
             if (pad->down[e.number] == down) continue;
             pad->down[e.number] = down;
@@ -258,7 +219,7 @@ void drain(void (*to)(int button, bool down)) {
 bool held(int b) {
     for (const Gamepad& pad : pads) {
         if (pad.stick == b) return true;
-        for (int j = 0; j < kButtonCount; ++j)
+        for (int j = 0; j < kGamepadButtonCount; ++j)
             if (pad.down[j] && kGamepadButtons[j] == b) return true;
     }
     return false;

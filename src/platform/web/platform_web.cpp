@@ -16,12 +16,16 @@
 #include <string>
 #include <vector>
 
+#include "platform/pad_layout.h"
+
+// The table follows SDL2's game-controller numbering up to the d-pad.
+static_assert(kGamepadButtonCount == SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1);
+
 namespace {
 
 // The browser's audio runs on the page's own thread: a larger buffer rides
 // out a slow frame.
 constexpr int kMinAudioChunk = 2048;
-constexpr int kStickThreshold = 16000;
 // How often the settings file is looked at for changes to keep.
 constexpr int kSettingsCheckFrames = 15;
 const char kSettingsFile[] = "/settings.dat";
@@ -50,27 +54,6 @@ const KeyBinding kKeys[] = {
     {SDLK_MINUS, button::volDown},  {SDLK_KP_MINUS, button::volDown},
     {SDLK_TAB, button::stickClick},
 };
-
-// Gamepad buttons by SDL's game controller numbering, as on the desktop:
-// face buttons go to the handheld's button at the same position.
-const int kGamepadButtons[SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1] = {
-    button::x,           // south
-    button::b,           // east
-    button::a,           // west
-    button::y,           // north
-    button::select,      // back
-    -1,                  // guide
-    button::start,       // start
-    button::stickClick,  // left stick click
-    -1,                  // right stick click
-    button::l,           // left shoulder
-    button::r,           // right shoulder
-    button::up,          // d-pad
-    button::down,
-    button::left,
-    button::right,
-};
-constexpr int kGamepadButtonCount = sizeof(kGamepadButtons) / sizeof(kGamepadButtons[0]);
 
 SDL_Window* window = nullptr;
 SDL_Surface* shown = nullptr;       // the 16-bit screen the game draws on
@@ -120,20 +103,6 @@ bool keyboardHeld(int b) {
     for (const KeyBinding& k : kKeys)
         if (k.button == b && keys[SDL_GetScancodeFromKey(k.key)]) return true;
     return false;
-}
-
-int stickButton(int x, int y) {
-    bool l = x < -kStickThreshold, r = x > kStickThreshold;
-    bool u = y < -kStickThreshold, d = y > kStickThreshold;
-    if (u && l) return button::upLeft;
-    if (u && r) return button::upRight;
-    if (d && l) return button::downLeft;
-    if (d && r) return button::downRight;
-    if (u) return button::up;
-    if (d) return button::down;
-    if (l) return button::left;
-    if (r) return button::right;
-    return -1;
 }
 
 int stickOf(SDL_GameController* c) {
