@@ -22,6 +22,7 @@
 #include "screens/story.h"
 #include "shell/assets.h"
 #include "program/screen_loop.h"
+#include "run_program.h"
 #include "shell/globals.h"
 #include "shell/passwords.h"
 
@@ -222,23 +223,9 @@ private:
 
 // Runs the program from the intro until it quits (or `maxFrames` frames).
 std::string runProgram(PadScript& script, int maxFrames) {
-    gamestate = intro;
-    currentLevel = 0;
-    script.install(maxFrames, [] { gamestate = quit; });
-    LogCapture capture;
-    EXPECT_EQ(runGame(), 0);
-    std::string log = capture.finish();
-    script.uninstall();
-    return log;
-}
-
-std::vector<std::string> lines(const std::string& log) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t nl; (nl = log.find('\n', start)) != std::string::npos; start = nl + 1)
-        out.push_back(log.substr(start, nl - start));
-    if (start < log.size()) out.push_back(log.substr(start));
-    return out;
+    const ProgramRun run = runProgramFrom(intro, 0, script, maxFrames);
+    EXPECT_EQ(run.status, 0);
+    return run.log;
 }
 
 // The debug log of the whole road, line by line.

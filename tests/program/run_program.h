@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 #include "shell/assets.h"
@@ -38,4 +39,14 @@ inline ProgramRun runProgramFrom(int state, int level, PadScript& script, int ma
     run.errors = ::testing::internal::GetCapturedStderr();
     script.uninstall();
     return run;
+}
+
+// The log's lines, in order.
+inline std::vector<std::string> lines(const std::string& log) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    for (size_t nl; (nl = log.find('\n', start)) != std::string::npos; start = nl + 1)
+        out.push_back(log.substr(start, nl - start));
+    if (start < log.size()) out.push_back(log.substr(start));
+    return out;
 }

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "program/screen_loop.h"
+#include "run_program.h"
 #include "shell/globals.h"
 
 namespace {
@@ -19,32 +20,13 @@ namespace {
 // `errors` if given.
 std::string runProgram(PadScript& script, int maxFrames = 3000, int status = 0,
                        std::string* errors = nullptr, GameState first = intro) {
-    // The globals as a fresh process has them, when tests share one.
-    gamestate = first;
-    currentLevel = 0;
-    soundOn = musicOn = true;
-    volume = kMaxVolume;
-    script.install(maxFrames, [] { gamestate = quit; });
-    if (errors) ::testing::internal::CaptureStderr();
-    LogCapture capture;
-    EXPECT_EQ(runGame(), status);
-    std::string log = capture.finish();
-    if (errors) *errors = ::testing::internal::GetCapturedStderr();
-    script.uninstall();
-    return log;
+    const ProgramRun run = runProgramFrom(first, 0, script, maxFrames);
+    EXPECT_EQ(run.status, status);
+    if (errors) *errors = run.errors;
+    return run.log;
 }
 
 size_t lineCount(const std::string& text) { return std::count(text.begin(), text.end(), '\n'); }
-
-// The log's lines, in order.
-std::vector<std::string> lines(const std::string& log) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    for (size_t nl; (nl = log.find('\n', start)) != std::string::npos; start = nl + 1)
-        out.push_back(log.substr(start, nl - start));
-    if (start < log.size()) out.push_back(log.substr(start));
-    return out;
-}
 
 TEST(Program, StartToQuitLogsInOrderAndWritesTheSettings) {
     ScratchDir dir;
