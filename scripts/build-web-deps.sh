@@ -20,7 +20,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 say() { echo "build-web-deps: $*" >&2; }
 die() { say "$*"; exit 1; }
 
-command -v emcc >/dev/null || die "emcc is missing (Debian package emscripten; run scripts/install-deps.sh)"
+command -v emcc >/dev/null || die "emcc is missing (Debian package emscripten; run scripts/install-deps.sh web)"
 command -v dpkg-source >/dev/null || die "dpkg-source is missing (Debian package dpkg-dev)"
 
 as_root() {

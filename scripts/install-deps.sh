@@ -1,27 +1,50 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its data tools and its tests need,
-# only those that are missing.
+# Installs the Debian packages one or more purposes need, only those that are
+# missing.
+#
+#   scripts/install-deps.sh [PURPOSE ...]      (default: play)
+#   scripts/install-deps.sh --list PURPOSE ... prints the packages, installs nothing
+#
+# play     build and play the game: compiler, CMake, SDL 1.2 and X11 headers,
+#          the tools that make the pictures, font, sounds and music
+# test     the test programs, the real-window checks under Xvfb and the
+#          browser the browser tests drive
+# fuzz     the fuzz targets: clang with libFuzzer and the sanitizer runtimes
+# package  building the Debian package and checking its files
+# web      the browser build (Emscripten, Debian's source packages)
 set -euo pipefail
 
-packages=(
-  g++ cmake make pkg-config
-  libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev
-  googletest libgtest-dev
-  python3-pil python3-fonttools python3-numpy
-  sox vorbis-tools fluidsynth fluid-soundfont-gm abcmidi
-  # the Debian package: building it, and checking its files
-  dpkg-dev file desktop-file-utils appstream lintian
-  # the key press check in a real (virtual) X window
-  xvfb xdotool
-  # the browser build (emcc, apt-get source) and the browser its tests drive
-  emscripten chromium
-  # fuzz targets: clang with libFuzzer and the sanitizer runtimes
-  clang libclang-rt-14-dev
-  # full screen without a window manager, and its check on a real X server
-  libx11-dev openbox x11-utils x11-apps
+declare -A lists=(
+  [play]="g++ cmake make pkg-config
+          libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev libx11-dev
+          python3-pil python3-fonttools python3-numpy
+          sox vorbis-tools fluidsynth fluid-soundfont-gm abcmidi"
+  [test]="googletest libgtest-dev xvfb xdotool openbox x11-utils x11-apps chromium"
+  [fuzz]="clang libclang-rt-14-dev"
+  [package]="dpkg-dev file desktop-file-utils appstream lintian"
+  [web]="emscripten dpkg-dev"
 )
-# npm for the browser tests' DevTools client (a node from elsewhere may bring its own)
-command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+
+list_only=false
+if [ "${1:-}" = "--list" ]; then list_only=true; shift; fi
+purposes=("$@")
+[ ${#purposes[@]} -eq 0 ] && purposes=(play)
+
+packages=()
+for purpose in "${purposes[@]}"; do
+  [ -n "${lists[$purpose]+set}" ] || { echo "install-deps: unknown purpose '$purpose' (${!lists[*]})" >&2; exit 2; }
+  # shellcheck disable=SC2206
+  packages+=(${lists[$purpose]})
+  # The browser tests' DevTools client comes from npm (a node from elsewhere
+  # may bring its own npm).
+  if [ "$purpose" = test ] && ! command -v npm >/dev/null 2>&1; then packages+=(nodejs npm); fi
+done
+mapfile -t packages < <(printf '%s\n' "${packages[@]}" | awk '!seen[$0]++')
+
+if $list_only; then
+  printf '%s\n' "${packages[@]}"
+  exit 0
+fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -31,7 +54,7 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-echo "Installing: ${missing[*]}"
+echo "Installing (${purposes[*]}): ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
   apt_get=(apt-get)
 elif command -v sudo >/dev/null 2>&1 && sudo -n true 2>/dev/null; then
@@ -40,7 +63,7 @@ elif command -v sudo >/dev/null 2>&1 && [ -t 0 ]; then
   apt_get=(sudo apt-get)
 else
   echo "These Debian packages are missing and installing them needs root rights:" >&2
-  echo "  sudo apt-get install ${missing[*]}" >&2
+  echo "  sudo apt-get install --no-install-recommends ${missing[*]}" >&2
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive

@@ -10,6 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 desktop=$(cd "${1:-build-test}" && pwd)
 page_build=$desktop-web
+scripts/install-deps.sh test
 
 scripts/build-web.sh --data "$desktop/game" "$page_build"
 
