@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # Builds the libraries of the browser version (SDL2, SDL2_image with libpng
 # and zlib, SDL2_mixer with libogg and libvorbis, SDL2_ttf with FreeType) from
-# Debian's source packages with Debian's emcc. The result is cached outside
-# the source tree, keyed by the package versions, the compiler and this
-# script, and rebuilt only when missing. Prints the install prefix last.
+# Debian's source packages with Debian's emcc, each at the newest version
+# that can be downloaded. The result is cached outside the source tree, keyed
+# by the versions built, the compiler and this script, and rebuilt only when
+# missing; its .complete file names the versions. Prints the install prefix
+# last.
 #
 #   scripts/build-web-deps.sh          build if needed, print the prefix
 #   PV_WEB_CACHE=DIR ...               cache somewhere else
@@ -53,24 +55,87 @@ enable_sources() {
 
 enable_sources
 
-# The versions apt would fetch now, the compiler and this recipe make the key.
-probe=$(mktemp -d)
-dscs=$(cd "$probe" && apt-get source --print-uris -q "${source_packages[@]}" 2>/dev/null |
-  awk '$2 ~ /\.dsc$/ {print $2}' | sort -u)
-rm -rf "$probe"
-[ "$(echo "$dscs" | wc -l)" -eq ${#source_packages[@]} ] || die "cannot resolve the source packages: $dscs"
-key=$( (echo "$dscs"; emcc --version | head -1; cat "$0") | sha256sum | cut -c1-16)
+# Each source package is built at the newest version whose files can be
+# downloaded: a mirror may list a security update whose files it does not
+# serve, so older versions are tried in turn. What was picked for a given set
+# of listed versions is remembered, so a filled cache needs no download.
+listed_versions() {  # PACKAGE: the versions Debian lists, newest first
+  local sorted=() v i
+  while read -r v; do
+    i=${#sorted[@]}
+    while [ "$i" -gt 0 ] && dpkg --compare-versions "$v" gt "${sorted[$((i - 1))]}"; do
+      sorted[i]=${sorted[$((i - 1))]}
+      i=$((i - 1))
+    done
+    sorted[i]=$v
+  done < <(apt-cache showsrc --only-source "$1" 2>/dev/null | awk '/^Version:/ {print $2}' | sort -u)
+  echo "${sorted[*]}"
+}
+
+listing=$(for p in "${source_packages[@]}"; do echo "$p $(listed_versions "$p")"; done)
+picks=$cache/picked-$(echo "$listing" | sha256sum | cut -c1-16)
+downloads=$cache/downloads
+mkdir -p "$cache"
+
+# get PACKAGE=VERSION: downloads and unpacks it into $downloads.
+get() {
+  local try=$downloads/.try
+  rm -rf "$try"
+  mkdir -p "$try"
+  (cd "$try" && apt-get source -q "$1") >"$downloads/.log" 2>&1 || return 1
+  mv "$try"/* "$downloads/"
+  rm -rf "$try"
+}
+
+# fetch PACKAGE: gets the newest version that can be downloaded; prints
+# PACKAGE=VERSION.
+fetch() {
+  local p=$1 v tried=()
+  for v in $(echo "$listing" | awk -v p="$p" '$1 == p {$1 = ""; print}'); do
+    if get "$p=$v"; then
+      echo "$p=$v"
+      return
+    fi
+    tried+=("$v")
+    say "the source of $p $v cannot be downloaded; trying an older version"
+  done
+  [ ${#tried[@]} -gt 0 ] || die "Debian lists no source package $p: check the deb-src lines under /etc/apt/sources.list.d/ and run 'sudo apt-get update'"
+  tail -5 "$downloads/.log" >&2
+  die "no version of the source package $p could be downloaded (tried ${tried[*]}); check the network and the mirror, or try 'apt-get source $p/bookworm' by hand"
+}
+
+if [ -s "$picks" ]; then
+  picked=$(cat "$picks")
+else
+  rm -rf "$downloads"
+  mkdir -p "$downloads"
+  picked=$(for p in "${source_packages[@]}"; do fetch "$p"; done)
+  echo "$picked" >"$downloads/.picked"
+  echo "$picked" >"$picks"
+fi
+
+# The versions built, the compiler and this recipe make the key.
+key=$( (echo "$picked"; emcc --version | head -1; cat "$0") | sha256sum | cut -c1-16)
 prefix=$cache/$key
 if [ -e "$prefix/.complete" ]; then
   echo "$prefix"
   exit 0
 fi
 
-say "building into $prefix"
+say "building $(echo "$picked" | tr '\n' ' ')into $prefix"
 work=$cache/work-$key
 rm -rf "$work" "$prefix"
-mkdir -p "$work/src" "$prefix/include" "$prefix/lib"
-(cd "$work/src" && apt-get source -q "${source_packages[@]}" >&2)
+mkdir -p "$work" "$prefix/include" "$prefix/lib"
+if [ "$(cat "$downloads/.picked" 2>/dev/null)" != "$picked" ]; then
+  # Picked before, but the download is gone: get exactly those versions.
+  rm -rf "$downloads"
+  mkdir -p "$downloads"
+  for pv in $picked; do
+    get "$pv" || die "the source package $pv cannot be downloaded any more; delete $picks to pick again"
+  done
+fi
+rm -f "$downloads/.picked" "$downloads/.log"
+mv "$downloads" "$work/src"
 src() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
 
 cflags=(-O2 -fno-common)
@@ -200,6 +265,6 @@ compile SDL2_ttf "$d" -I"$sdlinc" -I"$prefix/include" -DTTF_USE_HARFBUZZ=0 -- SD
 cp "$d/SDL_ttf.h" "$sdlinc/"
 
 rm -rf "$work"
-echo "$dscs" >"$prefix/.complete"
+echo "$picked" >"$prefix/.complete"
 say "done"
 echo "$prefix"
