@@ -1,5 +1,8 @@
-// The play screen's board: the rules on one global value, with their sounds.
+// The play screen's board: the rules on one global value, with their sounds,
+// and its debug print.
 #include "puzzle/board.h"
+
+#include <cstdio>
 
 #include "puzzle/level.h"
 #include "rules/level.h"
@@ -30,3 +33,14 @@ bool dropBlock(int& x, int& y) { return dropHeld(puzzleBoard, x, y); }
 bool isRoomComplete() { return isRoomComplete(currentLevel, puzzleBoard); }
 
 void loadLevel() { readLevel(currentLevel, puzzleBoard); }
+
+void dumpBoard() {
+    for (int layer = 0; layer < 2; layer++) {
+        std::printf("Layer:%d\n", layer);
+        for (int x = 0; x < kBoardWidth; x++) {
+            for (int y = 0; y < kBoardHeight; y++) std::printf("%d ", board[layer][x][y]);
+            std::printf("\n");
+        }
+        std::printf("\n");
+    }
+}

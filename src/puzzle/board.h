@@ -1,5 +1,6 @@
 // The play screen's board and the operations on its carried block, with
-// their sounds: thin wrappers over the board rules. loadLevel is in level.h.
+// their sounds: thin wrappers over the board rules, and its debug print.
+// loadLevel is in level.h.
 #pragma once
 
 #include "rules/board.h"
@@ -32,3 +33,7 @@ bool dropBlock(int& x, int& y);
 
 // Whether the room of `currentLevel` is solved on the board.
 bool isRoomComplete();
+
+// A debug print of both layers to standard output, one column a line; the
+// play screen does not call it.
+void dumpBoard();

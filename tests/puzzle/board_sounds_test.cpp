@@ -1,4 +1,5 @@
-// The play screen's board operations: the rules on the global board, with their sounds.
+// The play screen's board operations: the rules on the global board, with
+// their sounds, and the board's debug print.
 #include <gtest/gtest.h>
 
 #include "puzzle/board.h"
@@ -50,6 +51,23 @@ TEST_F(BoardTest, PickUpDropAndCompletionWorkOnTheGlobalBoardAndTheCurrentRoom) 
     EXPECT_FALSE(isRoomComplete());
     currentLevel = saved;
     EXPECT_TRUE(soundLog().empty());
+}
+
+// Both layers, the room's first: one line a column, top row first.
+TEST_F(BoardTest, DumpPrintsBothLayersColumnByColumn) {
+    board[kRoomLayer][0][0] = -3;
+    board[kRoomLayer][0][15] = 12;
+    board[kHeldLayer][19][1] = 4;
+    ::testing::internal::CaptureStdout();
+    dumpBoard();
+    const std::string out = ::testing::internal::GetCapturedStdout();
+    const std::string zeros = "0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \n";
+    std::string expected = "Layer:0\n-3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 12 \n";
+    for (int i = 0; i < 19; i++) expected += zeros;
+    expected += "\nLayer:1\n";
+    for (int i = 0; i < 19; i++) expected += zeros;
+    expected += "0 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 \n\n";
+    EXPECT_EQ(out, expected);
 }
 
 }  // namespace
