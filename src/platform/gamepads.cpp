@@ -11,6 +11,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <mutex>
@@ -61,6 +62,8 @@ struct Sdl2 {
     void (*controllerClose)(Controller*);
     Uint8 (*controllerButton)(Controller*, int);
     Sint16 (*controllerAxis)(Controller*, int);
+    const char* (*joystickName)(int);
+    const char* (*getError)();
 } sdl2;
 
 bool loadSdl2() {
@@ -75,7 +78,9 @@ bool loadSdl2() {
            sdl2Load(sdl2.controllerOpen, "SDL_GameControllerOpen") &&
            sdl2Load(sdl2.controllerClose, "SDL_GameControllerClose") &&
            sdl2Load(sdl2.controllerButton, "SDL_GameControllerGetButton") &&
-           sdl2Load(sdl2.controllerAxis, "SDL_GameControllerGetAxis");
+           sdl2Load(sdl2.controllerAxis, "SDL_GameControllerGetAxis") &&
+           sdl2Load(sdl2.joystickName, "SDL_JoystickNameForIndex") &&
+           sdl2Load(sdl2.getError, "SDL_GetError");
 }
 
 // One open pad and what it has reported so far.
@@ -89,6 +94,11 @@ struct Gamepad {
 
 std::vector<Gamepad> pads;
 bool started = false;
+// Pads that could not be used, each said once while plugged in.
+std::vector<Sint32> refused;
+// How many joysticks SDL listed when last looked at: a joystick SDL has no
+// pad layout for sends no pad event when it comes or goes.
+int listed = 0;
 
 // Controller events as SDL2 pushes them, until drain() hands them over.
 std::mutex arrivedLock;
@@ -111,13 +121,30 @@ Gamepad* find(Sint32 id) {
 }
 
 // Opens every pad SDL2 lists that is not open yet; what it already holds
-// counts as held, without a press.
+// counts as held, without a press. A pad that cannot be used is said once;
+// the keyboard and the other pads go on.
 void openPresent() {
-    for (int i = 0; i < sdl2.numJoysticks(); ++i) {
-        if (!sdl2.isGameController(i) || find(sdl2.deviceInstanceId(i))) continue;
-        Controller* c = sdl2.controllerOpen(i);
-        if (!c) continue;
-        Gamepad pad{c, sdl2.deviceInstanceId(i), {}, 0, 0, -1};
+    listed = sdl2.numJoysticks();
+    std::vector<Sint32> present;
+    for (int i = 0; i < listed; ++i) present.push_back(sdl2.deviceInstanceId(i));
+    refused.erase(std::remove_if(refused.begin(), refused.end(),
+                                 [&](Sint32 id) {
+                                     return std::find(present.begin(), present.end(), id) == present.end();
+                                 }),
+                  refused.end());
+    for (int i = 0; i < listed; ++i) {
+        const Sint32 id = sdl2.deviceInstanceId(i);
+        if (find(id) || std::find(refused.begin(), refused.end(), id) != refused.end()) continue;
+        Controller* c = sdl2.isGameController(i) ? sdl2.controllerOpen(i) : nullptr;
+        if (!c) {
+            const char* name = sdl2.joystickName(i);
+            std::fprintf(stderr, "pentavale: the gamepad \"%s\" cannot be used (%s); play on with the keyboard or another pad\n",
+                         name ? name : "?",
+                         sdl2.isGameController(i) ? sdl2.getError() : "SDL knows no button layout for it");
+            refused.push_back(id);
+            continue;
+        }
+        Gamepad pad{c, id, {}, 0, 0, -1};
         for (int j = 0; j < kGamepadButtonCount; ++j) pad.down[j] = sdl2.controllerButton(c, j) != 0;
         pad.x = sdl2.controllerAxis(c, kAxisLeftX);
         pad.y = sdl2.controllerAxis(c, kAxisLeftY);
@@ -169,6 +196,7 @@ void close() {
     sdl2.delEventWatch(watch, nullptr);
     for (Gamepad& pad : pads) sdl2.controllerClose(pad.controller);
     pads.clear();
+    refused.clear();
     {
         std::lock_guard<std::mutex> lock(arrivedLock);
         arrived.clear();
@@ -184,6 +212,7 @@ void drain(void (*to)(int button, bool down)) {
         std::lock_guard<std::mutex> lock(arrivedLock);
         batch.swap(arrived);
     }
+    if (sdl2.numJoysticks() != listed) openPresent();
     for (const ControllerEvent& e : batch) {
         if (e.type == kControllerDeviceAdded) {
             openPresent();

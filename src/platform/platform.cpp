@@ -131,7 +131,7 @@ bool padIsOpen = false;
 namespace {
 // ALSA writes every fault it meets while SDL looks for a sound device (no
 // card, no default device) straight to standard error. Those are kept quiet
-// from start-up until the device is opened; the game says once what came of it.
+// while the audio starts; the game says once what came of it.
 using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -146,7 +146,6 @@ void quietAlsa(bool quiet) {
 }  // namespace
 
 int platformInit(Uint32 flags) {
-    if (flags & SDL_INIT_AUDIO) quietAlsa(true);
     // Sharp pixels when the picture is scaled up; sdl12-compat reads this
     // when SDL starts, not when the window opens.
     setenv("SDL12COMPAT_SCALE_METHOD", "nearest", 1);
@@ -199,7 +198,8 @@ void platformDelay(Uint32 ms) {
 
 int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize) {
     quietAlsa(true);
-    const int result = Mix_OpenAudio(frequency, format, channels, std::max(chunkSize, kMinAudioChunk));
+    int result = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    if (result == 0) result = Mix_OpenAudio(frequency, format, channels, std::max(chunkSize, kMinAudioChunk));
     quietAlsa(false);
     return result;
 }

@@ -29,8 +29,9 @@ int platformFlip(SDL_Surface* surface);
 // SDL_Delay, for the game's few real-time waits.
 void platformDelay(Uint32 ms);
 
-// Mix_OpenAudio with the game's frequency, format and channels, and a device
-// buffer large enough not to underrun on a desktop sound server.
+// Starts SDL's audio, then Mix_OpenAudio with the game's frequency, format
+// and channels, and a device buffer large enough not to underrun on a
+// desktop sound server. Negative when either fails (SDL_GetError says why).
 int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize);
 
 // SDL_PollEvent, with key presses and gamepad input delivered as

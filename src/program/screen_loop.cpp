@@ -60,6 +60,7 @@ int runGame() {
     const Started started = startUp();
     if (started == Started::ready) screenLoop();
     shutDown();
-    // The game cannot run without its font: the caller is told so.
-    return handBack(started == Started::noFont ? 1 : 0);
+    // A game that could not start (no SDL, no screen, no font) tells the
+    // caller so.
+    return handBack(started == Started::ready ? 0 : 1);
 }

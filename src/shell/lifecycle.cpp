@@ -53,9 +53,11 @@ bool openFont() {
 Started startUp(const StartOptions& options) {
     started = options;
     opened = Opened::nothing;
-    const Uint32 audioFlag = options.audio ? SDL_INIT_AUDIO : 0;
-    if (platformInit(audioFlag | SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
+    // Sound starts apart, with the audio device: a machine without a working
+    // sound driver still plays, silently.
+    if (platformInit(SDL_INIT_VIDEO | SDL_INIT_JOYSTICK) != 0) {
         std::printf("Couldn't initialise SDL!\n");
+        std::fprintf(stderr, "pentavale: SDL cannot start: %s\n", SDL_GetError());
         return Started::failed;
     }
     opened = Opened::sdl;
@@ -64,6 +66,8 @@ Started startUp(const StartOptions& options) {
     screen = platformSetVideoMode(kScreenWidth, kScreenHeight, kScreenDepth, 0);
     if (!screen) {
         std::printf("Failed to Set Videomode %dx%dx32\n", kScreenWidth, kScreenHeight);
+        std::fprintf(stderr, "pentavale: cannot open the %dx%d screen: %s\n", kScreenWidth, kScreenHeight,
+                     SDL_GetError());
         return Started::failed;
     }
     std::printf("Succesfully Set %dx%dx32\n", kScreenWidth, kScreenHeight);
@@ -72,6 +76,7 @@ Started startUp(const StartOptions& options) {
     joystick = padOpen(0);
     if (!joystick) {
         std::printf("Failed to open joystick(0)!\n");
+        std::fprintf(stderr, "pentavale: cannot open the pad: %s\n", SDL_GetError());
         return Started::failed;
     }
     platformSetCloseHandler(quitFromWindow);

@@ -21,9 +21,10 @@ enum class Started {
 
 // SDL, the 320x240 screen, joystick 0, the audio device, the shared assets
 // and settings, the font, in this order, each success and failure written to
-// the debug log (and the failures the player must know of to standard
-// error). Unless ready the screens must not run; shutDown still releases
-// what was opened.
+// the debug log (and the failures the player must know of, with their
+// reason, to standard error). An audio device that cannot start leaves the
+// game silent, not stopped. Unless ready the screens must not run; shutDown
+// still releases what was opened.
 Started startUp(const StartOptions& options = StartOptions());
 
 // Releases what startUp opened, in the fixed order: font, screen, audio

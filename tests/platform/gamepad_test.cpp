@@ -274,6 +274,40 @@ TEST_F(GamepadTest, PadPulledOutMidPressLeavesNothingDownAndTheKeyboardWorking) 
     EXPECT_EQ(events(), "b+");
 }
 
+// A joystick SDL has no layout for cannot be played with: said once on
+// standard error, at start-up or when plugged in, and the keyboard and the
+// other pads go on.
+TEST_F(GamepadTest, JoystickWithoutALayoutIsSaidOnceAndTheRestPlaysOn) {
+    const std::string said =
+        "pentavale: the gamepad \"Virtual stick\" cannot be used (SDL knows no button layout for it); "
+        "play on with the keyboard or another pad\n";
+    testing::internal::CaptureStderr();
+    VirtualPad stick(VirtualPad::unmapped);  // there at start-up
+    {
+        Harness harness(quiet());
+        events();
+        stick.button(0, true);
+        EXPECT_EQ(events(), "");
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), said);
+
+        testing::internal::CaptureStderr();
+        VirtualPad pad;
+        events();
+        virtualKey(kScancodeSpace, kKeycodeSpace, true);
+        pad.button(east, true);
+        EXPECT_EQ(sorted(events()), "a+ b+");
+        virtualKey(kScancodeSpace, kKeycodeSpace, false);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "said again when another pad came";
+
+        testing::internal::CaptureStderr();
+        stick.pullOut();
+        events();
+        VirtualPad later(VirtualPad::unmapped);  // plugged in while the game runs
+        events();
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), said);
+    }
+}
+
 TEST_F(GamepadTest, TwoPadsAndTheKeyboardActAsOnePad) {
     Harness harness(quiet());
     VirtualPad first, second;

@@ -1,6 +1,8 @@
 // The whole program from start-up to the hand-back, with a scripted pad.
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -72,19 +74,21 @@ TEST(Program, WithoutTheFontNoScreenRunsButTheSettingsAreWritten) {
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=1\nVolume=128\n");
 }
 
-// The audio driver for one test, the one before it given back after.
-struct AudioDriver {
-    explicit AudioDriver(const char* name) {
-        if (const char* was = std::getenv("SDL_AUDIODRIVER")) before = was;
-        setenv("SDL_AUDIODRIVER", name, 1);
+// An environment variable for one test, the value before it given back after.
+struct EnvVar {
+    EnvVar(const char* name, const char* value) : name(name) {
+        if (const char* was = std::getenv(name)) before = was, had = true;
+        setenv(name, value, 1);
     }
-    ~AudioDriver() {
-        if (before.empty())
-            unsetenv("SDL_AUDIODRIVER");
+    ~EnvVar() {
+        if (had)
+            setenv(name, before.c_str(), 1);
         else
-            setenv("SDL_AUDIODRIVER", before.c_str(), 1);
+            unsetenv(name);
     }
+    const char* name;
     std::string before;
+    bool had = false;
 };
 
 TEST(Program, WithoutSoundTheVolumeButtonsStillChangeAndSaveTheVolume) {
@@ -97,7 +101,7 @@ TEST(Program, WithoutSoundTheVolumeButtonsStillChangeAndSaveTheVolume) {
         runProgram(withSound);
     }
     // ALSA starts without a sound card but cannot open a device.
-    AudioDriver alsa("alsa");
+    EnvVar alsa("SDL_AUDIODRIVER", "alsa");
     PadScript script;
     script.press(0, {button::a, button::a});  // the intro drops one, the other skips it
     script.press(2, {button::volDown});           // on the title screen
@@ -114,6 +118,84 @@ TEST(Program, WithoutSoundTheVolumeButtonsStillChangeAndSaveTheVolume) {
     EXPECT_FALSE(audioAvailable);
     for (Mix_Chunk* chunk : soundChunks) EXPECT_EQ(chunk, nullptr);
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=1\nVolume=120\n");
+}
+
+// Sound that cannot start is no reason to stop: a driver that is not there,
+// or a sound server that does not answer, leaves the game silent.
+TEST(Program, WithoutAWorkingSoundDriverTheGameReachesTheTitleSilently) {
+    struct Case {
+        const char* driver;
+        const char* pulseServer;
+    };
+    const Case cases[] = {
+        {"nosuchdriver", nullptr},
+        {"pulseaudio", "unix:/nonexistent/pentavale-test/native"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.driver);
+        ScratchDir dir;
+        EnvVar driver("SDL_AUDIODRIVER", c.driver);
+        EnvVar server("PULSE_SERVER", c.pulseServer ? c.pulseServer : "");
+        PadScript script;
+        script.press(0, {button::a, button::a});  // the intro drops one, the other skips it
+        script.press(2, {button::select});        // quits from the title
+        std::string errors;
+        std::string log = runProgram(script, 3000, 0, &errors);
+        std::vector<std::string> expected = {
+            "SDL Succesfully initialized", "Succesfully Set 320x240x32", "Failed to initialise sound!",
+            "Succesfully initialized TTF", "Succesfully Loaded font",    "Start Main Switch",
+            "Main Switch ended",           "Start Main Switch",          "Main Switch ended",
+        };
+        EXPECT_EQ(lines(log), expected);
+        EXPECT_FALSE(audioAvailable);
+        EXPECT_EQ(lineCount(errors), 1u) << errors;
+        EXPECT_NE(errors.find("the game runs without sound"), std::string::npos) << errors;
+        EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=1\nVolume=128\n");
+    }
+}
+
+// SDL's SDL_SetVideoMode, replaced in this test program so a test can have
+// the screen refused, as a machine without a usable display would.
+extern "C" SDL_Surface* SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
+    using SetVideoMode = SDL_Surface* (*)(int, int, int, Uint32);
+    static const auto sdl = reinterpret_cast<SetVideoMode>(dlsym(RTLD_NEXT, "SDL_SetVideoMode"));
+    if (std::getenv("PV_TEST_REFUSE_SCREEN")) {
+        SDL_SetError("no display for this test");
+        return nullptr;
+    }
+    return sdl(width, height, bpp, flags);
+}
+
+// SDL or the screen failing ends the program at once: the debug log's line,
+// one line with SDL's reason on standard error, a failure status, and the
+// settings file left alone.
+TEST(Program, WhenSDLOrTheScreenCannotStartItSaysWhyAndFails) {
+    struct Case {
+        const char* variable;
+        const char* value;
+        std::vector<std::string> log;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"SDL_VIDEODRIVER", "nosuchdriver", {"Couldn't initialise SDL!"}, "pentavale: SDL cannot start: "},
+        {"PV_TEST_REFUSE_SCREEN", "1",
+         {"SDL Succesfully initialized", "Failed to Set Videomode 320x240x32"},
+         "pentavale: cannot open the 320x240 screen: "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.variable);
+        ScratchDir dir;
+        EnvVar failing(c.variable, c.value);
+        PadScript script;
+        std::string errors;
+        std::string log = runProgram(script, 3000, 1, &errors);
+        EXPECT_EQ(lines(log), c.log);
+        EXPECT_EQ(lineCount(errors), 1u) << errors;
+        EXPECT_EQ(errors.rfind(c.error, 0), 0u) << errors;
+        EXPECT_GT(errors.size(), std::string(c.error).size() + 1) << "no reason given: " << errors;
+        EXPECT_EQ(script.frames(), 0);
+        EXPECT_EQ(dir.read("settings.dat"), "") << "the settings were written";
+    }
 }
 
 TEST(Program, ClosingTheWindowQuitsThroughTheNormalShutdown) {

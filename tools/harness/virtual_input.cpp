@@ -111,6 +111,10 @@ VirtualPad::VirtualPad(Layout layout) {
         plugIn(kTypeGameController, 15, 6, 0);
         return;
     }
+    if (layout == unmapped) {
+        plugIn(kTypeUnknown, 4, 3, 0);
+        return;
+    }
     // SDL knows this pad only by a mapping for its GUID, which is known once
     // it is plugged in: plug it in, learn the GUID, pull it out, map it, and
     // plug it in again as a pad SDL recognises.
@@ -130,10 +134,11 @@ void VirtualPad::plugIn(Uint16 type, Uint16 buttons, Uint16 axes, Uint16 hats) {
     desc.nbuttons = buttons;
     desc.naxes = axes;
     desc.nhats = hats;
-    desc.name = type == kTypeGameController ? "Virtual test pad" : "Virtual hat pad";
+    const bool stick = type == kTypeUnknown && hats == 0;
+    desc.name = type == kTypeGameController ? "Virtual test pad" : stick ? "Virtual stick" : "Virtual hat pad";
     // A USB maker's and product's number, as a real pad has.
     desc.vendorId = 0x1209;
-    desc.productId = type == kTypeGameController ? 1 : 2;
+    desc.productId = type == kTypeGameController ? 1 : stick ? 3 : 2;
     int index = api().attach(&desc);
     if (index < 0) {
         std::fprintf(stderr, "virtual input: the virtual pad was not attached\n");

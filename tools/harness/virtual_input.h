@@ -19,6 +19,8 @@ public:
         // A plain USB pad whose d-pad is a hat, with a mapping like those of
         // SDL's controller list; only plugged in once SDL runs.
         hatDpad,
+        // A joystick SDL has no button layout for (a flight stick, say).
+        unmapped,
     };
 
     explicit VirtualPad(Layout layout = standard);

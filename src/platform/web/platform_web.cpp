@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <fstream>
@@ -142,7 +143,12 @@ Gamepad* gamepadById(SDL_JoystickID id) {
 void addGamepad(int deviceIndex) {
     if (!SDL_IsGameController(deviceIndex)) return;
     SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
-    if (!c) return;
+    if (!c) {
+        const char* name = SDL_GameControllerNameForIndex(deviceIndex);
+        std::fprintf(stderr, "pentavale: the gamepad \"%s\" cannot be used (%s); play on with the keyboard or another pad\n",
+                     name ? name : "?", SDL_GetError());
+        return;
+    }
     SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
     if (gamepadById(id)) {
         SDL_GameControllerClose(c);  // already open: one more reference dropped
@@ -325,6 +331,7 @@ void platformDelay(Uint32 ms) {
 }
 
 int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return -1;
     return Mix_OpenAudio(frequency, format, channels, std::max(chunkSize, kMinAudioChunk));
 }
 
