@@ -217,6 +217,10 @@ int platformPollEvent(SDL_Event* event) {
 
 void platformSetCloseHandler(void (*handler)()) { closeHandler = handler; }
 
+// A desktop game always ends through its shutdown (a signal arrives as a
+// window close), which saves the settings itself.
+void platformSetSaveHandler(void (*)()) {}
+
 void platformHandBack() {
     sync();
     if (chdir("/usr/gp2x") != 0) {

@@ -42,6 +42,10 @@ int platformPollEvent(SDL_Event* event);
 // What closing the window does; the game ends through its normal shutdown.
 void platformSetCloseHandler(void (*handler)());
 
+// What to keep when the machine may end the game without a shutdown (a
+// browser tab hidden or closed): the game saves its settings there.
+void platformSetSaveHandler(void (*handler)());
+
 // Makes the game's folder the working directory, as the console's menu does
 // when it starts the game: the executable's folder when the data lies beside
 // it, else the installed data folder; where neither holds the data, the

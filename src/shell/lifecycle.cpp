@@ -80,6 +80,7 @@ Started startUp(const StartOptions& options) {
         return Started::failed;
     }
     platformSetCloseHandler(quitFromWindow);
+    if (options.settings) platformSetSaveHandler(saveSettings);
     opened = Opened::assets;
 
     audioAvailable = options.audio &&

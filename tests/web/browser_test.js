@@ -1,7 +1,8 @@
 // Plays the browser build in Debian's chromium through the DevTools protocol:
 // the page loads cleanly, the title frame is the desktop's, keys start a new
 // game and walk into room 1, the bot's input clears it, a changed volume
-// survives a reload, and quitting shows the closing card.
+// survives a reload, a volume changed anywhere is saved when the tab is
+// hidden or left, and quitting shows the closing card.
 //
 //   node browser_test.js --page DIR --shots DIR --plan PLAN.txt
 //
@@ -255,6 +256,25 @@ async function main() {
       await page.evaluate(() => window.testPadButton(8, false));
     });
     check("a gamepad's back button leads back to the title", game.errors.join("; "));
+
+    // The volume keys on the title screen, then the tab hidden: the settings
+    // are saved there and then; again, then the page left (a reload, as
+    // closing the tab does).
+    const keptVolume = () => page.evaluate(() => (/Volume=(\d+)/.exec(localStorage.getItem("pentavale-settings") || "") || [])[1]);
+    await game.key("-");
+    await game.key("-");
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await game.until("the settings saved as the tab is hidden", async () => (await keptVolume()) === "96");
+    await other.close();
+    await page.bringToFront();
+    check("a volume changed outside the options is saved when the tab is hidden", "");
+    await game.key("-");
+    game = new Game(page);
+    await page.reload({ waitUntil: "load", timeout: kWait });
+    check("a volume changed outside the options is saved when the page is left",
+      (await keptVolume()) === "88" ? "" : `the kept volume is ${await keptVolume()}`);
+    await toTitle(game);
 
     // SELECT on the title quits: the closing card replaces the canvas.
     await page.keyboard.press("Escape");

@@ -97,6 +97,7 @@ bool scriptRunning = false;
 
 int frameCount = 0;
 std::string keptSettings;
+void (*saveHandler)() = nullptr;
 
 bool keyboardHeld(int b) {
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
@@ -279,6 +280,11 @@ EMSCRIPTEN_KEEPALIVE void pvScriptPress(int b) {
     if (!scriptFrames.empty() && b >= 0 && b < button::count) scriptFrames.back().presses.push_back(b);
 }
 EMSCRIPTEN_KEEPALIVE int pvScriptFramesLeft() { return static_cast<int>(scriptFrames.size()); }
+// The page is hidden or being left.
+EMSCRIPTEN_KEEPALIVE void pvPageHidden() {
+    if (saveHandler) saveHandler();
+    keepSettings();
+}
 }
 
 int platformInit(Uint32 flags) {
@@ -346,6 +352,22 @@ int platformPollEvent(SDL_Event* event) {
 }
 
 void platformSetCloseHandler(void (*handler)()) { closeHandler = handler; }
+
+// A tab can be closed, or hidden and then discarded, with no shutdown: the
+// game saves when the page is hidden or left, and the saved file goes
+// straight to the browser's storage.
+void platformSetSaveHandler(void (*handler)()) {
+    const bool first = !saveHandler;
+    saveHandler = handler;
+    if (!first) return;
+    EM_ASM({
+        var save = function() { Module["_pvPageHidden"](); };
+        document.addEventListener("visibilitychange", function() {
+            if (document.visibilityState === "hidden") save();
+        });
+        window.addEventListener("pagehide", save);
+    });
+}
 
 // The page's data is preloaded at the root of the browser's file system.
 void platformEnterGameFolder() {
