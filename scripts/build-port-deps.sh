@@ -44,7 +44,7 @@ device_libs='^lib(c|m|dl|pthread|rt|gcc_s|SDL2|SDL2-2\.0)\.so$'
 
 for tool in "$triplet-gcc" apt-get dpkg-deb dpkg-source; do
   command -v "$tool" >/dev/null ||
-    die "$tool is missing (Debian packages gcc-$triplet, apt, dpkg-dev; run scripts/install-deps.sh)"
+    die "$tool is missing (run scripts/install-deps.sh port)"
 done
 
 # A private apt for the target architecture: its own lists, no dpkg state,

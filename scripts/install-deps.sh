@@ -12,6 +12,8 @@
 # fuzz     the fuzz targets: clang with libFuzzer and the sanitizer runtimes
 # package  building the Debian package and checking its files
 # web      the browser build (Emscripten, Debian's source packages)
+# port     the handheld builds: cross compilers for aarch64 and armhf, the
+#          Debian 11 roots' unpacking, qemu-user to run what they build
 set -euo pipefail
 
 declare -A lists=(
@@ -23,6 +25,7 @@ declare -A lists=(
   [fuzz]="clang libclang-rt-14-dev"
   [package]="dpkg-dev file desktop-file-utils appstream lintian"
   [web]="emscripten dpkg-dev"
+  [port]="g++-aarch64-linux-gnu g++-arm-linux-gnueabihf dpkg-dev qemu-user-static"
 )
 
 list_only=false

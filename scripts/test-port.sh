@@ -9,6 +9,7 @@
 set -euo pipefail
 prefix=$(realpath -m "${1:-$(dirname "$0")/../build-port}")
 cd "$(dirname "$0")/.."
+scripts/install-deps.sh play port
 
 for arch in ${PV_PORT_ARCHS:-aarch64 armhf}; do
   case $arch in
