@@ -19,13 +19,13 @@ endforeach()
 set(PV_TESTS OFF CACHE BOOL "Build the tests" FORCE)
 
 # What the game's SDL 1.2 includes resolve to in the browser.
-add_library(PkgConfig::SDL12 INTERFACE IMPORTED)
-target_include_directories(PkgConfig::SDL12 INTERFACE
-  ${CMAKE_SOURCE_DIR}/src/platform/web/include ${PV_WEB_DEPS}/include)
+add_library(pv_sdl INTERFACE)
+target_include_directories(pv_sdl INTERFACE
+  ${CMAKE_SOURCE_DIR}/src/platform/sdl2/include ${PV_WEB_DEPS}/include)
 set(web_libs SDL2_ttf SDL2_mixer SDL2_image SDL2 freetype png vorbis ogg z)
 list(TRANSFORM web_libs PREPEND ${PV_WEB_DEPS}/lib/lib)
 list(TRANSFORM web_libs APPEND .a)
-target_link_libraries(PkgConfig::SDL12 INTERFACE ${web_libs})
+target_link_libraries(pv_sdl INTERFACE ${web_libs})
 
 # The data: pictures, sounds, rooms and font as they are; the music at the
 # mixer's own 11025 Hz, in mono and at Vorbis quality 0, which keeps the page

@@ -11,6 +11,7 @@
 #          browser the browser tests drive
 # fuzz     the fuzz targets: clang with libFuzzer and the sanitizer runtimes
 # package  building the Debian package and checking its files
+# sdl2     the desktop build on the SDL2 back end (the handhelds' back end)
 # web      the browser build (Emscripten, Debian's source packages)
 # port     the handheld builds: cross compilers for aarch64 and armhf, the
 #          Debian 11 roots' unpacking, qemu-user to run what they build
@@ -24,6 +25,7 @@ declare -A lists=(
   [test]="googletest libgtest-dev xvfb xdotool openbox x11-utils x11-apps chromium"
   [fuzz]="clang libclang-rt-14-dev"
   [package]="dpkg-dev file desktop-file-utils appstream lintian"
+  [sdl2]="libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev"
   [web]="emscripten dpkg-dev"
   [port]="g++-aarch64-linux-gnu g++-arm-linux-gnueabihf dpkg-dev qemu-user-static"
 )

@@ -4,23 +4,19 @@
 // kept in the browser's storage and a closing card instead of the menu.
 #include "platform/platform.h"
 
+#include "platform/core.h"
+#include "platform/sdl2/input.h"
+
 #include <SDL_mixer.h>
 #include <emscripten.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
 #include <deque>
 #include <fstream>
 #include <iterator>
 #include <string>
 #include <vector>
-
-#include "platform/pad_layout.h"
-
-// The table follows SDL2's game-controller numbering up to the d-pad.
-static_assert(kGamepadButtonCount == SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1);
 
 namespace {
 
@@ -31,62 +27,9 @@ constexpr int kMinAudioChunk = 2048;
 constexpr int kSettingsCheckFrames = 15;
 const char kSettingsFile[] = "/settings.dat";
 
-struct KeyBinding {
-    SDL_Keycode key;
-    int button;
-};
-
-// The same keys as on the desktop.
-const KeyBinding kKeys[] = {
-    {SDLK_UP, button::up},          {SDLK_KP_8, button::up},
-    {SDLK_LEFT, button::left},      {SDLK_KP_4, button::left},
-    {SDLK_DOWN, button::down},      {SDLK_KP_2, button::down},
-    {SDLK_RIGHT, button::right},    {SDLK_KP_6, button::right},
-    {SDLK_KP_7, button::upLeft},    {SDLK_KP_9, button::upRight},
-    {SDLK_KP_1, button::downLeft},  {SDLK_KP_3, button::downRight},
-    {SDLK_RETURN, button::start},   {SDLK_KP_ENTER, button::start},
-    {SDLK_ESCAPE, button::select},
-    {SDLK_l, button::l},            {SDLK_r, button::r},
-    {SDLK_a, button::a},            {SDLK_SPACE, button::a},
-    {SDLK_b, button::b},            {SDLK_x, button::x},
-    {SDLK_y, button::y},
-    {SDLK_PLUS, button::volUp},     {SDLK_EQUALS, button::volUp},
-    {SDLK_KP_PLUS, button::volUp},
-    {SDLK_MINUS, button::volDown},  {SDLK_KP_MINUS, button::volDown},
-    {SDLK_TAB, button::stickClick},
-};
-
 SDL_Window* window = nullptr;
 SDL_Surface* shown = nullptr;       // the 16-bit screen the game draws on
 std::vector<Uint32> colourOf;       // 16-bit pixel to the canvas's pixel
-bool paced = true;
-// The frame clock: tick n falls at clockStart + n * 1000 / kFramesPerSecond
-// ms, exactly kFramesPerSecond ticks a second.
-Uint32 clockStart = 0;
-Uint32 ticksSinceStart = 0;
-
-void restartClock() {
-    clockStart = SDL_GetTicks();
-    ticksSinceStart = 0;
-}
-std::function<void()> flipHook;
-std::function<void(Uint32)> delayHook;
-void (*closeHandler)() = nullptr;
-bool closeRequested = false;
-
-std::deque<SDL_Event> pending;
-bool scriptHeld[button::count] = {};
-// Buttons pressed since the last flip read as down for one frame even when
-// released before the frame read them, so no tap is lost.
-bool pressedThisFrame[button::count] = {};
-
-struct Gamepad {
-    SDL_GameController* controller;
-    SDL_JoystickID id;
-    int stickDirection;
-};
-std::vector<Gamepad> gamepads;
-
 // Input the page scripts frame by frame (the browser tests use it).
 struct ScriptFrame {
     Uint32 held;
@@ -98,112 +41,6 @@ bool scriptRunning = false;
 int frameCount = 0;
 std::string keptSettings;
 void (*saveHandler)() = nullptr;
-
-bool keyboardHeld(int b) {
-    const Uint8* keys = SDL_GetKeyboardState(nullptr);
-    if (!keys) return false;
-    for (const KeyBinding& k : kKeys)
-        if (k.button == b && keys[SDL_GetScancodeFromKey(k.key)]) return true;
-    return false;
-}
-
-int stickOf(SDL_GameController* c) {
-    return stickButton(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX),
-                       SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTY));
-}
-
-bool gamepadHeld(int b) {
-    for (const Gamepad& g : gamepads) {
-        for (int j = 0; j < kGamepadButtonCount; ++j)
-            if (kGamepadButtons[j] == b &&
-                SDL_GameControllerGetButton(g.controller, static_cast<SDL_GameControllerButton>(j)))
-                return true;
-        if (stickOf(g.controller) == b) return true;
-    }
-    return false;
-}
-
-void queueButton(int b, bool down) {
-    if (b < 0 || b >= button::count) return;
-    if (down) pressedThisFrame[b] = true;
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
-    e.jbutton.which = 0;
-    e.jbutton.button = static_cast<Uint8>(b);
-    e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
-    pending.push_back(e);
-}
-
-Gamepad* gamepadById(SDL_JoystickID id) {
-    for (Gamepad& g : gamepads)
-        if (g.id == id) return &g;
-    return nullptr;
-}
-
-void addGamepad(int deviceIndex) {
-    if (!SDL_IsGameController(deviceIndex)) return;
-    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
-    if (!c) {
-        const char* name = SDL_GameControllerNameForIndex(deviceIndex);
-        std::fprintf(stderr, "pentavale: the gamepad \"%s\" cannot be used (%s); play on with the keyboard or another pad\n",
-                     name ? name : "?", SDL_GetError());
-        return;
-    }
-    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
-    if (gamepadById(id)) {
-        SDL_GameControllerClose(c);  // already open: one more reference dropped
-        return;
-    }
-    gamepads.push_back({c, id, -1});
-}
-
-void removeGamepad(SDL_JoystickID id) {
-    for (auto it = gamepads.begin(); it != gamepads.end(); ++it)
-        if (it->id == id) {
-            queueButton(it->stickDirection, false);
-            SDL_GameControllerClose(it->controller);
-            gamepads.erase(it);
-            return;
-        }
-}
-
-void translate(const SDL_Event& e) {
-    switch (e.type) {
-    case SDL_QUIT:
-        closeRequested = true;
-        break;
-    case SDL_KEYDOWN:
-    case SDL_KEYUP:
-        if (e.key.repeat) break;
-        for (const KeyBinding& k : kKeys)
-            if (k.key == e.key.keysym.sym) queueButton(k.button, e.type == SDL_KEYDOWN);
-        break;
-    case SDL_CONTROLLERDEVICEADDED:
-        addGamepad(e.cdevice.which);
-        break;
-    case SDL_CONTROLLERDEVICEREMOVED:
-        removeGamepad(e.cdevice.which);
-        break;
-    case SDL_CONTROLLERBUTTONDOWN:
-    case SDL_CONTROLLERBUTTONUP:
-        if (gamepadById(e.cbutton.which) && e.cbutton.button < kGamepadButtonCount)
-            queueButton(kGamepadButtons[e.cbutton.button], e.type == SDL_CONTROLLERBUTTONDOWN);
-        break;
-    case SDL_CONTROLLERAXISMOTION: {
-        Gamepad* g = gamepadById(e.caxis.which);
-        if (!g || e.caxis.axis > SDL_CONTROLLER_AXIS_LEFTY) break;
-        int now = stickOf(g->controller);
-        if (now == g->stickDirection) break;
-        queueButton(g->stickDirection, false);
-        queueButton(now, true);
-        g->stickDirection = now;
-        break;
-    }
-    default:
-        break;
-    }
-}
 
 // Copies the 16-bit screen to the canvas, each colour widened as SDL widens
 // it on the desktop.
@@ -247,7 +84,7 @@ void keepSettings() {
 void applyScriptFrame() {
     if (scriptFrames.empty()) {
         if (scriptRunning) {
-            std::fill(std::begin(scriptHeld), std::end(scriptHeld), false);
+            for (int b = 0; b < button::count; ++b) padScriptHold(b, false);
             scriptRunning = false;
         }
         return;
@@ -255,20 +92,11 @@ void applyScriptFrame() {
     ScriptFrame f = scriptFrames.front();
     scriptFrames.pop_front();
     scriptRunning = true;
-    for (int b = 0; b < button::count; ++b) scriptHeld[b] = (f.held >> b) & 1;
-    for (int b : f.presses) queueButton(b, true);
+    for (int b = 0; b < button::count; ++b) padScriptHold(b, (f.held >> b) & 1);
+    for (int b : f.presses) padScriptPress(b);
 }
 
 }  // namespace
-
-struct Pad {
-    int index;
-};
-
-namespace {
-Pad theKeyboardPad{0};
-bool padIsOpen = false;
-}
 
 // The page's hooks into the running game.
 extern "C" {
@@ -300,7 +128,7 @@ SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags) 
     window = SDL_CreateWindow("Pentavale", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height, 0);
     if (!window) return nullptr;
     shown = SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565);
-    restartClock();
+    core::restartClock();
     return shown;
 }
 
@@ -308,50 +136,17 @@ int platformFlip(SDL_Surface* surface) {
     if (surface == shown) present();
     ++frameCount;
     if (frameCount % kSettingsCheckFrames == 0) keepSettings();
-    // Always hand the page back to the browser for a moment, so it can paint
-    // and deliver input; then wait for the next tick of the clock.
-    Uint32 wait = 0;
-    if (paced) {
-        // After a long stall the clock restarts rather than rushing frames.
-        const Uint32 now = SDL_GetTicks();
-        ++ticksSinceStart;
-        const Uint32 nextTick = clockStart + Uint32(Uint64(ticksSinceStart) * 1000 / kFramesPerSecond);
-        if (static_cast<Sint32>(nextTick - now) > 0)
-            wait = nextTick - now;
-        else if (static_cast<Sint32>(now - nextTick) > 4 * 1000 / kFramesPerSecond)
-            restartClock();
-    }
-    emscripten_sleep(wait);
-    std::fill(std::begin(pressedThisFrame), std::end(pressedThisFrame), false);
+    // The page always goes back to the browser for a moment, so it can paint
+    // and deliver input, until the clock's next tick.
+    core::endFrame();
     applyScriptFrame();
-    if (flipHook) flipHook();
     return 0;
-}
-
-void platformDelay(Uint32 ms) {
-    if (delayHook)
-        delayHook(ms);
-    else
-        emscripten_sleep(ms);
-    restartClock();
 }
 
 int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return -1;
     return Mix_OpenAudio(frequency, format, channels, std::max(chunkSize, kMinAudioChunk));
 }
-
-int platformPollEvent(SDL_Event* event) {
-    SDL_Event raw;
-    while (pending.empty() && SDL_PollEvent(&raw)) translate(raw);
-    if (closeRequested && closeHandler) closeHandler();
-    if (pending.empty()) return 0;
-    if (event) *event = pending.front();
-    pending.pop_front();
-    return 1;
-}
-
-void platformSetCloseHandler(void (*handler)()) { closeHandler = handler; }
 
 // A tab can be closed, or hidden and then discarded, with no shutdown: the
 // game saves when the page is hidden or left, and the saved file goes
@@ -386,41 +181,20 @@ void platformHandBack() {
     });
 }
 
-Pad* padOpen(int index) {
-    if (index != 0) return nullptr;
-    for (int i = 0; i < SDL_NumJoysticks(); ++i) addGamepad(i);
-    padIsOpen = true;
-    return &theKeyboardPad;
+namespace backend {
+
+bool translateNext() {
+    SDL_Event e;
+    if (!SDL_PollEvent(&e)) return false;
+    if (e.type == SDL_QUIT) core::requestClose();
+    else sdl2input::translate(e);
+    return true;
 }
 
-bool padOpened(int index) { return index == 0 && padIsOpen; }
+bool keyHeld(int key) { return sdl2input::keyHeld(key); }
+bool gamepadHeld(int b) { return sdl2input::gamepadHeld(b); }
+void sleep(Uint32 ms) { emscripten_sleep(ms); }
+void openPads() { sdl2input::openPads(); }
+void closePads() { sdl2input::closePads(); }
 
-void padClose(Pad* pad) {
-    if (pad != &theKeyboardPad || !padIsOpen) return;
-    for (Gamepad& g : gamepads) SDL_GameControllerClose(g.controller);
-    gamepads.clear();
-    padIsOpen = false;
-}
-
-int padGetButton(Pad* pad, int b) {
-    if (!pad || b < 0 || b >= button::count) return 0;
-    return scriptHeld[b] || pressedThisFrame[b] || keyboardHeld(b) || gamepadHeld(b);
-}
-
-void platformSetPaced(bool p) { paced = p; }
-void platformSetFlipHook(std::function<void()> hook) { flipHook = std::move(hook); }
-void platformSetDelayHook(std::function<void(Uint32)> hook) { delayHook = std::move(hook); }
-
-void padScriptPress(int b) { queueButton(b, true); }
-
-void padScriptHold(int b, bool held) {
-    if (b >= 0 && b < button::count) scriptHeld[b] = held;
-}
-
-void padScriptReset() {
-    pending.clear();
-    scriptFrames.clear();
-    std::fill(std::begin(scriptHeld), std::end(scriptHeld), false);
-    std::fill(std::begin(pressedThisFrame), std::end(pressedThisFrame), false);
-    closeRequested = false;
-}
+}  // namespace backend

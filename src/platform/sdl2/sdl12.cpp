@@ -1,4 +1,4 @@
-// The SDL 1.2 calls the game makes that SDL2 lacks or means otherwise.
+// The SDL 1.2 calls the game makes that SDL2 lacks or means otherwise, for the SDL2 builds.
 #include <SDL.h>
 
 #undef SDL_SetColorKey

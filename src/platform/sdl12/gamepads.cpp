@@ -7,7 +7,7 @@
 // all, because SDL2 makes controller events only once its game-controller
 // subsystem is initialised, which sdl12-compat never does. So SDL2 is reached
 // directly, through the library already loaded in the process.
-#include "platform/gamepads.h"
+#include "platform/sdl12/gamepads.h"
 
 #include <SDL.h>
 
@@ -19,7 +19,7 @@
 
 #include "platform/pad_layout.h"
 #include "platform/platform.h"
-#include "platform/sdl2.h"
+#include "platform/sdl12/sdl2.h"
 
 namespace {
 

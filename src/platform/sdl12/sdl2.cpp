@@ -1,6 +1,6 @@
 // SDL2's functions, looked up in the library sdl12-compat already loaded.
 // They are looked up by hand because SDL 1.2 exports the same names.
-#include "platform/sdl2.h"
+#include "platform/sdl12/sdl2.h"
 
 #include <dlfcn.h>
 

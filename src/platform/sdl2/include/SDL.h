@@ -1,5 +1,5 @@
-// The browser build's SDL: SDL2, plus the few SDL 1.2 names the game uses,
-// with the meaning they have on the desktop.
+// The SDL2 builds' SDL (handhelds, desktops, the browser): SDL2, plus the few SDL 1.2
+// names the game uses, with the meaning they have in SDL 1.2.
 #pragma once
 
 #include <SDL2/SDL.h>

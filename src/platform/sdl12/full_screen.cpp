@@ -2,13 +2,14 @@
 // full screen. Without one (a bare X server, a kiosk), nobody would answer
 // that request and SDL would draw for a screen-sized window that never grew;
 // there the window itself is moved and sized to cover the screen instead.
-#include "platform/full_screen.h"
+#include "platform/sdl12/full_screen.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <dlfcn.h>
 
-#include "platform/sdl2.h"
+#include "platform/sdl12/sdl2.h"
+#include "platform/x11_window_manager.h"
 
 namespace {
 
@@ -52,46 +53,11 @@ void wholeFactorScaling(void* w) {
 }
 
 #if defined(SDL_VIDEO_DRIVER_X11)
-bool badWindow = false;
-int noteBadWindow(Display*, XErrorEvent*) {
-    badWindow = true;
-    return 0;
-}
-
-// The window `property` names on `on`, or 0.
-Window windowProperty(Display* display, Window on, Atom property) {
-    Atom type = None;
-    int format = 0;
-    unsigned long items = 0, after = 0;
-    unsigned char* data = nullptr;
-    Window found = 0;
-    if (XGetWindowProperty(display, on, property, 0, 1, False, XA_WINDOW, &type, &format, &items,
-                           &after, &data) == Success &&
-        type == XA_WINDOW && format == 32 && items == 1 && data)
-        found = *reinterpret_cast<Window*>(data);
-    if (data) XFree(data);
-    return found;
-}
-
-// A window manager that follows the freedesktop rules names its own window
-// on the root window, and that window names itself. A window manager that
-// has gone away may leave the name of a window that no longer exists.
 bool windowManagerRunning() {
     SDL_SysWMinfo info;
     SDL_VERSION(&info.version);
     if (SDL_GetWMInfo(&info) <= 0 || info.subsystem != SDL_SYSWM_X11) return true;
-    Display* display = info.info.x11.display;
-    Atom check = XInternAtom(display, "_NET_SUPPORTING_WM_CHECK", True);
-    if (check == None) return false;
-    Window wm = windowProperty(display, DefaultRootWindow(display), check);
-    if (!wm) return false;
-    XSync(display, False);
-    badWindow = false;
-    int (*previous)(Display*, XErrorEvent*) = XSetErrorHandler(noteBadWindow);
-    Window self = windowProperty(display, wm, check);
-    XSync(display, False);
-    XSetErrorHandler(previous);
-    return !badWindow && self == wm;
+    return x11WindowManagerRunning(info.info.x11.display);
 }
 #else
 bool windowManagerRunning() { return true; }

@@ -1,0 +1,180 @@
+// The platform's shared part: keys, the pad's event queue, the scripted pad,
+// the frame clock and the test seams, the same on every back end.
+#include "platform/core.h"
+
+#include <algorithm>
+#include <cstring>
+#include <deque>
+#include <iterator>
+
+// SDL 1.2 and SDL2 name the keypad's digits differently.
+#if SDL_MAJOR_VERSION >= 2
+#define PV_KEYPAD(n) SDLK_KP_##n
+#else
+#define PV_KEYPAD(n) SDLK_KP##n
+#endif
+
+namespace core {
+
+const KeyBinding kKeys[] = {
+    {SDLK_UP, button::up},               {PV_KEYPAD(8), button::up},
+    {SDLK_LEFT, button::left},           {PV_KEYPAD(4), button::left},
+    {SDLK_DOWN, button::down},           {PV_KEYPAD(2), button::down},
+    {SDLK_RIGHT, button::right},         {PV_KEYPAD(6), button::right},
+    {PV_KEYPAD(7), button::upLeft},      {PV_KEYPAD(9), button::upRight},
+    {PV_KEYPAD(1), button::downLeft},    {PV_KEYPAD(3), button::downRight},
+    {SDLK_RETURN, button::start},        {SDLK_KP_ENTER, button::start},
+    {SDLK_ESCAPE, button::select},
+    {SDLK_l, button::l},                 {SDLK_r, button::r},
+    {SDLK_a, button::a},                 {SDLK_SPACE, button::a},
+    {SDLK_b, button::b},                 {SDLK_x, button::x},
+    {SDLK_y, button::y},
+    {SDLK_PLUS, button::volUp},          {SDLK_EQUALS, button::volUp},
+    {SDLK_KP_PLUS, button::volUp},
+    {SDLK_MINUS, button::volDown},       {SDLK_KP_MINUS, button::volDown},
+    {SDLK_TAB, button::stickClick},
+};
+const std::size_t kKeyCount = std::size(kKeys);
+
+}  // namespace core
+
+namespace {
+
+bool paced = true;
+// The frame clock: tick n falls at clockStart + n * 1000 / kFramesPerSecond
+// ms, exactly kFramesPerSecond ticks a second.
+Uint32 clockStart = 0;
+Uint32 ticksSinceStart = 0;
+
+std::function<void()> flipHook;
+std::function<void(Uint32)> delayHook;
+void (*closeHandler)() = nullptr;
+bool closeRequested = false;
+
+std::deque<SDL_Event> pending;  // pad events not yet handed out
+bool scriptHeld[button::count] = {};
+// Buttons pressed since the last frame: they read as down for one frame even
+// when released before the frame read them, so no tap is lost.
+bool pressedThisFrame[button::count] = {};
+
+bool keyboardHeld(int b) {
+    for (const core::KeyBinding& k : core::kKeys)
+        if (k.button == b && backend::keyHeld(k.key)) return true;
+    return false;
+}
+
+}  // namespace
+
+struct Pad {
+    int index;
+};
+
+namespace {
+Pad theKeyboardPad{0};
+bool padIsOpen = false;
+}  // namespace
+
+namespace core {
+
+void key(int key, bool down) {
+    for (const KeyBinding& k : kKeys)
+        if (k.key == key) button(k.button, down);
+}
+
+void button(int b, bool down) {
+    if (b < 0 || b >= button::count) return;
+    if (down) pressedThisFrame[b] = true;
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = down ? SDL_JOYBUTTONDOWN : SDL_JOYBUTTONUP;
+    e.jbutton.type = e.type;
+    e.jbutton.which = 0;
+    e.jbutton.button = static_cast<Uint8>(b);
+    e.jbutton.state = down ? SDL_PRESSED : SDL_RELEASED;
+    pending.push_back(e);
+}
+
+void requestClose() { closeRequested = true; }
+
+void restartClock() {
+    clockStart = SDL_GetTicks();
+    ticksSinceStart = 0;
+}
+
+void endFrame() {
+    Uint32 wait = 0;
+    if (paced) {
+        // Wait for the next tick of a fixed clock; after a long stall the
+        // clock restarts rather than rushing frames to catch up.
+        const Uint32 now = SDL_GetTicks();
+        ++ticksSinceStart;
+        const Uint32 nextTick = clockStart + Uint32(Uint64(ticksSinceStart) * 1000 / kFramesPerSecond);
+        if (static_cast<Sint32>(nextTick - now) > 0)
+            wait = nextTick - now;
+        else if (static_cast<Sint32>(now - nextTick) > 4 * 1000 / kFramesPerSecond)
+            restartClock();
+    }
+    backend::sleep(wait);
+    std::fill(std::begin(pressedThisFrame), std::end(pressedThisFrame), false);
+    if (flipHook) flipHook();
+}
+
+}  // namespace core
+
+void platformDelay(Uint32 ms) {
+    if (delayHook)
+        delayHook(ms);
+    else
+        backend::sleep(ms);
+    core::restartClock();
+}
+
+int platformPollEvent(SDL_Event* event) {
+    while (pending.empty() && backend::translateNext()) {
+    }
+    if (closeRequested && closeHandler) closeHandler();
+    if (pending.empty()) return 0;
+    if (event) *event = pending.front();
+    pending.pop_front();
+    return 1;
+}
+
+void platformSetCloseHandler(void (*handler)()) { closeHandler = handler; }
+
+Pad* padOpen(int index) {
+    if (index != 0) return nullptr;
+    // The keyboard is always there; every gamepad, now or later, joins it.
+    backend::openPads();
+    padIsOpen = true;
+    return &theKeyboardPad;
+}
+
+bool padOpened(int index) { return index == 0 && padIsOpen; }
+
+void padClose(Pad* pad) {
+    if (pad != &theKeyboardPad || !padIsOpen) return;
+    backend::closePads();
+    padIsOpen = false;
+}
+
+int padGetButton(Pad* pad, int b) {
+    if (!pad || b < 0 || b >= button::count) return 0;
+    return scriptHeld[b] || pressedThisFrame[b] || keyboardHeld(b) || backend::gamepadHeld(b);
+}
+
+void platformSetPaced(bool p) { paced = p; }
+void platformSetFlipHook(std::function<void()> hook) { flipHook = std::move(hook); }
+void platformSetDelayHook(std::function<void(Uint32)> hook) { delayHook = std::move(hook); }
+
+void padScriptPress(int b) { core::button(b, true); }
+
+void padScriptHold(int b, bool held) {
+    if (b >= 0 && b < button::count) scriptHeld[b] = held;
+}
+
+void padScriptReset() {
+    pending.clear();
+    std::fill(std::begin(scriptHeld), std::end(scriptHeld), false);
+    std::fill(std::begin(pressedThisFrame), std::end(pressedThisFrame), false);
+    closeRequested = false;
+}

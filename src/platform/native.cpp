@@ -1,0 +1,52 @@
+// What the native back ends (SDL 1.2 and SDL2 on Linux) share: the audio
+// device with ALSA kept quiet while it starts, the settings saved by the
+// shutdown alone, and the hand-back to the console's menu.
+#include <SDL_mixer.h>
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include "platform/platform.h"
+
+namespace {
+
+// A desktop sound server underruns with the handheld's 64-sample chunks.
+constexpr int kMinAudioChunk = 512;
+
+using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// ALSA writes every fault it meets while SDL looks for a sound device (no
+// card, no default device) straight to standard error. Those are kept quiet
+// while the audio starts; the game says once what came of it.
+void quietAlsa(bool quiet) {
+    // SDL opens the same library by the same name, so the handler is shared.
+    static void* alsa = dlopen("libasound.so.2", RTLD_NOW);
+    if (!alsa) return;
+    using SetHandler = int (*)(AlsaErrorHandler);
+    if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
+        set(quiet ? ignoreAlsaError : nullptr);
+}
+
+}  // namespace
+
+int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize) {
+    quietAlsa(true);
+    int result = SDL_InitSubSystem(SDL_INIT_AUDIO);
+    if (result == 0) result = Mix_OpenAudio(frequency, format, channels, std::max(chunkSize, kMinAudioChunk));
+    quietAlsa(false);
+    return result;
+}
+
+// The game always ends through its shutdown, which saves the settings: a
+// SIGTERM or SIGINT (a handheld's exit hotkey) arrives as a window close.
+void platformSetSaveHandler(void (*)()) {}
+
+void platformHandBack() {
+    sync();
+    if (chdir("/usr/gp2x") != 0) {
+        // No console menu here: the program simply ends.
+    }
+    execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", static_cast<char*>(nullptr));
+}

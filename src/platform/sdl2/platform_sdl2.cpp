@@ -1,0 +1,166 @@
+// The SDL2 back end, for Linux handhelds and desktops: keyboard and game
+// controllers as joystick 0, and the 320x240 picture scaled by the largest
+// whole factor that fits and centred on black (full screen on a handheld's
+// panel, a window on a desktop, with full screen on F11).
+#include "platform/platform.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "platform/core.h"
+#include "platform/sdl2/input.h"
+#include "platform/whole_scale.h"
+
+#if PV_X11
+#include <SDL2/SDL_syswm.h>
+
+#include "platform/x11_window_manager.h"
+#endif
+
+namespace {
+
+SDL_Window* window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* picture = nullptr;  // the screen, uploaded as it is: 16-bit RGB565
+SDL_Surface* shown = nullptr;    // the 16-bit screen the game draws on
+
+// Desktops have windows; a handheld's driver (KMS/DRM, a vendor's) has only
+// its panel, which the game fills.
+bool desktop() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    for (const char* d : {"x11", "wayland", "windows", "cocoa", "dummy", "offscreen"})
+        if (std::strcmp(driver, d) == 0) return true;
+    return false;
+}
+
+// A window the largest whole multiple of the picture that fits the desktop,
+// with room for the window frame and the desktop's panels.
+int windowScale(int width, int height) {
+    SDL_DisplayMode mode;
+    if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0) return 1;
+    return std::max(1, std::min(mode.w * 9 / 10 / width, mode.h * 9 / 10 / height));
+}
+
+void present() {
+    SDL_UpdateTexture(picture, nullptr, shown->pixels, shown->pitch);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    const PictureRect r = wholeScale(w, h, shown->w, shown->h);
+    const SDL_Rect to{r.x, r.y, r.w, r.h};
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, picture, nullptr, &to);
+    SDL_RenderPresent(renderer);
+}
+
+// Without a window manager nobody answers a request for full screen: there
+// the window itself covers the screen instead, and goes back after.
+bool windowManagerRunning() {
+#if PV_X11
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (SDL_GetWindowWMInfo(window, &info) && info.subsystem == SDL_SYSWM_X11)
+        return x11WindowManagerRunning(info.info.x11.display);
+#endif
+    return true;
+}
+
+bool covering = false;  // the window covers the screen in place of full screen
+SDL_Rect windowed;      // where it was before
+
+void toggleFullScreen() {
+    if (!window || !desktop()) return;
+    if (covering) {
+        SDL_SetWindowSize(window, windowed.w, windowed.h);
+        SDL_SetWindowPosition(window, windowed.x, windowed.y);
+        covering = false;
+        return;
+    }
+    const bool full = SDL_GetWindowFlags(window) & SDL_WINDOW_FULLSCREEN;
+    SDL_Rect screen;
+    if (!full && !windowManagerRunning() &&
+        SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window), &screen) == 0) {
+        SDL_GetWindowPosition(window, &windowed.x, &windowed.y);
+        SDL_GetWindowSize(window, &windowed.w, &windowed.h);
+        SDL_SetWindowPosition(window, screen.x, screen.y);
+        SDL_SetWindowSize(window, screen.w, screen.h);
+        covering = true;
+        return;
+    }
+    SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+}  // namespace
+
+int platformInit(Uint32 flags) {
+    // Sharp pixels when the picture is scaled up; pads heard while the window
+    // is in the background; face buttons by position on every make of pad.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+    return SDL_Init(flags | ((flags & SDL_INIT_JOYSTICK) ? SDL_INIT_GAMECONTROLLER : 0));
+}
+
+SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags) {
+    (void)flags;  // always a software surface, as the game asks
+    if (bpp != 16) {
+        SDL_SetError("the screen is 16 bits a pixel only");
+        return nullptr;
+    }
+    const int scale = desktop() ? windowScale(width, height) : 1;
+    const Uint32 windowFlags = desktop() ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window = SDL_CreateWindow("Pentavale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
+                              height * scale, windowFlags);
+    if (!window) return nullptr;
+    renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer)
+        picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (picture) shown = SDL_CreateRGBSurfaceWithFormat(0, width, height, 16, SDL_PIXELFORMAT_RGB565);
+    if (!shown) {
+        if (picture) SDL_DestroyTexture(picture);
+        if (renderer) SDL_DestroyRenderer(renderer);
+        SDL_DestroyWindow(window);
+        picture = nullptr;
+        renderer = nullptr;
+        window = nullptr;
+        return nullptr;
+    }
+    core::restartClock();
+    return shown;
+}
+
+int platformFlip(SDL_Surface* surface) {
+    if (surface && surface == shown) present();
+    core::endFrame();
+    return 0;
+}
+
+namespace backend {
+
+bool translateNext() {
+    SDL_Event e;
+    if (!SDL_PollEvent(&e)) return false;
+    if (e.type == SDL_QUIT) {
+        core::requestClose();
+    } else if (e.type == SDL_KEYDOWN && !e.key.repeat &&
+               (e.key.keysym.sym == SDLK_F11 ||
+                (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
+        toggleFullScreen();
+    } else {
+        sdl2input::translate(e);
+    }
+    return true;
+}
+
+bool keyHeld(int key) { return sdl2input::keyHeld(key); }
+bool gamepadHeld(int b) { return sdl2input::gamepadHeld(b); }
+
+void sleep(Uint32 ms) {
+    if (ms > 0) SDL_Delay(ms);
+}
+
+void openPads() { sdl2input::openPads(); }
+void closePads() { sdl2input::closePads(); }
+
+}  // namespace backend

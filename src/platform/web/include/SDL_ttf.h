@@ -1,5 +1,0 @@
-// The browser build's SDL_ttf: the SDL2 library of that name.
-#pragma once
-
-#include "SDL.h"
-#include <SDL2/SDL_ttf.h>
