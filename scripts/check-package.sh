@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package and checks it: unpacked into a scratch root, the
-# menu entry's command starts the game headless with a fresh home, SIGTERM
-# ends it cleanly, the settings land in the player's folder and nothing in
-# the data folder; the desktop entry, the metainfo and the package pass
-# their validators and lintian.
+# Builds the Debian package and checks it: apt's plan for it on an empty
+# system installs the very libraries the game was built and tested with;
+# unpacked into a scratch root, the menu entry's command starts the game
+# headless with a fresh home, SIGTERM ends it cleanly, the settings land in
+# the player's folder and nothing in the data folder; the desktop entry, the
+# metainfo and the package pass their validators and lintian.
 # Usage: check-package.sh [BUILD_DIR]   (default build-package)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -16,6 +17,29 @@ trap 'rm -rf "$scratch"' EXIT
 out=$scratch/run
 root=$scratch/root
 dpkg-deb -x "$deb" "$root"
+
+# What `apt install ./pentavale_*.deb` does on a fresh Debian: apt's plan on
+# an empty package state, from this machine's package lists; simulated, so
+# nothing is written and no root is needed.
+: >"$scratch/status"
+apt-get -s -q -o Dir::State::status="$scratch/status" -o Dir::Cache::pkgcache= \
+  -o Dir::Cache::srcpkgcache= -o Debug::NoLocking=1 install "$(realpath "$deb")" >"$out.stdout" 2>"$out.stderr" ||
+  fail "apt cannot install the package on an empty system (no package lists? apt-get update)"
+plan=$(awk '$1 == "Inst" {print $2}' "$out.stdout")
+! grep -qx libsdl1.2debian <<<"$plan" || fail "a fresh install gets classic SDL 1.2 (libsdl1.2debian)"
+# Each library the program links, and the SDL2 that sdl12-compat loads, comes
+# from the package that provides it here, where the game is built and tested.
+unpacked=$root/usr/games/pentavale
+for lib in $(readelf -d "$unpacked" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p') libSDL2-2.0.so.0; do
+  path=$(ldd "$unpacked" | awk -v lib="$lib" '$1 == lib {print $3}')
+  [ -n "$path" ] || fail "$lib, which the game uses, is not found here"
+  owner=
+  for p in "$path" "/usr$path" "${path#/usr}"; do
+    owner=$(dpkg -S "$p" 2>/dev/null) && break
+  done
+  [ -n "$owner" ] || fail "$lib ($path) belongs to no Debian package here"
+  grep -qx "${owner%%:*}" <<<"$plan" || fail "a fresh install does not get ${owner%%:*}, whose $lib the game uses"
+done
 
 # The menu entry and the software centre's description.
 desktop=$(ls "$root"/usr/share/applications/*.desktop)
