@@ -4,7 +4,8 @@
 # unpacked into a scratch root, the menu entry's command starts the game
 # headless with a fresh home, SIGTERM ends it cleanly, the settings land in
 # the player's folder and nothing in the data folder; the desktop entry, the
-# metainfo and the package pass their validators and lintian.
+# unpacked tree's AppStream data and the package pass their validators and
+# lintian.
 # Usage: check-package.sh [BUILD_DIR]   (default build-package)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -41,11 +42,11 @@ for lib in $(readelf -d "$unpacked" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p') li
   grep -qx "${owner%%:*}" <<<"$plan" || fail "a fresh install does not get ${owner%%:*}, whose $lib the game uses"
 done
 
-# The menu entry and the software centre's description.
+# The menu entry and the software centre's description, checked in the tree
+# as installed (the metainfo must name the installed desktop file).
 desktop=$(ls "$root"/usr/share/applications/*.desktop)
 desktop-file-validate "$desktop" || fail "desktop-file-validate: $desktop"
-appstreamcli validate --no-net "$root"/usr/share/metainfo/*.metainfo.xml >"$out.stdout" ||
-  fail "appstreamcli validate"
+appstreamcli validate-tree --no-net "$root" >"$out.stdout" || fail "appstreamcli validate-tree"
 for size in 16 32 48 64 128 256; do
   [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/pentavale.png" ] || fail "no ${size}x${size} icon"
 done
