@@ -74,4 +74,4 @@ done
 
 # No error and no warning (the README lists the informational notes kept).
 lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
-echo "ok: $(basename "$deb"), $(du -k "$deb" | cut -f1) KiB, depends on: $(dpkg-deb -f "$deb" Depends)"
+echo "ok: $(basename "$deb"), $(stat -c %s "$deb" | awk '{printf "%.1f MB", $1 / 1e6}'), depends on: $(dpkg-deb -f "$deb" Depends)"
