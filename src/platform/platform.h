@@ -23,6 +23,9 @@ int platformInit(Uint32 flags);
 // whole factor that fits the desktop. Null on failure.
 SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags);
 
+// Releases what the platform opened for the screen, then SDL_Quit.
+void platformQuit();
+
 // Shows the frame, then waits for the next tick of the frame clock.
 int platformFlip(SDL_Surface* surface);
 

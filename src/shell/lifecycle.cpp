@@ -130,7 +130,7 @@ void shutDown() {
         joystick = nullptr;
     }
     screen = nullptr;
-    SDL_Quit();
+    platformQuit();
     opened = Opened::nothing;
 }
 

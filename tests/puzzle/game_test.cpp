@@ -341,7 +341,7 @@ TEST_F(GameTest, KeyTappedBetweenTwoFramesMovesOneCell) {
     h.onFrame([&](int frame) {
         cells.push_back({hand.getX(), hand.getY()});
         if (frame != 2) return;
-        for (Uint8 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        for (Uint32 type : {Uint32(SDL_KEYDOWN), Uint32(SDL_KEYUP)}) {
             SDL_Event e{};
             e.type = type;
             e.key.type = type;

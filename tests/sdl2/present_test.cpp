@@ -32,6 +32,10 @@ void drawPattern(SDL_Surface* s) {
     SDL_UnlockSurface(s);
 }
 
+// A colour at the screen's own precision: renderers widen the 16-bit
+// colours to 24 bits each their own way, a step apart at most.
+Uint32 rgb565(Uint32 rgb) { return ((rgb >> 8) & 0xF800) | ((rgb >> 5) & 0x07E0) | ((rgb >> 3) & 0x001F); }
+
 TEST(Sdl2Present, WholeFactorCentredOnBlackAtEachPanelSize) {
     struct Case {
         int w, h;
@@ -82,8 +86,8 @@ TEST(Sdl2Present, WholeFactorCentredOnBlackAtEachPanelSize) {
                     SDL_GetRGB(p, screen->format, &red, &green, &blue);
                     want = (Uint32(red) << 16) | (Uint32(green) << 8) | blue;
                 }
-                if ((shown[static_cast<size_t>(y) * c.w + x] & 0xFFFFFF) != want && wrong++ == 0)
-                    ADD_FAILURE() << "first wrong pixel at (" << x << "," << y << ")";
+                if (rgb565(shown[static_cast<size_t>(y) * c.w + x]) != rgb565(want) && wrong++ == 0)
+                    ADD_FAILURE() << "first wrong pixel at (" << x << "," << y << "): " << std::hex << shown[static_cast<size_t>(y) * c.w + x] << " for " << want;
             }
         EXPECT_EQ(wrong, 0);
     }

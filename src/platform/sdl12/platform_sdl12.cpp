@@ -46,6 +46,8 @@ SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags) 
     return s;
 }
 
+void platformQuit() { SDL_Quit(); }
+
 int platformFlip(SDL_Surface* surface) {
     const int result = SDL_Flip(surface);
     core::endFrame();

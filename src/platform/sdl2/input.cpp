@@ -2,6 +2,7 @@
 // controller SDL knows, by the shared pad layout.
 #include "platform/sdl2/input.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -19,6 +20,8 @@ struct Gamepad {
     int stickDirection;  // the direction the stick holds, or -1
 };
 std::vector<Gamepad> gamepads;
+// Joysticks that cannot be used as pads, each said once while plugged in.
+std::vector<SDL_JoystickID> refused;
 
 int stickOf(SDL_GameController* c) {
     return stickButton(SDL_GameControllerGetAxis(c, SDL_CONTROLLER_AXIS_LEFTX),
@@ -31,21 +34,19 @@ Gamepad* gamepadById(SDL_JoystickID id) {
     return nullptr;
 }
 
-// A controller that cannot be opened is said; the keyboard and the other
-// pads go on.
+// A joystick that cannot be used as a pad is said once; the keyboard and
+// the other pads go on.
 void addGamepad(int deviceIndex) {
-    if (!SDL_IsGameController(deviceIndex)) return;
-    SDL_GameController* c = SDL_GameControllerOpen(deviceIndex);
+    const SDL_JoystickID id = SDL_JoystickGetDeviceInstanceID(deviceIndex);
+    if (gamepadById(id) || std::find(refused.begin(), refused.end(), id) != refused.end()) return;
+    const bool known = SDL_IsGameController(deviceIndex);
+    SDL_GameController* c = known ? SDL_GameControllerOpen(deviceIndex) : nullptr;
     if (!c) {
-        const char* name = SDL_GameControllerNameForIndex(deviceIndex);
+        const char* name = SDL_JoystickNameForIndex(deviceIndex);
         std::fprintf(stderr,
                      "pentavale: the gamepad \"%s\" cannot be used (%s); play on with the keyboard or another pad\n",
-                     name ? name : "?", SDL_GetError());
-        return;
-    }
-    SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(c));
-    if (gamepadById(id)) {
-        SDL_GameControllerClose(c);  // already open: one more reference dropped
+                     name ? name : "?", known ? SDL_GetError() : "SDL knows no button layout for it");
+        refused.push_back(id);
         return;
     }
     gamepads.push_back({c, id, -1});
@@ -76,6 +77,7 @@ void openPads() {
 void closePads() {
     for (Gamepad& g : gamepads) SDL_GameControllerClose(g.controller);
     gamepads.clear();
+    refused.clear();
 }
 
 bool translate(const SDL_Event& e) {
@@ -84,8 +86,14 @@ bool translate(const SDL_Event& e) {
     case SDL_KEYUP:
         if (!e.key.repeat) core::key(e.key.keysym.sym, e.type == SDL_KEYDOWN);
         return true;
+    case SDL_JOYDEVICEADDED:
+        addGamepad(e.jdevice.which);
+        return true;
     case SDL_CONTROLLERDEVICEADDED:
         addGamepad(e.cdevice.which);
+        return true;
+    case SDL_JOYDEVICEREMOVED:
+        refused.erase(std::remove(refused.begin(), refused.end(), e.jdevice.which), refused.end());
         return true;
     case SDL_CONTROLLERDEVICEREMOVED:
         removeGamepad(e.cdevice.which);
@@ -95,18 +103,21 @@ bool translate(const SDL_Event& e) {
         if (gamepadById(e.cbutton.which) && e.cbutton.button < kGamepadButtonCount)
             core::button(kGamepadButtons[e.cbutton.button], e.type == SDL_CONTROLLERBUTTONDOWN);
         return true;
-    case SDL_CONTROLLERAXISMOTION: {
-        Gamepad* g = gamepadById(e.caxis.which);
-        if (!g || e.caxis.axis > SDL_CONTROLLER_AXIS_LEFTY) return true;
-        const int now = stickOf(g->controller);
-        if (now == g->stickDirection) return true;
-        core::button(g->stickDirection, false);
-        core::button(now, true);
-        g->stickDirection = now;
+    case SDL_CONTROLLERAXISMOTION:
+        // The stick is read once the events so far are in (settleSticks).
         return true;
-    }
     default:
         return false;
+    }
+}
+
+void settleSticks() {
+    for (Gamepad& g : gamepads) {
+        const int now = stickOf(g.controller);
+        if (now == g.stickDirection) continue;
+        core::button(g.stickDirection, false);
+        core::button(now, true);
+        g.stickDirection = now;
     }
 }
 

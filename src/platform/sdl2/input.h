@@ -7,14 +7,19 @@
 
 namespace sdl2input {
 
-// Opens every game controller present; later ones arrive as events.
+// Opens every pad present; later ones arrive as events. A joystick that
+// cannot be used as a pad is said once on standard error.
 void openPads();
 void closePads();
 
 // Turns an SDL2 event into pad events: a key going down or up (not its
-// repeats), a controller plugged in or pulled out, its buttons and its left
-// stick. False for any other event.
+// repeats), a pad plugged in or pulled out, its buttons. False for any other
+// event.
 bool translate(const SDL_Event& e);
+
+// Reports where the pads' left sticks point now, once every event so far is
+// in, so a stick pushed to a diagonal never passes through one of its sides.
+void settleSticks();
 
 // The key (an SDL2 key code) is held now.
 bool keyHeld(int key);

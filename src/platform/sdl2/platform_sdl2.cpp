@@ -35,8 +35,11 @@ bool desktop() {
 }
 
 // A window the largest whole multiple of the picture that fits the desktop,
-// with room for the window frame and the desktop's panels.
+// with room for the window frame and the desktop's panels; the picture's
+// own size where nobody sees it (SDL's headless drivers).
 int windowScale(int width, int height) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) return 1;
     SDL_DisplayMode mode;
     if (SDL_GetDesktopDisplayMode(0, &mode) != 0 || mode.w <= 0 || mode.h <= 0) return 1;
     return std::max(1, std::min(mode.w * 9 / 10 / width, mode.h * 9 / 10 / height));
@@ -130,6 +133,19 @@ SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags) 
     return shown;
 }
 
+// SDL_Quit closes the window but not its renderer or the picture's texture.
+void platformQuit() {
+    if (picture) SDL_DestroyTexture(picture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (window) SDL_DestroyWindow(window);
+    picture = nullptr;
+    renderer = nullptr;
+    window = nullptr;
+    shown = nullptr;  // freed by the game as its screen
+    covering = false;
+    SDL_Quit();
+}
+
 int platformFlip(SDL_Surface* surface) {
     if (surface && surface == shown) present();
     core::endFrame();
@@ -140,7 +156,10 @@ namespace backend {
 
 bool translateNext() {
     SDL_Event e;
-    if (!SDL_PollEvent(&e)) return false;
+    if (!SDL_PollEvent(&e)) {
+        sdl2input::settleSticks();
+        return false;
+    }
     if (e.type == SDL_QUIT) {
         core::requestClose();
     } else if (e.type == SDL_KEYDOWN && !e.key.repeat &&

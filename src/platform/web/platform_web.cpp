@@ -132,6 +132,13 @@ SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags) 
     return shown;
 }
 
+void platformQuit() {
+    shown = nullptr;  // freed by the game as its screen
+    if (window) SDL_DestroyWindow(window);
+    window = nullptr;
+    SDL_Quit();
+}
+
 int platformFlip(SDL_Surface* surface) {
     if (surface == shown) present();
     ++frameCount;
@@ -185,7 +192,10 @@ namespace backend {
 
 bool translateNext() {
     SDL_Event e;
-    if (!SDL_PollEvent(&e)) return false;
+    if (!SDL_PollEvent(&e)) {
+        sdl2input::settleSticks();
+        return false;
+    }
     if (e.type == SDL_QUIT) core::requestClose();
     else sdl2input::translate(e);
     return true;

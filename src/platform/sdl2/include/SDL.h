@@ -1,5 +1,5 @@
-// The SDL2 builds' SDL (handhelds, desktops, the browser): SDL2, plus the few SDL 1.2
-// names the game uses, with the meaning they have in SDL 1.2.
+// The SDL2 builds' SDL (handhelds, desktops, the browser): SDL2, plus the
+// few SDL 1.2 names the game uses, with the meaning they have in SDL 1.2.
 #pragma once
 
 #include <SDL2/SDL.h>
@@ -18,3 +18,12 @@ SDL_Surface* SDL_DisplayFormat(SDL_Surface* surface);
 // encoded with SDL_RLEACCEL.
 int pvSetColorKey(SDL_Surface* surface, Uint32 flags, Uint32 key);
 #define SDL_SetColorKey pvSetColorKey
+
+// Drawing into a picture that is run-length encoded, as SDL 1.2 does it:
+// under SDL2 its pixels are gone once it is encoded, so a picture drawn into
+// is decoded first and is not encoded again.
+int pvFillRect(SDL_Surface* surface, const SDL_Rect* rect, Uint32 colour);
+#define SDL_FillRect pvFillRect
+int pvBlitSurface(SDL_Surface* from, const SDL_Rect* fromRect, SDL_Surface* to, SDL_Rect* toRect);
+#undef SDL_BlitSurface
+#define SDL_BlitSurface pvBlitSurface
