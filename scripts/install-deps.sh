@@ -15,6 +15,8 @@
 # web      the browser build (Emscripten, Debian's source packages)
 # port     the handheld builds: cross compilers for aarch64 and armhf, the
 #          Debian 11 roots' unpacking, qemu-user to run what they build
+# windows  the Windows build (mingw-w64, Debian's source packages), wine to
+#          run it, a font for the libraries' check
 set -euo pipefail
 
 declare -A lists=(
@@ -28,6 +30,8 @@ declare -A lists=(
   [sdl2]="libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev"
   [web]="emscripten dpkg-dev"
   [port]="g++-aarch64-linux-gnu g++-arm-linux-gnueabihf dpkg-dev qemu-user-static"
+  [windows]="gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+             mingw-w64-x86-64-dev cmake make dpkg-dev wine wine64 fonts-dejavu-core"
 )
 
 list_only=false
