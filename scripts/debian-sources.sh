@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2154
 # Sourced by the library builds: gets Debian's source packages, each at the
 # newest version that can be downloaded.
 #
