@@ -16,6 +16,10 @@ static bool check(bool ok, const char* what, const std::string& detail = "") {
   return ok;
 }
 
+// A call's check: SDL's error text (which the image, mixer and font
+// libraries share) is read after the call, and shown only when it failed.
+static bool expect(bool ok, const char* what) { return check(ok, what, ok ? "" : SDL_GetError()); }
+
 static Uint32 pixelAt(SDL_Surface* s, int x, int y) {
   SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
   if (!rgba) return 0;
@@ -32,24 +36,25 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::string dir = std::string(argv[1]) + "/";
-  if (!check(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) == 0, "SDL_Init", SDL_GetError())) return 1;
+  if (!expect(SDL_Init(SDL_INIT_VIDEO | SDL_INIT_AUDIO) == 0, "SDL_Init")) return 1;
   SDL_version v;
   SDL_GetVersion(&v);
   check(true, "SDL", std::to_string(v.major) + "." + std::to_string(v.minor) + "." + std::to_string(v.patch) +
                          ", video " + SDL_GetCurrentVideoDriver());
   check(true, "folder", argv[1]);
   char* base = SDL_GetBasePath();
-  check(base != nullptr, "base path", base ? base : SDL_GetError());
+  if (base) check(true, "base path", base);
+  else expect(false, "base path");
   SDL_free(base);
 
   SDL_Window* window = SDL_CreateWindow("libs_check", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 320, 240, 0);
   SDL_Surface* screen = window ? SDL_GetWindowSurface(window) : nullptr;
-  check(screen != nullptr, "window", SDL_GetError());
+  expect(screen != nullptr, "window");
 
   // The picture: 16x8, its top left pixel opaque red, its bottom right half transparent blue.
   IMG_Init(IMG_INIT_PNG);
   SDL_Surface* picture = IMG_Load((dir + "picture.png").c_str());
-  if (check(picture != nullptr, "PNG", IMG_GetError())) {
+  if (expect(picture != nullptr, "PNG")) {
     char detail[64];
     std::snprintf(detail, sizeof detail, "%dx%d, %08x %08x", picture->w, picture->h,
                   unsigned(pixelAt(picture, 0, 0)), unsigned(pixelAt(picture, 15, 7)));
@@ -59,16 +64,16 @@ int main(int argc, char** argv) {
     if (screen) SDL_BlitSurface(picture, nullptr, screen, nullptr);
   }
 
-  if (check(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0, "audio", Mix_GetError())) {
+  if (expect(Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0, "audio")) {
     check(true, "audio driver", SDL_GetCurrentAudioDriver());
     Mix_Init(MIX_INIT_OGG);
     Mix_Chunk* effect = Mix_LoadWAV((dir + "effect.wav").c_str());
-    if (check(effect != nullptr, "WAV", Mix_GetError())) {
+    if (expect(effect != nullptr, "WAV")) {
       check(effect->alen > 0 && Mix_PlayChannel(-1, effect, 0) >= 0, "WAV plays", std::to_string(effect->alen) + " bytes");
     }
     Mix_Music* music = Mix_LoadMUS((dir + "music.ogg").c_str());
-    if (check(music != nullptr, "Ogg", Mix_GetError())) {
-      check(Mix_GetMusicType(music) == MUS_OGG && Mix_PlayMusic(music, 0) == 0, "Ogg plays", Mix_GetError());
+    if (expect(music != nullptr, "Ogg")) {
+      expect(Mix_GetMusicType(music) == MUS_OGG && Mix_PlayMusic(music, 0) == 0, "Ogg plays");
       SDL_Delay(200);
       check(Mix_PlayingMusic() != 0, "Ogg still playing");
       Mix_HaltMusic();
@@ -79,9 +84,9 @@ int main(int argc, char** argv) {
     Mix_CloseAudio();
   }
 
-  if (check(TTF_Init() == 0, "TTF_Init", TTF_GetError())) {
+  if (expect(TTF_Init() == 0, "TTF_Init")) {
     TTF_Font* font = TTF_OpenFont((dir + "font.ttf").c_str(), 16);
-    if (check(font != nullptr, "TTF", TTF_GetError())) {
+    if (expect(font != nullptr, "TTF")) {
       SDL_Surface* text = TTF_RenderUTF8_Blended(font, u8"J\u00fcrgen", SDL_Color{255, 255, 255, 255});
       int inked = 0;
       if (text) {
@@ -98,7 +103,7 @@ int main(int argc, char** argv) {
     TTF_Quit();
   }
 
-  if (window) check(SDL_UpdateWindowSurface(window) == 0, "window update", SDL_GetError());
+  if (window) expect(SDL_UpdateWindowSurface(window) == 0, "window update");
   SDL_FreeSurface(picture);
   SDL_DestroyWindow(window);
   IMG_Quit();
