@@ -30,8 +30,11 @@ namespace {
 size_t heapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
-#else
+#elif __GLIBC__ > 2 || __GLIBC_MINOR__ >= 33
     return mallinfo2().uordblks;
+#else
+    // Older C libraries (a handheld's glibc 2.31) have only the int-sized one.
+    return static_cast<unsigned>(mallinfo().uordblks);
 #endif
 }
 
