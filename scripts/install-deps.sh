@@ -29,7 +29,7 @@ declare -A lists=(
   [package]="dpkg-dev file desktop-file-utils appstream lintian"
   [sdl2]="libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev"
   [web]="emscripten dpkg-dev"
-  [port]="g++-aarch64-linux-gnu g++-arm-linux-gnueabihf dpkg-dev qemu-user-static zip"
+  [port]="g++-aarch64-linux-gnu g++-arm-linux-gnueabihf dpkg-dev qemu-user-static zip unzip"
   [windows]="gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
              mingw-w64-x86-64-dev cmake make dpkg-dev wine wine64 fonts-dejavu-core"
 )
