@@ -2,6 +2,8 @@
 # Starts Pentavale from the ports collection: the collection's controls and
 # helpers, the executable for this device's architecture, and every file the
 # game writes (settings.dat, log.txt) kept in the port's own folder.
+# What control.txt defines is unknown to shellcheck.
+# shellcheck disable=SC1090,SC1091,SC2154
 
 XDG_DATA_HOME=${XDG_DATA_HOME:-$HOME/.local/share}
 

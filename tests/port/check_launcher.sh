@@ -10,8 +10,8 @@
 set -euo pipefail
 zip=$(realpath "$1") arch=$2 root=$3
 case $arch in
-  aarch64) qemu=qemu-aarch64-static ;;
-  armhf) qemu=qemu-arm-static ;;
+  aarch64) qemu="qemu-aarch64-static" ;;
+  armhf) qemu="qemu-arm-static" ;;
   *) echo "check_launcher: unknown architecture $arch" >&2; exit 2 ;;
 esac
 scratch=$(mktemp -d /tmp/pentavale-launcher-XXXXXX)
