@@ -14,7 +14,8 @@
 # sdl2     the desktop build on the SDL2 back end (the handhelds' back end)
 # web      the browser build (Emscripten, Debian's source packages)
 # port     the handheld builds: cross compilers for aarch64 and armhf, the
-#          Debian 11 roots' unpacking, qemu-user to run what they build
+#          Debian 11 roots' unpacking, qemu-user to run what they build, zip and
+#          unzip for the ports collection's zip
 # windows  the Windows build (mingw-w64, Debian's source packages), wine to
 #          run it, a font for the libraries' check
 set -euo pipefail
