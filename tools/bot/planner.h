@@ -6,7 +6,7 @@
 #include <string>
 
 #include "play_sim.h"
-#include "shapes.h"
+#include "rules/shapes.h"
 
 namespace bot {
 

@@ -2,7 +2,7 @@
 #include "room_targets.h"
 
 #include "rules/board.h"
-#include "solver.h"
+#include "rules/solver.h"
 
 namespace bot {
 

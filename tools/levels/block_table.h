@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "shapes.h"
+#include "rules/shapes.h"
 
 namespace rooms {
 

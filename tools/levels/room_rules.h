@@ -10,7 +10,7 @@
 #include "block_table.h"
 #include "level_file.h"
 #include "room_source.h"
-#include "solver.h"
+#include "rules/solver.h"
 
 namespace rooms {
 

@@ -1,5 +1,5 @@
 // Polyomino shapes: normalizing, orientations and the named pentominoes.
-#include "shapes.h"
+#include "rules/shapes.h"
 
 #include <algorithm>
 #include <climits>

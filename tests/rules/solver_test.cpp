@@ -1,5 +1,5 @@
 // The exact-cover solver against the published pentomino counts, and its answers.
-#include "solver.h"
+#include "rules/solver.h"
 
 #include <gtest/gtest.h>
 

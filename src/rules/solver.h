@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "shapes.h"
+#include "rules/shapes.h"
 
 namespace pv {
 

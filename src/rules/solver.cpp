@@ -2,7 +2,7 @@
 // in a fixed order, always at the first empty cell with a placement anchored
 // there. Distinct tilings come from narrowing one piece to one placement per
 // class of the region's symmetries.
-#include "solver.h"
+#include "rules/solver.h"
 
 #include <algorithm>
 #include <climits>
