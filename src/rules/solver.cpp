@@ -76,6 +76,7 @@ void Solver::build(const Shape& regionIn, const std::vector<Shape>& pieces, bool
 
     // Every placement of every piece, by its lowest bit.
     PlacementsByCell byCell(cellCount, std::vector<std::vector<uint64_t>>(pieceCount));
+    piecePlacements.assign(pieceCount, {});
     for (int p = 0; p < pieceCount; ++p) {
         for (const Shape& o : orientations(pieces[p], mirror)) {
             for (const Cell& origin : region) {
@@ -90,7 +91,10 @@ void Solver::build(const Shape& regionIn, const std::vector<Shape>& pieces, bool
                     }
                     mask |= 1ull << it->second;
                 }
-                if (inside) byCell[lowestBit(mask)][p].push_back(mask);
+                if (inside) {
+                    byCell[lowestBit(mask)][p].push_back(mask);
+                    piecePlacements[p].push_back(mask);
+                }
             }
         }
     }
@@ -176,6 +180,11 @@ void Solver::buildTable(Table& t, const PlacementsByCell& byCell, bool narrowed)
     }
 }
 
+const std::vector<uint64_t>& Solver::placements(int piece) const {
+    static const std::vector<uint64_t> none;
+    return piece >= 0 && piece < (int)piecePlacements.size() ? piecePlacements[piece] : none;
+}
+
 uint64_t Solver::mapMask(uint64_t mask, int symmetry) const {
     uint64_t out = 0;
     for (uint64_t m = mask; m; m &= m - 1) out |= 1ull << symmetries[symmetry][lowestBit(m)];
@@ -204,22 +213,48 @@ uint64_t Solver::forEach(bool distinct, const std::function<bool(const Solution&
 
 uint64_t Solver::run(bool distinct, bool weigh, uint64_t limit,
                      const std::function<bool(const Solution&)>* visit) {
-    found = 0;
-    nodeCount = 0;
-    depth = 0;
-    if (!problem.empty() || full == 0) return 0;
-    narrowed = distinct && breakPiece >= 0;
-    weighed = weigh;
-    table = narrowed ? &narrowTable : &everyTable;
+    begin(distinct, weigh);
     stopAt = limit;
     visitor = visit;
     const bool stoppable = visit || limit;
-    if (narrowed)
-        stoppable ? search<true, true>() : search<true, false>();
-    else
-        stoppable ? search<false, true>() : search<false, false>();
+    resume(stoppable, UINT64_MAX);
     visitor = nullptr;
+    walk.done = true;
     return found;
+}
+
+void Solver::begin(bool distinct, bool weigh) {
+    found = 0;
+    nodeCount = 0;
+    depth = 0;
+    stopAt = 0;
+    visitor = nullptr;
+    lister = nullptr;
+    narrowed = distinct && breakPiece >= 0;
+    weighed = weigh;
+    table = narrowed ? &narrowTable : &everyTable;
+    walk = Walk();
+    walk.done = !problem.empty() || full == 0 || (narrowed && !breakFits(0));
+    if (walk.done) return;
+    walk.left = (1u << pieceCount) - 1;
+    walk.enter(table->lists.data());
+}
+
+void Solver::resume(bool stoppable, uint64_t budget) {
+    if (walk.done) return;
+    if (narrowed)
+        stoppable ? search<true, true>(budget) : search<true, false>(budget);
+    else
+        stoppable ? search<false, true>(budget) : search<false, false>(budget);
+}
+
+void Solver::startListing(bool distinct) { begin(distinct, false); }
+
+bool Solver::listSome(uint64_t budget, const std::function<void(const uint64_t* masks)>& visit) {
+    lister = &visit;
+    resume(false, budget);
+    lister = nullptr;
+    return walk.done;
 }
 
 bool Solver::breakFits(uint64_t filled) const {
@@ -228,35 +263,37 @@ bool Solver::breakFits(uint64_t filled) const {
     return false;
 }
 
+void Solver::Walk::enter(const List* lists) {
+    const int cell = lowestBit(~filled);
+    list = lists + ((size_t)cell << kWindow) + windowAfter(filled, cell, kWindow);
+    untried = left & list->pieces;
+    next = end = 0;
+}
+
 // Depth-first over an explicit stack. The level being worked on fills the
 // first empty cell of `filled`: `list` holds its placements, `untried` the
 // pieces left whose placements are still to try, next .. end those of the
-// piece being tried. Going deeper saves the level on the stack.
+// piece being tried. Going deeper saves the level on the stack. The walk
+// stops after `budget` placements, where the next call goes on.
 template <bool kNarrowed, bool kStoppable>
-void Solver::search() {
-    struct Level {
-        uint64_t filled;
-        const List* list;
-        uint32_t left, untried, next, end;
-        int piece;
-    };
-    Level saved[kMaxPieces];
+void Solver::search(uint64_t budget) {
     const uint64_t* masks = table->masks.data();
     const List* lists = table->lists.data();
-    uint64_t filled = 0;
-    const List* list = nullptr;
-    uint32_t left = (1u << pieceCount) - 1, untried = 0, next = 0, end = 0;
-    int piece = 0;
+    // The walk is worked on in locals, stored back on leaving.
+    Level* saved = walk.saved;
+    uint64_t filled = walk.filled;
+    const List* list = walk.list;
+    uint32_t left = walk.left, untried = walk.untried, next = walk.next, end = walk.end;
+    int piece = walk.piece;
+    int d = walk.d;
+    bool done = false;
     auto enter = [&]() {
         const int cell = lowestBit(~filled);
         list = lists + ((size_t)cell << kWindow) + windowAfter(filled, cell, kWindow);
         untried = left & list->pieces;
         next = end = 0;
     };
-    if (kNarrowed && !breakFits(0)) return;
-    enter();
     uint64_t nodes = 0;
-    int d = 0;
     for (;;) {
         if (next == end) {
             if (untried) {
@@ -266,14 +303,22 @@ void Solver::search() {
                 end = list->begin + list->offset[piece + 1];
                 continue;
             }
-            if (d == 0) break;
+            if (d == 0) {
+                done = true;
+                break;
+            }
             const Level& l = saved[--d];
             filled = l.filled, list = l.list, left = l.left, untried = l.untried, next = l.next, end = l.end;
             piece = l.piece;
             continue;
         }
-        const uint64_t mask = masks[next++];
-        if (mask & filled) continue;
+        const uint64_t mask = masks[next];
+        if (mask & filled) {
+            ++next;
+            continue;
+        }
+        if (nodes == budget) break;
+        ++next;
         ++nodes;
         stackMask[d] = mask;
         stackPiece[d] = piece;
@@ -283,8 +328,11 @@ void Solver::search() {
             depth = d + 1;
             if (uint64_t w = weight()) {
                 found += w;
-                if (kStoppable && ((visitor && !(*visitor)(solution())) || (stopAt && found >= stopAt)))
+                if (lister) (*lister)(tilingMasks());
+                if (kStoppable && ((visitor && !(*visitor)(solution())) || (stopAt && found >= stopAt))) {
+                    done = true;
                     break;
+                }
             }
             continue;
         }
@@ -295,7 +343,14 @@ void Solver::search() {
         left = rest;
         enter();
     }
-    nodeCount = nodes;
+    walk.filled = filled, walk.list = list, walk.left = left, walk.untried = untried, walk.next = next;
+    walk.end = end, walk.piece = piece, walk.d = d, walk.done = done;
+    nodeCount += nodes;
+}
+
+const uint64_t* Solver::tilingMasks() {
+    for (int d = 0; d < depth; ++d) byPiece[stackPiece[d]] = stackMask[d];
+    return byPiece;
 }
 
 uint64_t Solver::weight() const {

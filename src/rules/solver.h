@@ -53,6 +53,24 @@ public:
     // Pieces placed during the last search.
     uint64_t nodes() const { return nodeCount; }
 
+    // Listing in slices, for a caller that must not wait for the whole
+    // search: startListing, then listSome until it returns true. Each call
+    // places at most `budget` pieces and calls `visit` for every tiling found
+    // (one of each class with `distinct`) with the region bits each piece
+    // covers, in the order the pieces were given. Any other search started
+    // in between ends the listing.
+    void startListing(bool distinct);
+    bool listSome(uint64_t budget, const std::function<void(const uint64_t* masks)>& visit);
+
+    // The region as the masks number it: bit i stands for cellOf(i).
+    int cellTotal() const { return cellCount; }
+    const Cell& cellOf(int bit) const { return cellAt[bit]; }
+    // Every placement of piece `piece` in the region, each turn and mirror
+    // at each place, as a mask; empty when the problem cannot be searched.
+    const std::vector<uint64_t>& placements(int piece) const;
+    // A mask's image under symmetry s (0 .. symmetryCount() - 1, 0 the identity).
+    uint64_t mapMask(uint64_t mask, int symmetry) const;
+
 private:
     // Placements by their lowest cell and by which of the kWindow cells after
     // it are filled already: each list holds the placements that miss those,
@@ -73,20 +91,23 @@ private:
     void buildSymmetries(const Shape& region);
     void narrow(const PlacementsByCell& byCell);
     void buildTable(Table& table, const PlacementsByCell& byCell, bool narrowed);
-    uint64_t mapMask(uint64_t mask, int symmetry) const;
     uint64_t run(bool distinct, bool weighed, uint64_t limit,
                  const std::function<bool(const Solution&)>* visit);
+    void begin(bool distinct, bool weigh);
+    void resume(bool stoppable, uint64_t budget);
     template <bool kNarrowed, bool kStoppable>
-    void search();
+    void search(uint64_t budget);
     bool breakFits(uint64_t filled) const;
     uint64_t weight() const;
     Solution solution() const;
+    const uint64_t* tilingMasks();
 
     std::string problem;
     int cellCount = 0;
     int pieceCount = 0;
     uint64_t full = 0;
     std::vector<Cell> cellAt;  // bit -> region cell
+    std::vector<std::vector<uint64_t>> piecePlacements;
 
     // The region's symmetries as permutations of the bits (the identity
     // first). For distinct tilings one piece, the breaking piece, keeps only
@@ -108,9 +129,26 @@ private:
     uint64_t stopAt = 0;
     uint64_t nodeCount = 0;
     const std::function<bool(const Solution&)>* visitor = nullptr;
+    const std::function<void(const uint64_t*)>* lister = nullptr;
     int depth = 0;  // pieces on the stack below
     uint64_t stackMask[kMaxPieces] = {};
     int stackPiece[kMaxPieces] = {};
+    uint64_t byPiece[kMaxPieces] = {};
+
+    // Where the search stands: the level being worked on and those below it.
+    struct Level {
+        uint64_t filled = 0;
+        const List* list = nullptr;
+        uint32_t left = 0, untried = 0, next = 0, end = 0;
+        int piece = 0;
+    };
+    struct Walk : Level {
+        Level saved[kMaxPieces];
+        int d = 0;
+        bool done = true;
+        void enter(const List* lists);  // a new level at the first empty cell
+    };
+    Walk walk;
 };
 
 }  // namespace pv

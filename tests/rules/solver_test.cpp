@@ -119,6 +119,65 @@ TEST(Solver, VisitsEveryTilingAndStopsWhenAsked) {
     EXPECT_EQ(solver.count(Tilings::allSearched, 3), 3u);
 }
 
+// Listed a few placements at a time, the search finds the same tilings in
+// the same order as in one go, and hands each over as masks of the region.
+TEST(Solver, ListsInSlicesWhatItFindsInOneGo) {
+    Shape region = pv::rectangle(5, 12);
+    auto pieces = piecesOf("FILNPTUVWXYZ");
+    Solver solver(region, pieces);
+    for (bool distinct : {true, false}) {
+        std::vector<std::vector<Shape>> whole;
+        solver.forEach(distinct, [&](const pv::Solution& s) {
+            whole.push_back(s.pieces);
+            return true;
+        });
+        const uint64_t wholeNodes = solver.nodes();
+
+        std::vector<std::vector<Shape>> sliced;
+        std::vector<uint64_t> placed;  // by each slice
+        solver.startListing(distinct);
+        for (bool done = false; !done;) {
+            const uint64_t before = solver.nodes();
+            done = solver.listSome(5000, [&](const uint64_t* masks) {
+                std::vector<Shape> tiling(pieces.size());
+                for (size_t p = 0; p < pieces.size(); ++p) {
+                    EXPECT_NE(std::find(solver.placements(p).begin(), solver.placements(p).end(), masks[p]),
+                              solver.placements(p).end());
+                    for (uint64_t m = masks[p]; m; m &= m - 1) tiling[p].push_back(solver.cellOf(__builtin_ctzll(m)));
+                    std::sort(tiling[p].begin(), tiling[p].end());
+                }
+                sliced.push_back(tiling);
+            });
+            placed.push_back(solver.nodes() - before);
+        }
+        EXPECT_EQ(sliced, whole) << (distinct ? "distinct" : "all");
+        EXPECT_EQ(solver.nodes(), wholeNodes);
+        ASSERT_GT(placed.size(), 2u);
+        for (size_t i = 0; i + 1 < placed.size(); ++i) EXPECT_EQ(placed[i], 5000u) << "slice " << i;
+        EXPECT_LE(placed.back(), 5000u);
+    }
+}
+
+// The symmetries map placements onto placements; the identity leaves them.
+TEST(Solver, MapsPlacementsByTheRegionsSymmetries) {
+    Solver solver(pv::rectangle(6, 10), piecesOf("FILNPTUVWXYZ"));
+    ASSERT_EQ(solver.symmetryCount(), 4);
+    EXPECT_EQ(solver.cellTotal(), 60);
+    for (int p = 0; p < 12; ++p) {
+        const auto& all = solver.placements(p);
+        ASSERT_FALSE(all.empty());
+        for (int s = 0; s < 4; ++s)
+            for (uint64_t m : all) {
+                const uint64_t image = solver.mapMask(m, s);
+                EXPECT_NE(std::find(all.begin(), all.end(), image), all.end());
+                if (s == 0) {
+                    EXPECT_EQ(image, m);
+                }
+            }
+    }
+    EXPECT_TRUE(solver.placements(12).empty());
+}
+
 // A tiling that a symmetry of the region maps onto itself is one class of
 // one tiling: the U over the X, mirrored left to right.
 TEST(Solver, SymmetricTilingIsCountedOnce) {
