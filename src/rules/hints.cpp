@@ -1,0 +1,304 @@
+// The ways to fill a room's area and the hints read off them. The solver
+// lists one way of each class of the area's turns and mirrors; each is
+// stored with its images, as a placement number per piece, so that every
+// question about a board is one pass over plain numbers.
+#include "rules/hints.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+
+#include "rules/solver.h"
+
+namespace {
+
+int lowestBit(uint64_t v) { return __builtin_ctzll(v); }
+
+// Steps the hand needs between two cells: a diagonal covers both axes.
+int stepsBetween(int x0, int y0, int x1, int y1) { return std::max(std::abs(x0 - x1), std::abs(y0 - y1)); }
+
+}  // namespace
+
+// Where each block is on a board: put into the area (on one of its
+// placements, or not), lying elsewhere, or held.
+struct RoomWays::Standing {
+    static constexpr int kFree = -2;  // lying outside the area, or held
+    static constexpr int kAskew = -1;  // in the area, but not on a placement in it
+    std::vector<int> home;             // per piece: its placement, kAskew or kFree
+    std::vector<int> put;              // the pieces put into the area
+    std::vector<pv::Shape> cells;      // per piece: its cells on the board
+    int held = -1;                     // the held piece
+};
+
+RoomWays::Layout RoomWays::layoutOf(const Board& board, int room) {
+    Layout l;
+    for (int x = 0; x < kBoardWidth; x++)
+        for (int y = 0; y < kBoardHeight; y++)
+            if (isTargetCell(board, room, x, y)) l.area.push_back(pv::Cell{x, y});
+    std::map<int, pv::Shape> cells;
+    for (int layer : {kRoomLayer, kHeldLayer})
+        for (int x = 0; x < kBoardWidth; x++)
+            for (int y = 0; y < kBoardHeight; y++)
+                if (board.cell[layer][x][y] > 0) cells[board.cell[layer][x][y]].push_back(pv::Cell{x, y});
+    for (const auto& [number, blockCells] : cells) {
+        l.blockNumbers.push_back(number);
+        l.shapes.push_back(pv::normalize(blockCells));
+    }
+    return l;
+}
+
+RoomWays::RoomWays(const Board& start, int room) : layout(layoutOf(start, room)), bitAt(kBoardWidth * kBoardHeight, -1) {
+    const auto& shapes = layout.shapes;
+    // Blocks of one shape, turned or mirrored, share their placements.
+    for (size_t p = 0; p < shapes.size(); p++) {
+        int k = 0;
+        while (k < (int)classPieces.size()) {
+            const auto turns = pv::orientations(shapes[classPieces[k][0]]);
+            if (std::find(turns.begin(), turns.end(), shapes[p]) != turns.end()) break;
+            k++;
+        }
+        if (k == (int)classPieces.size()) classPieces.emplace_back();
+        classPieces[k].push_back((int)p);
+        shapeOf.push_back(k);
+    }
+
+    solver = std::make_unique<pv::Solver>(layout.area, shapes, true);
+    if (!solver->error().empty()) {
+        done = true;
+        return;
+    }
+    for (int bit = 0; bit < solver->cellTotal(); bit++) {
+        const pv::Cell& c = solver->cellOf(bit);
+        bitAt[c.x * kBoardHeight + c.y] = bit;
+    }
+    for (const auto& pieces : classPieces) {
+        std::vector<uint64_t> all = solver->placements(pieces[0]);
+        std::sort(all.begin(), all.end());
+        placements.push_back(all);
+    }
+    images.resize(solver->symmetryCount());
+    for (int s = 0; s < solver->symmetryCount(); s++) {
+        for (const auto& all : placements) {
+            std::vector<uint16_t> to(all.size());
+            for (size_t id = 0; id < all.size(); id++)
+                to[id] = uint16_t(std::lower_bound(all.begin(), all.end(), solver->mapMask(all[id], s)) - all.begin());
+            images[s].push_back(to);
+        }
+    }
+    solver->startListing(true);
+}
+
+RoomWays::~RoomWays() = default;
+
+bool RoomWays::fits(const Board& board, int room) const {
+    const Layout other = layoutOf(board, room);
+    return other.area == layout.area && other.blockNumbers == layout.blockNumbers && other.shapes == layout.shapes;
+}
+
+uint64_t RoomWays::nodes() const { return solver ? solver->nodes() : 0; }
+
+bool RoomWays::work(uint64_t budget) {
+    if (done) return true;
+    if (solver->listSome(budget, [this](const uint64_t* masks) { add(masks); })) finish();
+    return done;
+}
+
+// One way of a class: it and its images under the area's symmetries, each
+// once, blocks of one shape in the order of their placements.
+void RoomWays::add(const uint64_t* masks) {
+    const size_t pieces = pieceCount();
+    uint16_t base[pv::Solver::kMaxPieces];
+    for (size_t p = 0; p < pieces; p++) {
+        const auto& all = placements[shapeOf[p]];
+        base[p] = uint16_t(std::lower_bound(all.begin(), all.end(), masks[p]) - all.begin());
+    }
+    const size_t first = tilings.size();
+    for (const auto& image : images) {
+        uint16_t way[pv::Solver::kMaxPieces];
+        for (size_t p = 0; p < pieces; p++) way[p] = image[shapeOf[p]][base[p]];
+        for (const auto& same : classPieces) {
+            if (same.size() < 2) continue;
+            uint16_t ids[pv::Solver::kMaxPieces];
+            for (size_t i = 0; i < same.size(); i++) ids[i] = way[same[i]];
+            std::sort(ids, ids + same.size());
+            for (size_t i = 0; i < same.size(); i++) way[same[i]] = ids[i];
+        }
+        bool seen = false;
+        for (size_t at = first; at < tilings.size() && !seen; at += pieces)
+            seen = std::equal(way, way + pieces, tilings.begin() + at);
+        if (!seen) tilings.insert(tilings.end(), way, way + pieces);
+    }
+}
+
+void RoomWays::finish() {
+    done = true;
+    const size_t pieces = pieceCount();
+    bool twins = false;
+    for (const auto& same : classPieces) twins = twins || same.size() > 1;
+    if (twins && pieces > 0) {
+        // Two classes of ways can be one way with blocks of one shape swapped.
+        std::vector<std::vector<uint16_t>> rows;
+        for (size_t at = 0; at < tilings.size(); at += pieces)
+            rows.emplace_back(tilings.begin() + at, tilings.begin() + at + pieces);
+        std::sort(rows.begin(), rows.end());
+        rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+        tilings.clear();
+        for (const auto& row : rows) tilings.insert(tilings.end(), row.begin(), row.end());
+    }
+    tilingCount = pieces ? int64_t(tilings.size() / pieces) : 0;
+    tilings.shrink_to_fit();
+}
+
+RoomWays::Standing RoomWays::standing(const Board& board) const {
+    Standing s;
+    const size_t pieces = pieceCount();
+    s.home.assign(pieces, Standing::kFree);
+    s.cells.resize(pieces);
+    for (size_t p = 0; p < pieces; p++) {
+        const int number = layout.blockNumbers[p];
+        uint64_t mask = 0;
+        bool inArea = false, outside = false;
+        for (int x = 0; x < kBoardWidth; x++) {
+            for (int y = 0; y < kBoardHeight; y++) {
+                if (board.cell[kHeldLayer][x][y] == number) {
+                    s.held = int(p);
+                    s.cells[p].push_back(pv::Cell{x, y});
+                } else if (board.cell[kRoomLayer][x][y] == number) {
+                    s.cells[p].push_back(pv::Cell{x, y});
+                    const int bit = bitAt[x * kBoardHeight + y];
+                    if (bit >= 0)
+                        inArea = true, mask |= 1ull << bit;
+                    else
+                        outside = true;
+                }
+            }
+        }
+        if (s.held == int(p) || !inArea) continue;
+        s.put.push_back(int(p));
+        s.home[p] = Standing::kAskew;
+        if (outside || placements.empty()) continue;
+        const auto& all = placements[shapeOf[p]];
+        const auto at = std::lower_bound(all.begin(), all.end(), mask);
+        if (at != all.end() && *at == mask) s.home[p] = int(at - all.begin());
+    }
+    return s;
+}
+
+// Whether a way keeps every block put into the area where it lies.
+bool RoomWays::keeps(const uint16_t* way, const Standing& s) const {
+    for (int p : s.put) {
+        const int home = s.home[p];
+        if (home < 0) return false;
+        bool there = false;
+        for (int q : classPieces[shapeOf[p]]) there = there || way[q] == home;
+        if (!there) return false;
+    }
+    return true;
+}
+
+int64_t RoomWays::waysLeft(const Board& board) const {
+    if (!done) return 0;
+    const Standing s = standing(board);
+    const size_t pieces = pieceCount();
+    int64_t left = 0;
+    for (size_t at = 0; at < tilings.size(); at += pieces) left += keeps(&tilings[at], s);
+    return left;
+}
+
+Hint RoomWays::hint(const Board& board, int handX, int handY) const {
+    Hint h;
+    if (!done || tilingCount == 0) return h;
+    const Standing s = standing(board);
+    const size_t pieces = pieceCount();
+
+    // The block of `candidates` with a cell nearest the hand, and that cell.
+    auto nearest = [&](const std::vector<int>& candidates) {
+        int best = -1, bestSteps = INT_MAX;
+        for (int p : candidates)
+            for (const pv::Cell& c : s.cells[p]) {
+                const int steps = stepsBetween(handX, handY, c.x, c.y);
+                if (steps < bestSteps) best = p, bestSteps = steps, h.handX = c.x, h.handY = c.y;
+            }
+        return best;
+    };
+
+    // The placements in the ways left of the blocks not yet put, by shape:
+    // a way's placements of a shape less those of the blocks put.
+    std::vector<std::vector<uint32_t>> inWays(placements.size());
+    std::vector<bool> asked(placements.size(), false);
+    for (size_t p = 0; p < pieces; p++) {
+        const bool free = s.home[p] == Standing::kFree;
+        if (s.held >= 0 ? int(p) == s.held : free) asked[shapeOf[p]] = true;
+    }
+    for (size_t k = 0; k < placements.size(); k++)
+        if (asked[k]) inWays[k].assign(placements[k].size(), 0);
+    bool anyLeft = false;
+    for (size_t at = 0; at < tilings.size(); at += pieces) {
+        const uint16_t* way = &tilings[at];
+        if (!keeps(way, s)) continue;
+        anyLeft = true;
+        for (size_t k = 0; k < placements.size(); k++) {
+            if (!asked[k]) continue;
+            for (int q : classPieces[k]) {
+                bool taken = false;
+                for (int p : classPieces[k]) taken = taken || (s.home[p] >= 0 && s.home[p] == way[q]);
+                if (!taken) inWays[k][way[q]]++;
+            }
+        }
+    }
+
+    if (anyLeft) {
+        int bestClass = -1, bestId = -1;
+        uint32_t bestCount = 0;
+        for (size_t k = 0; k < inWays.size(); k++)
+            for (size_t id = 0; id < inWays[k].size(); id++)
+                if (inWays[k][id] > bestCount) bestCount = inWays[k][id], bestClass = int(k), bestId = int(id);
+        std::vector<int> candidates;
+        if (s.held >= 0)
+            candidates.push_back(s.held);
+        else
+            for (int p : classPieces[bestClass])
+                if (s.home[p] == Standing::kFree) candidates.push_back(p);
+        const int p = nearest(candidates);
+        h.kind = Hint::place;
+        h.block = layout.blockNumbers[p];
+        for (uint64_t m = placements[bestClass][bestId]; m; m &= m - 1) h.cells.push_back(solver->cellOf(lowestBit(m)));
+        std::sort(h.cells.begin(), h.cells.end());
+        return h;
+    }
+
+    // No way keeps them all: the fewest blocks put whose taking out leaves a
+    // way, of those the set that leaves the most.
+    int fewest = INT_MAX;
+    std::map<uint32_t, uint32_t> leaving;  // a set of pieces to take out -> the ways it leaves
+    for (size_t at = 0; at < tilings.size(); at += pieces) {
+        const uint16_t* way = &tilings[at];
+        uint32_t out = 0;
+        for (int p : s.put) {
+            bool there = false;
+            if (s.home[p] >= 0)
+                for (int q : classPieces[shapeOf[p]]) there = there || way[q] == s.home[p];
+            if (!there) out |= 1u << p;
+        }
+        const int n = __builtin_popcount(out);
+        if (n > fewest) continue;
+        if (n < fewest) fewest = n, leaving.clear();
+        leaving[out]++;
+    }
+    uint32_t bestSet = 0, bestWays = 0;
+    for (const auto& [set, count] : leaving)
+        if (count > bestWays) bestSet = set, bestWays = count;
+    std::vector<int> out;
+    for (size_t p = 0; p < pieces; p++)
+        if (bestSet >> p & 1) {
+            out.push_back(int(p));
+            h.blocks.push_back(layout.blockNumbers[p]);
+            h.cells.insert(h.cells.end(), s.cells[p].begin(), s.cells[p].end());
+        }
+    std::sort(h.cells.begin(), h.cells.end());
+    h.kind = Hint::takeOut;
+    h.block = layout.blockNumbers[nearest(out)];
+    return h;
+}

@@ -1,0 +1,95 @@
+// Hints in a room: every way to fill the room's area, listed once by the
+// solver a slice at a time, and the answers read off that list for the board
+// as it stands: how many ways are left with the blocks where they lie, which
+// block goes where next, or which blocks to take out again.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "rules/board.h"
+#include "rules/shapes.h"
+
+namespace pv {
+class Solver;
+}
+
+// What the hint points at.
+struct Hint {
+    enum Kind {
+        none,     // the blocks cannot fill the area at all
+        place,    // `block` goes on `cells`
+        takeOut,  // no way keeps every block in the area where it lies: take out `blocks`
+    };
+    Kind kind = none;
+    int block = 0;            // place: the block to put; takeOut: the one nearest the hand
+    std::vector<int> blocks;  // takeOut: every block to take out (the fewest that leave a way)
+    pv::Shape cells;          // place: its cells in the area; takeOut: the cells of `blocks`
+    int handX = 0, handY = 0;  // the cell of `block` nearest the hand
+};
+
+// The ways to fill one room's area with its blocks. A block counts as put into
+// the area when any of its cells lies there; the other blocks and the held one
+// are free. Blocks of the same shape are told apart only by where they lie:
+// two ways that swap them are one way.
+class RoomWays {
+public:
+    // The area room `room` wants filled on `start` (its walls; rooms 17 and 32
+    // their fixed regions) and the blocks on it, lying or held.
+    RoomWays(const Board& start, int room);
+    ~RoomWays();
+    RoomWays(const RoomWays&) = delete;
+    RoomWays& operator=(const RoomWays&) = delete;
+
+    // Whether `board` of room `room` has the same area and the same blocks,
+    // so that this list holds for it.
+    bool fits(const Board& board, int room) const;
+
+    // Lists more ways, placing at most `budget` pieces; true once the list
+    // is whole (at once when the blocks cannot fill the area).
+    bool work(uint64_t budget);
+    bool ready() const { return done; }
+
+    // Once ready: every way, and the ways that keep each block put into the
+    // area where it lies on `board`.
+    int64_t ways() const { return tilingCount; }
+    int64_t waysLeft(const Board& board) const;
+
+    // Once ready, the hint for `board` with the hand on (handX, handY). With
+    // ways left: the place, in the most of them, of one more block (the held
+    // one when a block is held). Without: the fewest blocks of the area whose
+    // taking out leaves a way, the set that leaves the most ways.
+    Hint hint(const Board& board, int handX, int handY) const;
+
+    // Pieces the solver has placed so far, for the benchmarks.
+    uint64_t nodes() const;
+
+private:
+    // What the list depends on: the area and the blocks' shapes.
+    struct Layout {
+        pv::Shape area;
+        std::vector<int> blockNumbers;  // piece i is block blockNumbers[i]
+        std::vector<pv::Shape> shapes;  // each block's cells, normalized
+    };
+    static Layout layoutOf(const Board& board, int room);
+    size_t pieceCount() const { return layout.shapes.size(); }
+
+    struct Standing;  // where each block is on a board
+    Standing standing(const Board& board) const;
+    bool keeps(const uint16_t* tiling, const Standing& s) const;
+    void add(const uint64_t* masks);
+    void finish();
+
+    Layout layout;
+    std::vector<int> bitAt;    // [x * kBoardHeight + y]: the solver's bit of an area cell, or -1
+    std::vector<int> shapeOf;  // piece -> its shape class
+    std::vector<std::vector<int>> classPieces;     // class -> its pieces, in order
+    std::vector<std::vector<uint64_t>> placements;  // class -> every placement, sorted
+    std::vector<std::vector<std::vector<uint16_t>>> images;  // [symmetry][class][placement]
+
+    std::unique_ptr<pv::Solver> solver;
+    bool done = false;
+    std::vector<uint16_t> tilings;  // every way: its placement of each piece
+    int64_t tilingCount = 0;
+};

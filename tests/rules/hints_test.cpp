@@ -1,0 +1,246 @@
+// The ways to fill a room and the hints read off them, on small rooms drawn
+// as text whose ways can be counted by hand.
+#include "rules/hints.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace {
+
+// One string per board row from the top: '#' a wall, '.' floor, '1' to '9'
+// a cell of that block. Rows left out are floor.
+Board boardOf(const std::vector<std::string>& rows) {
+    Board b;
+    for (int y = 0; y < int(rows.size()); y++)
+        for (int x = 0; x < kBoardWidth && x < int(rows[y].size()); x++) {
+            const char c = rows[y][x];
+            b.cell[kRoomLayer][x][y] = c == '#' ? -1 : c == '.' ? 0 : c - '0';
+        }
+    return b;
+}
+
+// The list made whole in one go.
+struct Ways {
+    Ways(const Board& start, int room = 1) : ways(start, room) { ways.work(UINT64_MAX); }
+    RoomWays ways;
+};
+
+pv::Shape cellsOf(const Board& b, int layer, int block) {
+    pv::Shape cells;
+    for (int x = 0; x < kBoardWidth; x++)
+        for (int y = 0; y < kBoardHeight; y++)
+            if (b.cell[layer][x][y] == block) cells.push_back(pv::Cell{x, y});
+    std::sort(cells.begin(), cells.end());
+    return cells;
+}
+
+// Block `block` lifted from wherever it lies and put on `cells`.
+Board moved(Board b, int block, const pv::Shape& cells) {
+    for (int layer : {kRoomLayer, kHeldLayer})
+        for (const pv::Cell& c : cellsOf(b, layer, block)) b.cell[layer][c.x][c.y] = 0;
+    for (const pv::Cell& c : cells) b.cell[kRoomLayer][c.x][c.y] = block;
+    return b;
+}
+
+pv::Shape row(int y, int x0, int x1) {
+    pv::Shape cells;
+    for (int x = x0; x <= x1; x++) cells.push_back(pv::Cell{x, y});
+    return cells;
+}
+
+// A corridor of seven cells, (1, 2) to (7, 2), and three blocks in a row of
+// one, two and four cells: the ways are the 3! orders of the blocks.
+const std::vector<std::string> kCorridor = {
+    "....................",  // 0
+    "#########...........",  // 1
+    "#.......#...........",  // 2
+    "#########...........",  // 3
+    "....................",  // 4
+    "..1..22..3333.......",  // 5
+};
+
+// A 3 x 2 area and three blocks of two cells: its three ways, each block
+// of the same shape in any of them.
+const std::vector<std::string> kDominoes = {
+    "....................",  // 0
+    "#####...............",  // 1
+    "#...#...11..22..33..",  // 2
+    "#...#...............",  // 3
+    "#####...............",  // 4
+};
+
+TEST(RoomWays, CountsTheWaysThatKeepEveryBlockPutIntoTheArea) {
+    const Board start = boardOf(kCorridor);
+    Ways w(start);
+    ASSERT_TRUE(w.ways.ready());
+    EXPECT_EQ(w.ways.ways(), 6);
+    EXPECT_EQ(w.ways.waysLeft(start), 6);
+    const struct {
+        const char* what;
+        Board board;
+        int64_t left;
+    } cases[] = {
+        {"the one-cell block at the end", moved(start, 1, row(2, 1, 1)), 2},
+        {"the four-cell block at the end", moved(start, 3, row(2, 4, 7)), 2},
+        {"both, the rest is the two-cell block's", moved(moved(start, 1, row(2, 1, 1)), 3, row(2, 4, 7)), 1},
+        {"the two-cell block in the middle", moved(start, 2, row(2, 3, 4)), 0},
+        {"the one-cell block where the long one cannot pass", moved(start, 1, row(2, 4, 4)), 0},
+    };
+    for (const auto& c : cases) EXPECT_EQ(w.ways.waysLeft(c.board), c.left) << c.what;
+}
+
+TEST(RoomWays, BlocksOfOneShapeSwappedAreOneWay) {
+    const Board start = boardOf(kDominoes);
+    Ways w(start);
+    EXPECT_EQ(w.ways.ways(), 3);
+    const Board oneUpright = moved(start, 3, {{1, 2}, {1, 3}});
+    EXPECT_EQ(w.ways.waysLeft(oneUpright), 2);
+    EXPECT_EQ(w.ways.waysLeft(moved(oneUpright, 1, {{2, 2}, {2, 3}})), 1);
+    EXPECT_EQ(w.ways.waysLeft(moved(oneUpright, 1, {{2, 2}, {3, 2}})), 1);
+}
+
+// Only blocks in the area count: a held block is free, and a block with one
+// cell in the area counts as put there, where no way keeps it.
+TEST(RoomWays, TheHeldBlockIsFreeAndABlockOverTheEdgeIsPut) {
+    Board b = moved(boardOf(kCorridor), 1, row(2, 1, 1));
+    Ways w(b);
+    EXPECT_EQ(w.ways.waysLeft(b), 2);
+    pickUp(b, 1, 2, 1);
+    b.holding = true;
+    EXPECT_EQ(w.ways.waysLeft(b), 6);
+
+    // (4, 3) is a notch of the area, walled below at (4, 5); (4, 4) is not
+    // in the area, having no walls beside it.
+    Board notched = boardOf({
+        "....................",  // 0
+        "#########...........",  // 1
+        "#.......#...........",  // 2
+        "####.####...........",  // 3
+        "....................",  // 4
+        "....#...............",  // 5
+        "....................",  // 6
+        "..1..22..3333..4....",  // 7
+    });
+    Ways notch(notched);
+    ASSERT_GT(notch.ways.ways(), 0);
+    const Board over = moved(notched, 2, {{4, 3}, {4, 4}});
+    EXPECT_EQ(notch.ways.waysLeft(over), 0);
+    const Hint h = notch.ways.hint(over, 10, 8);
+    EXPECT_EQ(h.kind, Hint::takeOut);
+    EXPECT_EQ(h.blocks, std::vector<int>{2});
+    EXPECT_EQ(h.cells, (pv::Shape{{4, 3}, {4, 4}}));
+}
+
+TEST(RoomWays, FitsAnyBoardWithTheSameAreaAndBlocks) {
+    const Board start = boardOf(kCorridor);
+    RoomWays ways(start, 1);
+    EXPECT_TRUE(ways.fits(start, 1));
+    EXPECT_TRUE(ways.fits(moved(start, 3, row(7, 2, 5)), 1)) << "blocks elsewhere";
+    EXPECT_FALSE(ways.fits(moved(start, 3, {{2, 7}, {3, 7}, {4, 7}, {4, 8}}), 1)) << "a block of another shape";
+    Board walled = start;
+    walled.cell[kRoomLayer][4][2] = -1;
+    EXPECT_FALSE(ways.fits(walled, 1));
+    EXPECT_FALSE(ways.fits(start, 17)) << "room 17 wants rows 6 to 8 filled";
+}
+
+TEST(RoomWays, ListsInSlicesAsInOneGo) {
+    const Board start = boardOf(kCorridor);
+    RoomWays ways(start, 1);
+    int calls = 1;
+    while (!ways.work(1)) calls++;
+    EXPECT_GT(calls, 3);
+    EXPECT_EQ(ways.ways(), 6);
+}
+
+// Blocks that cannot fill the area, and an area too large for the solver,
+// leave no way and no hint.
+TEST(RoomWays, NoWayNoHint) {
+    Board noFit = boardOf(kCorridor);
+    noFit.cell[kRoomLayer][12][5] = 0;  // the long block loses a cell
+    Board tooLarge;  // walls round 7 x 10 = 70 cells, more than the solver takes
+    for (int y = 1; y <= 12; y++) tooLarge.cell[kRoomLayer][0][y] = tooLarge.cell[kRoomLayer][8][y] = -1;
+    for (int x = 0; x <= 8; x++) tooLarge.cell[kRoomLayer][x][1] = tooLarge.cell[kRoomLayer][x][12] = -1;
+    tooLarge.cell[kRoomLayer][15][14] = 1;
+    for (const Board& b : {noFit, tooLarge}) {
+        Ways w(b);
+        EXPECT_TRUE(w.ways.ready());
+        EXPECT_EQ(w.ways.ways(), 0);
+        EXPECT_EQ(w.ways.waysLeft(b), 0);
+        EXPECT_EQ(w.ways.hint(b, 0, 0).kind, Hint::none);
+    }
+}
+
+// With ways left the hint is a place of one more block in the most of them:
+// the held block's, or a lying block's with the hand sent onto it.
+TEST(RoomWays, HintsThePlaceInTheMostWaysLeft) {
+    const Board start = boardOf(kCorridor);
+    Ways w(start);
+    // Every block and every place in the corridor, put there: the ways left.
+    auto best = [&](const Board& b, const std::vector<int>& blocks) {
+        int64_t most = 0;
+        for (int block : blocks) {
+            const int size = int(cellsOf(start, kRoomLayer, block).size());
+            for (int x = 1; x + size - 1 <= 7; x++) {
+                bool free = true;
+                for (int i = 0; i < size; i++) {
+                    const int v = b.cell[kRoomLayer][x + i][2];
+                    free = free && (v == 0 || v == block);
+                }
+                if (free) most = std::max(most, w.ways.waysLeft(moved(b, block, row(2, x, x + size - 1))));
+            }
+        }
+        return most;
+    };
+
+    const Board oneIn = moved(start, 2, row(2, 1, 2));  // ways: 1 then 4, or 4 then 1
+    Hint h = w.ways.hint(oneIn, 19, 0);
+    ASSERT_EQ(h.kind, Hint::place);
+    EXPECT_TRUE(h.block == 1 || h.block == 3);
+    EXPECT_EQ(h.cells.size(), cellsOf(start, kRoomLayer, h.block).size());
+    EXPECT_EQ(w.ways.waysLeft(moved(oneIn, h.block, h.cells)), best(oneIn, {1, 3}));
+    const pv::Shape lying = cellsOf(oneIn, kRoomLayer, h.block);
+    EXPECT_NE(std::find(lying.begin(), lying.end(), pv::Cell{h.handX, h.handY}), lying.end())
+        << "the hand goes onto the block";
+
+    Board holding = oneIn;
+    pickUp(holding, 9, 5, 3);
+    holding.holding = true;
+    h = w.ways.hint(holding, 0, 0);
+    ASSERT_EQ(h.kind, Hint::place);
+    EXPECT_EQ(h.block, 3);
+    EXPECT_EQ(w.ways.waysLeft(moved(holding, 3, h.cells)), best(holding, {3}));
+}
+
+TEST(RoomWays, HintsTheFewestBlocksToTakeOutThatLeaveTheMostWays) {
+    const Board start = boardOf(kCorridor);
+    Ways w(start);
+    const struct {
+        const char* what;
+        Board board;
+        std::vector<int> out;
+    } cases[] = {
+        // Alone, the one-cell block at (4, 2) leaves no way for the long block.
+        {"one block, its own fault", moved(moved(start, 1, row(2, 4, 4)), 2, row(2, 1, 2)), {1}},
+        // Taking out the two-cell block at (5, 2) leaves 2 ways, taking out
+        // the one-cell block at (1, 2) leaves 1.
+        {"the one whose taking out leaves more ways",
+         moved(moved(start, 1, row(2, 1, 1)), 2, row(2, 5, 6)), {2}},
+        // Each alone leaves no way: (2, 2) parts a single cell off, (4, 2) to
+        // (5, 2) leaves no four cells in a row.
+        {"two blocks, each its own fault", moved(moved(start, 1, row(2, 2, 2)), 2, row(2, 4, 5)), {1, 2}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(w.ways.waysLeft(c.board), 0) << c.what;
+        const Hint h = w.ways.hint(c.board, 10, 8);
+        EXPECT_EQ(h.kind, Hint::takeOut) << c.what;
+        EXPECT_EQ(h.blocks, c.out) << c.what;
+        Board without = c.board;
+        for (int block : h.blocks) without = moved(without, block, {});
+        EXPECT_GT(w.ways.waysLeft(without), 0) << c.what;
+    }
+}
+
+}  // namespace
