@@ -22,7 +22,7 @@ file(MAKE_DIRECTORY ${GAME_DIR}/sounds ${GAME_DIR}/music)
 set(audio_outputs)
 
 # Effects: a sox recipe (.txt) or, for the fanfare, a short score (.abc).
-foreach(name rotate drop pickup error menu select bridge stageend elf)
+foreach(name rotate drop pickup error menu select bridge stageend elf hint)
   set(recipe ${CMAKE_SOURCE_DIR}/assets/sounds/${name}.txt)
   if(EXISTS ${CMAKE_SOURCE_DIR}/assets/sounds/${name}.abc)
     set(recipe ${CMAKE_SOURCE_DIR}/assets/sounds/${name}.abc)

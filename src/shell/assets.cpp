@@ -32,6 +32,7 @@ const Named kSounds[sound::count] = {
     {"error", "./sounds/error.wav"},      {"menu", "./sounds/menu.wav"},
     {"select", "./sounds/select.wav"},    {"bridge", "./sounds/bridge.wav"},
     {"stageend", "./sounds/stageend.wav"}, {"elf", "./sounds/elf.wav"},
+    {"hint", "./sounds/hint.wav"},
 };
 
 const Named kTracks[music::count] = {

@@ -18,7 +18,8 @@ enum Slot {
     bridge = 7,
     stageend = 8,
     elf = 9,
-    count = 10,
+    hint = 10,
+    count = 11,
 };
 }
 

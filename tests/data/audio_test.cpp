@@ -160,6 +160,7 @@ const Effect kEffects[] = {
     {"rotate", 0.03, 0.15}, {"drop", 0.08, 0.35},  {"pickup", 0.05, 0.25},
     {"error", 0.15, 0.5},   {"menu", 0.02, 0.12},  {"select", 0.15, 0.6},
     {"bridge", 0.6, 1.6},   {"stageend", 1.0, 2.0}, {"elf", 0.4, 1.5},
+    {"hint", 0.2, 0.7},
 };
 const char* const kTracks[] = {"title", "game1", "game2", "oldman", "stage"};
 
