@@ -10,6 +10,7 @@
 
 time_t startTime;
 time_t currentTime;
+char hudNote[32];
 
 namespace {
 
@@ -49,7 +50,7 @@ void formatTimeText(char* text, int size, long seconds) {
 void drawHud() {
     char text[64];
     formatRoomText(text, sizeof text, currentLevel);
-    drawText(text, 30, 0);
+    drawText(hudNote[0] ? hudNote : text, 30, 0);
     formatTimeText(text, sizeof text, long(currentTime - startTime));
     drawText(text, 175, 0);
 }

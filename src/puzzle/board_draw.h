@@ -16,7 +16,11 @@ extern time_t currentTime;
 // Paints the room layer, then the held layer, with the block and wall tiles.
 void drawBoard();
 
-// Writes "Room Number: n" at (30, 0) and the time since startTime at (175, 0).
+// While not empty, shown by the HUD in place of the room number.
+extern char hudNote[32];
+
+// Writes "Room Number: n" (or the note) at (30, 0) and the time since
+// startTime at (175, 0).
 void drawHud();
 
 // The two HUD texts, formatted into `text` of `size` bytes.

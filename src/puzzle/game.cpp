@@ -7,6 +7,7 @@
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
 #include "puzzle/hand.h"
+#include "puzzle/hints.h"
 #include "puzzle/level.h"
 #include "puzzle/puzzle_screens.h"
 #include "rules/play_rule.h"
@@ -50,6 +51,13 @@ void handleButton(int pressed) {
     case button::start:
         loadLevel();
         playRestart(play, puzzleBoard);
+        hintsStart(currentLevel);
+        break;
+    case button::l:
+        askHint();
+        break;
+    case button::r:
+        askWaysLeft();
         break;
     case button::select:
         gamestate = titleScreen;
@@ -80,6 +88,7 @@ void Game() {
     printf("Game Started 6\n");
     loadLevel();
     playStart(play, puzzleBoard, currentLevel);
+    hintsStart(currentLevel);
     showHand();
     srand(time(nullptr));
     startTime = time(nullptr);
@@ -90,13 +99,16 @@ void Game() {
 
     runFrames(game, {handleButton, [] {
                          playHeld(play, puzzleBoard, heldDirections());
+                         hintsFrame(play);
                          showHand();
                          currentTime = time(nullptr);
 
                          blitAt(images.roomBackground, 0, 0, screen);
                          drawHud();
                          drawBoard();
+                         drawHintMarks();
                          hand.draw();
                      }});
+    hintsStop();
     printf("Game Ended\n");
 }

@@ -1,0 +1,153 @@
+// The play screen's hints: the room's ways listed across frames, the answers
+// to L and R, and their marks over the board.
+#include "puzzle/hints.h"
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "puzzle/board.h"
+#include "puzzle/board_draw.h"
+#include "shell/assets.h"
+#include "shell/globals.h"
+
+namespace {
+
+// Pieces placed between two looks at the clock while listing.
+constexpr uint64_t kSlicePlacements = 20000;
+
+std::unique_ptr<RoomWays> ways;  // the ways of the room being played
+int waysRoom = 0;
+
+bool hintAsked = false;
+bool waysAsked = false;
+
+Hint marks;           // the hint shown
+int marksFrames = 0;  // frames it shows on
+int waysFrames = 0;   // frames the count shows on
+
+// The block to put, seen through: its tile at little more than half strength.
+SDL_Surface* ghost = nullptr;
+
+void dropGhost() {
+    if (ghost) SDL_FreeSurface(ghost);
+    ghost = nullptr;
+}
+
+void makeGhost(int block) {
+    dropGhost();
+    SDL_Surface* tile = block >= 1 && block <= kHighestBlock ? images.blocks[block - 1] : nullptr;
+    if (!tile) return;
+    ghost = SDL_ConvertSurface(tile, tile->format, SDL_SWSURFACE);
+    if (ghost) SDL_SetAlpha(ghost, SDL_SRCALPHA, 160);
+}
+
+// Lists ways for at most kListingMsPerFrame of this frame.
+void listSome() {
+    if (!ways || ways->ready()) return;
+    const auto start = std::chrono::steady_clock::now();
+    const auto budget = std::chrono::milliseconds(kListingMsPerFrame);
+    while (!ways->work(kSlicePlacements) && std::chrono::steady_clock::now() - start < budget) {
+    }
+}
+
+void answerWays() {
+    char text[sizeof hudNote];
+    formatWaysText(text, sizeof text, ways->waysLeft(puzzleBoard));
+    snprintf(hudNote, sizeof hudNote, "%s", text);
+    waysFrames = kWaysFrames;
+}
+
+void answerHint(PlayState& play) {
+    const Hint h = ways->hint(puzzleBoard, play.handX, play.handY);
+    if (h.kind == Hint::none) {
+        playSound(sound::error);
+        return;
+    }
+    marks = h;
+    marksFrames = kHintFrames;
+    if (h.kind == Hint::place)
+        makeGhost(h.block);
+    else
+        dropGhost();
+    if (!puzzleBoard.holding) {
+        play.handX = h.handX;
+        play.handY = h.handY;
+    }
+    playSound(sound::hint);
+}
+
+bool marked(int x, int y) {
+    for (const pv::Cell& c : marks.cells)
+        if (c.x == x && c.y == y) return true;
+    return false;
+}
+
+// A line of `width` pixels along each side of the marked cells that has no
+// marked neighbour: the outline of the place or of the blocks.
+void drawOutline(Uint32 colour, int width) {
+    for (const pv::Cell& c : marks.cells) {
+        const int left = cellLeft(c.x), top = cellTop(c.y);
+        SDL_Rect sides[4] = {
+            {Sint16(left), Sint16(top), Uint16(kCellSize), Uint16(width)},
+            {Sint16(left), Sint16(top + kCellSize - width), Uint16(kCellSize), Uint16(width)},
+            {Sint16(left), Sint16(top), Uint16(width), Uint16(kCellSize)},
+            {Sint16(left + kCellSize - width), Sint16(top), Uint16(width), Uint16(kCellSize)},
+        };
+        const bool open[4] = {!marked(c.x, c.y - 1), !marked(c.x, c.y + 1), !marked(c.x - 1, c.y),
+                              !marked(c.x + 1, c.y)};
+        for (int i = 0; i < 4; i++)
+            if (open[i]) SDL_FillRect(screen, &sides[i], colour);
+    }
+}
+
+}  // namespace
+
+void formatWaysText(char* text, int size, long long count) {
+    if (count > kMostWaysShown)
+        snprintf(text, size, "Ways Left: %d+", kMostWaysShown);
+    else
+        snprintf(text, size, "Ways Left: %lld", count);
+}
+
+void hintsStart(int room) {
+    hintsStop();
+    if (!ways || waysRoom != room || !ways->fits(puzzleBoard, room)) {
+        ways = std::make_unique<RoomWays>(puzzleBoard, room);
+        waysRoom = room;
+    }
+}
+
+void askHint() { hintAsked = true; }
+void askWaysLeft() { waysAsked = true; }
+
+void hintsFrame(PlayState& play) {
+    if (marksFrames > 0 && --marksFrames == 0) dropGhost();
+    if (waysFrames > 0 && --waysFrames == 0) hudNote[0] = '\0';
+    listSome();
+    if (!ways || !ways->ready()) return;
+    if (waysAsked) answerWays();
+    if (hintAsked) answerHint(play);
+    hintAsked = waysAsked = false;
+}
+
+void drawHintMarks() {
+    if (marksFrames <= 0 || !screen) return;
+    const bool lit = (kHintFrames - marksFrames) % 12 < 8;  // the outline blinks, lit first
+    if (marks.kind == Hint::place) {
+        for (const pv::Cell& c : marks.cells) blitAt(ghost, cellLeft(c.x), cellTop(c.y), screen);
+        if (lit) drawOutline(SDL_MapRGB(screen->format, 255, 255, 255), 1);
+    } else if (lit) {
+        drawOutline(SDL_MapRGB(screen->format, 230, 40, 40), 2);
+    }
+}
+
+void hintsStop() {
+    hintAsked = waysAsked = false;
+    marksFrames = waysFrames = 0;
+    marks = Hint();
+    hudNote[0] = '\0';
+    dropGhost();
+}
+
+const Hint* shownHint() { return marksFrames > 0 ? &marks : nullptr; }

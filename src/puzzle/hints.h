@@ -1,0 +1,43 @@
+// The play screen's hints: L shows where one more block goes (or which
+// blocks to take out again), R how many ways to fill the area are left. The
+// room's ways are listed a slice a frame; a question waits for the list, and
+// its answer shows for a few seconds while the room plays on.
+#pragma once
+
+#include "rules/hints.h"
+#include "rules/play_rule.h"
+
+// Frames the marks of a hint and the count of ways show (30 a second).
+constexpr int kHintFrames = 60;
+constexpr int kWaysFrames = 90;
+// Counts above this show as "999+".
+constexpr int kMostWaysShown = 999;
+// Time the listing may take of each frame, in milliseconds.
+constexpr int kListingMsPerFrame = 10;
+
+// Room `room` has started, or started again, on puzzleBoard: nothing shows
+// and no question waits. Its ways are kept when listed already for the same
+// area and blocks, and listed from now on otherwise.
+void hintsStart(int room);
+
+// L and R: the question is answered as soon as the ways are listed.
+void askHint();
+void askWaysLeft();
+
+// Once a frame, after the input: counts the shown answers down, lists a
+// slice of ways and answers what waits. A hint with no block held moves the
+// hand (in `play`) onto the block to take.
+void hintsFrame(PlayState& play);
+
+// The hint's marks, drawn over the board: the place of the block to put,
+// or the blocks to take out.
+void drawHintMarks();
+
+// Leaving the room: nothing shows any more.
+void hintsStop();
+
+// What shows now: the hint whose marks are on the board, or null.
+const Hint* shownHint();
+
+// The HUD's text for a number of ways left: "Ways Left: 12", "Ways Left: 999+".
+void formatWaysText(char* text, int size, long long ways);

@@ -1,0 +1,221 @@
+// L and R on the play screen through the headless harness: the hint's marks,
+// the hand sent onto the block, the count of ways in the HUD, how long each
+// shows, and a room that cannot be filled.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "puzzle/board.h"
+#include "puzzle/board_draw.h"
+#include "puzzle/hand.h"
+#include "puzzle/hints.h"
+#include "puzzle/puzzle_screens.h"
+#include "puzzle_fixture.h"
+#include "shell/globals.h"
+
+namespace {
+
+// A corridor of seven cells, (1, 2) to (7, 2), and three blocks of one, two
+// and four cells: the ways to fill it are the six orders of the blocks.
+const std::vector<std::string> kCorridor = {
+    "....................",  // 0
+    "#########...........",  // 1
+    "#.......#...........",  // 2
+    "#########...........",  // 3
+    "....................",  // 4
+    "..1..22..3333.......",  // 5
+};
+constexpr int kLevel = 46;
+
+std::string levelFile(const std::vector<std::string>& rows) {
+    std::string text;
+    for (int x = 0; x < kBoardWidth; x++) {
+        for (int y = 0; y < kBoardHeight; y++) {
+            const char c = y < int(rows.size()) ? rows[y][x] : '.';
+            text += std::to_string(c == '#' ? -1 : c == '.' ? 0 : c - '0') + ",";
+        }
+        text += "\n";
+    }
+    return text;
+}
+
+// What showed after each frame.
+struct Seen {
+    bool marks = false;
+    Hint hint;
+    std::string note;
+    Cell hand;
+    bool handHidden = false;
+};
+
+class HintsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::filesystem::create_directory("levels");
+        writeRoom(kCorridor);
+        currentLevel = kLevel;
+    }
+    void TearDown() override { currentLevel = 0; }
+    void writeRoom(const std::vector<std::string>& rows) {
+        scratch.write("levels/level" + std::to_string(kLevel) + ".lev", levelFile(rows));
+    }
+    // Runs the room for `frames` frames, keeping what showed after each.
+    void run(Harness& h, int frames) {
+        seen.clear();
+        h.onFrame([this](int) {
+            Seen s;
+            s.marks = shownHint() != nullptr;
+            if (s.marks) s.hint = *shownHint();
+            s.note = hudNote;
+            s.hand = {hand.getX(), hand.getY()};
+            s.handHidden = hand.isHidden();
+            seen.push_back(s);
+        });
+        h.run(Game, game, frames);
+    }
+    int framesWith(bool Seen::*shown) const {
+        return int(std::count_if(seen.begin(), seen.end(), [&](const Seen& s) { return s.*shown; }));
+    }
+    ScratchDir scratch{"levels"};
+    std::vector<Seen> seen;
+};
+
+TEST_F(HintsTest, LShowsAPlaceAndSendsTheHandOntoTheBlock) {
+    Harness h;
+    h.press(1, button::l);
+    run(h, 80);
+    ASSERT_TRUE(seen[1].marks) << "answered in the frame of the press";
+    EXPECT_FALSE(seen[0].marks);
+    const Hint& hint = seen[1].hint;
+    EXPECT_EQ(hint.kind, Hint::place);
+    EXPECT_EQ(framesWith(&Seen::marks), kHintFrames);
+    EXPECT_FALSE(seen[1 + kHintFrames].marks);
+    // The place is in the corridor, as long as the block.
+    Cells lying;
+    for (int x = 0; x < kBoardWidth; x++)
+        if (kCorridor[5][x] - '0' == hint.block) lying.insert({x, 5});
+    ASSERT_FALSE(lying.empty());
+    EXPECT_EQ(hint.cells.size(), lying.size());
+    for (const pv::Cell& c : hint.cells) EXPECT_TRUE(c.y == 2 && c.x >= 1 && c.x <= 7);
+    EXPECT_TRUE(lying.count(seen[1].hand)) << "the hand is on the block";
+    EXPECT_FALSE(seen[1].handHidden);
+    EXPECT_EQ(std::count(h.audio().begin(), h.audio().end(), "sound:hint"), 1);
+    // Nothing of the room changed, and A now takes the block.
+    EXPECT_FALSE(holdingBlock);
+    for (int y = 0; y < int(kCorridor.size()); y++)
+        for (int x = 0; x < kBoardWidth; x++)
+            EXPECT_EQ(board[kRoomLayer][x][y], kCorridor[y][x] == '#' ? -1 : kCorridor[y][x] == '.' ? 0 : kCorridor[y][x] - '0');
+}
+
+TEST_F(HintsTest, RShowsTheWaysLeftInTheHudForAWhile) {
+    Harness h;
+    h.press(1, button::r);
+    run(h, 100);
+    EXPECT_EQ(seen[0].note, "");
+    EXPECT_EQ(seen[1].note, "Ways Left: 6");
+    EXPECT_EQ(seen[kWaysFrames].note, "Ways Left: 6");
+    EXPECT_EQ(seen[kWaysFrames + 1].note, "");
+    EXPECT_EQ(std::count(h.audio().begin(), h.audio().end(), "sound:hint"), 0);
+    EXPECT_EQ(hudNote, std::string()) << "gone when the screen ends";
+}
+
+// The one-cell block carried to the corridor's end leaves two ways; taken
+// up again it is free and all six are back.
+TEST_F(HintsTest, RCountsTheWaysThatKeepTheBlocksPutIntoTheArea) {
+    Harness h;
+    int f = 1;
+    for (int i = 0; i < 3; i++) h.press(f++, button::upLeft);  // the hand from (10, 8)
+    for (int i = 0; i < 5; i++) h.press(f++, button::left);    // to (2, 5)
+    h.press(f++, button::a);
+    h.press(f++, button::upLeft);  // the block from (2, 5) to (1, 2)
+    h.press(f++, button::up);
+    h.press(f++, button::up);
+    h.press(f++, button::a);
+    const int put = f;
+    h.press(f++, button::r);
+    h.press(f++, button::a);
+    const int taken = f;
+    h.press(f++, button::r);
+    run(h, f + 1);
+    EXPECT_EQ(board[kRoomLayer][1][2], 0);
+    EXPECT_EQ(board[kHeldLayer][1][2], 1);
+    EXPECT_EQ(seen[put].note, "Ways Left: 2");
+    EXPECT_EQ(seen[taken].note, "Ways Left: 6");
+}
+
+TEST_F(HintsTest, WithABlockHeldLShowsItsPlace) {
+    Harness h;
+    h.press(1, button::l);
+    h.press(2, button::a);
+    h.press(3, button::l);
+    run(h, 10);
+    ASSERT_TRUE(holdingBlock);
+    ASSERT_TRUE(seen[3].marks);
+    Cells held = cellsOf(kHeldLayer);
+    EXPECT_EQ(seen[3].hint.kind, Hint::place);
+    EXPECT_EQ(seen[3].hint.block, board[kHeldLayer][held.begin()->first][held.begin()->second]);
+    EXPECT_EQ(seen[3].hint.cells.size(), held.size());
+    EXPECT_TRUE(seen[3].handHidden);
+    EXPECT_EQ(seen[3].hand, seen[2].hand);
+}
+
+// The two-cell block starts in the corridor at (4, 2) and (5, 2): the long
+// block fits nowhere. L points it out for taking out; R says there is no way.
+TEST_F(HintsTest, LPointsOutABlockToTakeOutWhenNoWayKeepsThem) {
+    std::vector<std::string> rows = kCorridor;
+    rows[2] = "#...22..#...........";
+    rows[5] = "..1......3333.......";
+    writeRoom(rows);
+    Harness h;
+    h.press(1, {button::l, button::r});
+    run(h, 5);
+    ASSERT_TRUE(seen[1].marks);
+    EXPECT_EQ(seen[1].hint.kind, Hint::takeOut);
+    EXPECT_EQ(seen[1].hint.blocks, std::vector<int>{2});
+    EXPECT_EQ(seen[1].hint.cells, (pv::Shape{{4, 2}, {5, 2}}));
+    EXPECT_TRUE(seen[1].hand == Cell(4, 2) || seen[1].hand == Cell(5, 2));
+    EXPECT_EQ(seen[1].note, "Ways Left: 0");
+}
+
+TEST_F(HintsTest, ARoomItsBlocksCannotFillHasNoHint) {
+    std::vector<std::string> rows = kCorridor;
+    rows[5] = "..1..22..333........";
+    writeRoom(rows);
+    Harness h;
+    h.press(1, {button::l, button::r});
+    run(h, 5);
+    EXPECT_EQ(framesWith(&Seen::marks), 0);
+    EXPECT_EQ(seen[1].note, "Ways Left: 0");
+    EXPECT_EQ(seen[1].hand, Cell(kHandStartX, kHandStartY));
+    EXPECT_EQ(std::count(h.audio().begin(), h.audio().end(), "sound:error"), 1);
+}
+
+TEST_F(HintsTest, StartTakesTheMarksAndTheCountAway) {
+    Harness h;
+    h.press(1, {button::l, button::r});
+    h.press(3, button::start);
+    run(h, 5);
+    EXPECT_TRUE(seen[2].marks);
+    EXPECT_EQ(seen[2].note, "Ways Left: 6");
+    EXPECT_FALSE(seen[3].marks);
+    EXPECT_EQ(seen[3].note, "");
+}
+
+TEST(WaysText, CountsUpTo999) {
+    const struct {
+        long long ways;
+        const char* text;
+    } cases[] = {{0, "Ways Left: 0"}, {1, "Ways Left: 1"}, {999, "Ways Left: 999"}, {1000, "Ways Left: 999+"},
+                 {129168, "Ways Left: 999+"}};
+    for (const auto& c : cases) {
+        char text[32];
+        formatWaysText(text, sizeof text, c.ways);
+        EXPECT_STREQ(text, c.text);
+    }
+}
+
+}  // namespace
