@@ -124,6 +124,7 @@ public:
     Planner(const Board& loaded, int room, const Targets& targets, int handX, int handY)
         : targets(targets), sim(loaded, room, handX, handY) {}
     bool run();
+    bool runOne(int block);
     const Plan& plan() const { return frames; }
     const std::string& why() const { return error; }
 
@@ -176,6 +177,13 @@ bool Planner::run() {
     }
     if (!sim.solved()) return fail("every block lies on its target but the room is not complete");
     return true;
+}
+
+bool Planner::runOne(int block) {
+    frames.clear();
+    if (!check()) return false;
+    if (sim.board().holding) return fail("a block is held already");
+    return moveBlock(block);
 }
 
 // Every target names a block lying in the room, with as many cells, on the board.
@@ -314,6 +322,18 @@ bool planRoom(const Board& loaded, int room, const Targets& targets, Plan* plan,
               int handX, int handY) {
     Planner planner(loaded, room, targets, handX, handY);
     if (!planner.run()) {
+        *error = planner.why();
+        return false;
+    }
+    *plan = planner.plan();
+    return true;
+}
+
+bool planCarry(const Board& now, int room, int block, const pv::Shape& cells, int handX, int handY, Plan* plan,
+               std::string* error) {
+    const Targets target{{block, cells}};
+    Planner planner(now, room, target, handX, handY);
+    if (!planner.runOne(block)) {
         *error = planner.why();
         return false;
     }

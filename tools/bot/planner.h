@@ -25,4 +25,11 @@ bool planRoom(const Board& loaded, int room, const Targets& targets, Plan* plan,
 bool planRoom(const Board& loaded, int room, const Targets& targets, Plan* plan, std::string* error,
               int handX, int handY);
 
+// The frames that carry one block on `now` (nothing held, the hand on
+// (handX, handY)) onto `cells`: walk the hand to it, pick it up, turn and
+// mirror it, carry it and drop it. Whether the drop completes the room does
+// not matter. False, with the reason in `error`, when that cannot be done.
+bool planCarry(const Board& now, int room, int block, const pv::Shape& cells, int handX, int handY, Plan* plan,
+               std::string* error);
+
 }  // namespace bot
