@@ -13,9 +13,9 @@ namespace {
 constexpr int kCells = kBoardWidth * kBoardHeight;
 
 void clearBoard(Board& board) { std::memset(board.cell, 0, sizeof board.cell); }
-}  // namespace
 
-void readLevel(int room, Board& board) {
+// readLevel, telling what it finds only when `tell` is set.
+bool read(int room, Board& board, bool tell) {
     char path[64];
     snprintf(path, sizeof path, "./levels/level%d.lev", room);
     // Nothing of the previous room may stay: a room that opens already
@@ -23,12 +23,13 @@ void readLevel(int room, Board& board) {
     clearBoard(board);
     FILE* file = fopen(path, "r");
     if (!file) {
+        if (!tell) return false;
         printf("File load Failed:%s\n", path);
         fprintf(stderr, "pentavale: cannot open level file %s: %s; the room is empty\n", path,
                 strerror(errno));
-        return;
+        return false;
     }
-    printf("File load Success:%s\n", path);
+    if (tell) printf("File load Success:%s\n", path);
 
     // A number that cannot be read leaves `value` as it was, so a short or
     // broken file repeats its last good number to the end of the board.
@@ -68,9 +69,10 @@ void readLevel(int room, Board& board) {
 
     if (readError) {
         clearBoard(board);
-        fprintf(stderr, "pentavale: cannot read level file %s: %s; the room is empty\n", path,
-                strerror(readErrno));
-        return;
+        if (tell)
+            fprintf(stderr, "pentavale: cannot read level file %s: %s; the room is empty\n", path,
+                    strerror(readErrno));
+        return false;
     }
     std::string faults;
     if (badNumbers > 0) {
@@ -83,5 +85,12 @@ void readLevel(int room, Board& board) {
         faults += "only " + std::to_string(numbersRead) + " of " + std::to_string(kCells) +
                   " numbers could be read; the rest repeat " + std::to_string(value);
     }
-    if (!faults.empty()) fprintf(stderr, "pentavale: %s: %s\n", path, faults.c_str());
+    if (tell && !faults.empty()) fprintf(stderr, "pentavale: %s: %s\n", path, faults.c_str());
+    return true;
 }
+
+}  // namespace
+
+void readLevel(int room, Board& board) { read(room, board, true); }
+
+bool readLevelQuietly(int room, Board& board) { return read(room, board, false); }

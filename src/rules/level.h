@@ -7,3 +7,7 @@
 // column by column) and empties the held layer. A missing or unreadable
 // file leaves both layers empty; every fault is told on standard error.
 void readLevel(int room, Board& board);
+
+// The same without a word on either output, for looking ahead at a room
+// before it is played; false when the file could not be read.
+bool readLevelQuietly(int room, Board& board);

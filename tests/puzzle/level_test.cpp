@@ -9,6 +9,7 @@
 #include "harness.h"
 #include "puzzle/board.h"
 #include "puzzle/level.h"
+#include "rules/level.h"
 #include "shell/globals.h"
 
 namespace {
@@ -176,6 +177,27 @@ TEST_F(LevelTest, NothingReadableGivesEmptyFloor) {
     write(7, "walls here");
     load(7);
     EXPECT_EQ(board[kRoomLayer][3][3], 0);
+}
+
+// Looking ahead at a room reads it as the play screen will, without a word.
+TEST_F(LevelTest, AQuietReadSaysNothingAndReadsTheSame) {
+    write(5, "-8,14,3,99");  // faults the loud read names
+    write(6, numbers(320, ",", true));
+    std::filesystem::create_directory("levels/level3.lev");
+    for (int level : {5, 6, 3, 2}) {
+        ::testing::internal::CaptureStderr();
+        load(level);
+        ::testing::internal::GetCapturedStderr();
+        Board quiet;
+        quiet.cell[kRoomLayer][1][1] = 9;
+        ::testing::internal::CaptureStdout();
+        ::testing::internal::CaptureStderr();
+        const bool read = readLevelQuietly(level, quiet);
+        EXPECT_EQ(::testing::internal::GetCapturedStderr(), "") << level;
+        EXPECT_EQ(::testing::internal::GetCapturedStdout(), "") << level;
+        EXPECT_EQ(read, level == 5 || level == 6) << level;
+        EXPECT_EQ(std::memcmp(quiet.cell, board, sizeof board), 0) << level;
+    }
 }
 
 }  // namespace
