@@ -66,12 +66,14 @@ RoomWays::RoomWays(const Board& start, int room) : layout(layoutOf(start, room))
 
     solver = std::make_unique<pv::Solver>(layout.area, shapes, true);
     if (!solver->error().empty()) {
+        solver.reset();
         done = true;
         return;
     }
     for (int bit = 0; bit < solver->cellTotal(); bit++) {
         const pv::Cell& c = solver->cellOf(bit);
         bitAt[c.x * kBoardHeight + c.y] = bit;
+        cellAt.push_back(c);
     }
     for (const auto& pieces : classPieces) {
         std::vector<uint64_t> all = solver->placements(pieces[0]);
@@ -97,7 +99,7 @@ bool RoomWays::fits(const Board& board, int room) const {
     return other.area == layout.area && other.blockNumbers == layout.blockNumbers && other.shapes == layout.shapes;
 }
 
-uint64_t RoomWays::nodes() const { return solver ? solver->nodes() : 0; }
+uint64_t RoomWays::nodes() const { return solver ? solver->nodes() : listedNodes; }
 
 bool RoomWays::work(uint64_t budget) {
     if (done) return true;
@@ -134,6 +136,8 @@ void RoomWays::add(const uint64_t* masks) {
 
 void RoomWays::finish() {
     done = true;
+    listedNodes = solver->nodes();
+    solver.reset();  // its tables are the larger part of the memory
     const size_t pieces = pieceCount();
     bool twins = false;
     for (const auto& same : classPieces) twins = twins || same.size() > 1;
@@ -264,7 +268,7 @@ Hint RoomWays::hint(const Board& board, int handX, int handY) const {
         const int p = nearest(candidates);
         h.kind = Hint::place;
         h.block = layout.blockNumbers[p];
-        for (uint64_t m = placements[bestClass][bestId]; m; m &= m - 1) h.cells.push_back(solver->cellOf(lowestBit(m)));
+        for (uint64_t m = placements[bestClass][bestId]; m; m &= m - 1) h.cells.push_back(cellAt[lowestBit(m)]);
         std::sort(h.cells.begin(), h.cells.end());
         return h;
     }

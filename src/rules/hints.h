@@ -83,12 +83,14 @@ private:
 
     Layout layout;
     std::vector<int> bitAt;    // [x * kBoardHeight + y]: the solver's bit of an area cell, or -1
+    std::vector<pv::Cell> cellAt;  // the area cell of a bit
     std::vector<int> shapeOf;  // piece -> its shape class
     std::vector<std::vector<int>> classPieces;     // class -> its pieces, in order
     std::vector<std::vector<uint64_t>> placements;  // class -> every placement, sorted
     std::vector<std::vector<std::vector<uint16_t>>> images;  // [symmetry][class][placement]
 
-    std::unique_ptr<pv::Solver> solver;
+    std::unique_ptr<pv::Solver> solver;  // while listing
+    uint64_t listedNodes = 0;
     bool done = false;
     std::vector<uint16_t> tilings;  // every way: its placement of each piece
     int64_t tilingCount = 0;
