@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "overworld/walks.h"
+#include "puzzle/hints.h"
 #include "puzzle/puzzle_screens.h"
 #include "screens/front_end.h"
 #include "shell/globals.h"
@@ -15,6 +16,9 @@ namespace {
 // Every value is named and none is left to a default, so the compiler's
 // switch warning points at a screen missing here.
 void runScreen(GameState state) {
+    // On the road to a room its hints are got ready; off it they are let go.
+    if (state == stageClear || state == oldMan || state == betweenStage) prepareHints(currentLevel + 1);
+    if (state == titleScreen) releaseHints();
     switch (state) {
     case titleScreen: titleMenuScreen(); return;
     case oldMan: oldManScreen(); return;
@@ -59,6 +63,7 @@ void setScreenObserver(void (*observer)(int)) { screenObserver = observer; }
 int runGame() {
     const Started started = startUp();
     if (started == Started::ready) screenLoop();
+    releaseHints();
     shutDown();
     // A game that could not start (no SDL, no screen, no font) tells the
     // caller so.

@@ -8,7 +8,9 @@
 
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
+#include "rules/level.h"
 #include "shell/assets.h"
+#include "shell/frame_loop.h"
 #include "shell/globals.h"
 
 namespace {
@@ -16,8 +18,10 @@ namespace {
 // Pieces placed between two looks at the clock while listing.
 constexpr uint64_t kSlicePlacements = 20000;
 
-std::unique_ptr<RoomWays> ways;  // the ways of the room being played
+std::unique_ptr<RoomWays> ways;  // the ways of the room being played, or last played
 int waysRoom = 0;
+std::unique_ptr<RoomWays> nextWays;  // those of the room next on the road
+int nextRoom = 0;
 
 bool hintAsked = false;
 bool waysAsked = false;
@@ -42,12 +46,14 @@ void makeGhost(int block) {
     if (ghost) SDL_SetAlpha(ghost, SDL_SRCALPHA, 160);
 }
 
-// Lists ways for at most kListingMsPerFrame of this frame.
+// The frame work: lists ways for at most kListingMsPerFrame of this frame,
+// those of the room being played first.
 void listSome() {
-    if (!ways || ways->ready()) return;
+    RoomWays* list = ways && !ways->ready() ? ways.get() : nextWays && !nextWays->ready() ? nextWays.get() : nullptr;
+    if (!list) return;
     const auto start = std::chrono::steady_clock::now();
     const auto budget = std::chrono::milliseconds(kListingMsPerFrame);
-    while (!ways->work(kSlicePlacements) && std::chrono::steady_clock::now() - start < budget) {
+    while (!list->work(kSlicePlacements) && std::chrono::steady_clock::now() - start < budget) {
     }
 }
 
@@ -110,12 +116,27 @@ void formatWaysText(char* text, int size, long long count) {
         snprintf(text, size, "Ways Left: %lld", count);
 }
 
+void prepareHints(int room) {
+    Board next;
+    if (!readLevelQuietly(room, next)) return;
+    if (ways && waysRoom == room && ways->fits(next, room)) return;
+    if (nextWays && nextRoom == room && nextWays->fits(next, room)) return;
+    nextWays = std::make_unique<RoomWays>(next, room);
+    nextRoom = room;
+    setFrameWork(listSome);
+}
+
 void hintsStart(int room) {
     hintsStop();
-    if (!ways || waysRoom != room || !ways->fits(puzzleBoard, room)) {
+    if (nextWays && nextRoom == room && nextWays->fits(puzzleBoard, room)) {
+        ways = std::move(nextWays);
+        waysRoom = room;
+    } else if (!ways || waysRoom != room || !ways->fits(puzzleBoard, room)) {
         ways = std::make_unique<RoomWays>(puzzleBoard, room);
         waysRoom = room;
     }
+    nextWays.reset();
+    setFrameWork(listSome);
 }
 
 void askHint() { hintAsked = true; }
@@ -124,7 +145,6 @@ void askWaysLeft() { waysAsked = true; }
 void hintsFrame(PlayState& play) {
     if (marksFrames > 0 && --marksFrames == 0) dropGhost();
     if (waysFrames > 0 && --waysFrames == 0) hudNote[0] = '\0';
-    listSome();
     if (!ways || !ways->ready()) return;
     if (waysAsked) answerWays();
     if (hintAsked) answerHint(play);
@@ -148,6 +168,18 @@ void hintsStop() {
     marks = Hint();
     hudNote[0] = '\0';
     dropGhost();
+}
+
+void releaseHints() {
+    hintsStop();
+    ways.reset();
+    nextWays.reset();
+    waysRoom = nextRoom = 0;
+    setFrameWork(nullptr);
+}
+
+bool waysListed(int room) {
+    return (ways && waysRoom == room && ways->ready()) || (nextWays && nextRoom == room && nextWays->ready());
 }
 
 const Hint* shownHint() { return marksFrames > 0 ? &marks : nullptr; }

@@ -15,18 +15,23 @@ constexpr int kMostWaysShown = 999;
 // Time the listing may take of each frame, in milliseconds.
 constexpr int kListingMsPerFrame = 10;
 
+// Room `room` is next on the road (the stage clear screen, the story and
+// the walk before it): its ways are listed from now on, on every screen's
+// frames, so that they are ready when it starts.
+void prepareHints(int room);
+
 // Room `room` has started, or started again, on puzzleBoard: nothing shows
-// and no question waits. Its ways are kept when listed already for the same
-// area and blocks, and listed from now on otherwise.
+// and no question waits. Its ways are kept when listed already (or being
+// listed) for the same area and blocks, and listed from now on otherwise.
 void hintsStart(int room);
 
 // L and R: the question is answered as soon as the ways are listed.
 void askHint();
 void askWaysLeft();
 
-// Once a frame, after the input: counts the shown answers down, lists a
-// slice of ways and answers what waits. A hint with no block held moves the
-// hand (in `play`) onto the block to take.
+// Once a frame, after the input: counts the shown answers down and, when
+// the ways are listed, answers what waits. A hint with no block held moves
+// the hand (in `play`) onto the block to take.
 void hintsFrame(PlayState& play);
 
 // The hint's marks, drawn over the board: the place of the block to put,
@@ -35,6 +40,13 @@ void drawHintMarks();
 
 // Leaving the room: nothing shows any more.
 void hintsStop();
+
+// Off the road to the rooms (the title screen, the end): the ways listed
+// are let go.
+void releaseHints();
+
+// Whether the ways of room `room` are listed, as played now or next.
+bool waysListed(int room);
 
 // What shows now: the hint whose marks are on the board, or null.
 const Hint* shownHint();

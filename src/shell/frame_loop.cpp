@@ -10,6 +10,12 @@ bool isChooseButton(int b) {
 
 bool isBackButton(int b) { return b == button::select || b == button::b || b == button::x; }
 
+namespace {
+void (*frameWork)() = nullptr;
+}  // namespace
+
+void setFrameWork(void (*work)()) { frameWork = work; }
+
 void dropLeftoverPress() {
     SDL_Event event;
     platformPollEvent(&event);
@@ -31,5 +37,6 @@ void runFrames(GameState state, const ScreenFrames& frames) {
         if (frames.drawFrame) frames.drawFrame();
         platformFlip(screen);
         if (frames.afterFlip) frames.afterFlip();
+        if (frameWork) frameWork();
     }
 }

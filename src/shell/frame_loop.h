@@ -40,5 +40,10 @@ bool isBackButton(int button);
 void dropLeftoverPress();
 
 // While `gamestate` is `state`: take every pending event and pass each
-// button-down on, draw, flip, then the after-flip work.
+// button-down on, draw, flip, then the after-flip work and the frame work.
 void runFrames(GameState state, const ScreenFrames& frames);
+
+// Work done once a frame on every screen, after the flip, in a slice short
+// enough to keep the frame rate (the play screen's hints list the ways of a
+// room this way, ahead of it on the road there). Null for none.
+void setFrameWork(void (*work)());
