@@ -1,10 +1,14 @@
-// A test build of the game for the real-window key check: it starts in room 1
-// and, after every frame of the room, writes the hand's cell and the
-// directions down to "./hand-probe.log" (standard output stays the debug log).
+// A test build of the game for the real-window checks: it starts in room 1
+// and, after every frame of the room, writes the hand's cell, the directions
+// down and what the hints show to "./hand-probe.log" (standard output stays
+// the debug log).
 #include <cstdio>
+#include <string>
 
 #include "platform/platform.h"
+#include "puzzle/board_draw.h"
 #include "puzzle/hand.h"
+#include "puzzle/hints.h"
 #include "rules/play_rule.h"
 #include "program/screen_loop.h"
 #include "shell/globals.h"
@@ -20,14 +24,19 @@ int main() {
     for (int frames = 0; frames <= 120; frames++) std::fprintf(log, " %d", cellsForFramesDown(frames));
     std::fprintf(log, "\n");
     // Then one line a frame: frame, milliseconds, hand column and row, hidden,
-    // and the direction buttons down as bits of their numbers.
+    // the direction buttons down as bits of their numbers, whether the HUD
+    // shows the ways left, and the cells the hint marks ("x,y;x,y" or "-").
     int frame = 0;
     platformSetFlipHook([&] {
         if (gamestate != game) return;
         int down = 0;
         for (int b = 0; b < kDirectionCount; b++) down |= padGetButton(joystick, b) ? 1 << b : 0;
-        std::fprintf(log, "%d %u %d %d %d %d\n", frame++, SDL_GetTicks(), hand.getX(), hand.getY(),
-                     hand.isHidden() ? 1 : 0, down);
+        std::string marks;
+        if (const Hint* hint = shownHint())
+            for (const pv::Cell& c : hint->cells)
+                marks += (marks.empty() ? "" : ";") + std::to_string(c.x) + "," + std::to_string(c.y);
+        std::fprintf(log, "%d %u %d %d %d %d %d %s\n", frame++, SDL_GetTicks(), hand.getX(), hand.getY(),
+                     hand.isHidden() ? 1 : 0, down, hudNote[0] ? 1 : 0, marks.empty() ? "-" : marks.c_str());
         std::fflush(log);
     });
     gamestate = game;

@@ -46,8 +46,8 @@ class Probe:
         frames = []
         for line in lines[1:]:
             parts = line.split()
-            if len(parts) == 6:
-                frames.append(tuple(int(v) for v in parts))
+            if len(parts) >= 6:
+                frames.append(tuple(int(v) for v in parts[:6]))
         self.frames = frames
 
     def wait_for_frames(self, count, game):
