@@ -1,0 +1,182 @@
+// Times the hints of every room: listing its ways, and the answers to L and
+// R on the hardest boards we can make of it. One line per room; run in a game
+// folder (reads ./levels).
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "rules/hints.h"
+#include "rules/level.h"
+#include "rules/solver.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
+
+// Best of `runs` timings of `work`, in milliseconds.
+double bestMs(int runs, const std::function<void()>& work) {
+    double best = 1e9;
+    for (int i = 0; i < runs; i++) {
+        const auto start = Clock::now();
+        work();
+        best = std::min(best, seconds(start) * 1000);
+    }
+    return best;
+}
+
+// The level reader's log line goes nowhere.
+Board quietlyRead(int room) {
+    Board b;
+    fflush(stdout);
+    const int saved = dup(1);
+    FILE* null = fopen("/dev/null", "w");
+    dup2(fileno(null), 1);
+    readLevel(room, b);
+    fflush(stdout);
+    dup2(saved, 1);
+    close(saved);
+    fclose(null);
+    return b;
+}
+
+Board moved(Board b, int block, const pv::Shape& cells) {
+    for (int x = 0; x < kBoardWidth; x++)
+        for (int y = 0; y < kBoardHeight; y++)
+            if (b.cell[kRoomLayer][x][y] == block) b.cell[kRoomLayer][x][y] = 0;
+    for (const pv::Cell& c : cells) b.cell[kRoomLayer][c.x][c.y] = block;
+    return b;
+}
+
+struct Room {
+    Board start;
+    pv::Shape area;
+    std::vector<int> blocks;
+    std::vector<pv::Shape> lying;
+    std::vector<pv::Shape> oneWay;
+};
+
+Room roomOf(int number) {
+    Room r;
+    r.start = quietlyRead(number);
+    for (int x = 0; x < kBoardWidth; x++)
+        for (int y = 0; y < kBoardHeight; y++)
+            if (isTargetCell(r.start, number, x, y)) r.area.push_back(pv::Cell{x, y});
+    std::map<int, pv::Shape> cells;
+    for (int x = 0; x < kBoardWidth; x++)
+        for (int y = 0; y < kBoardHeight; y++)
+            if (r.start.cell[kRoomLayer][x][y] > 0) cells[r.start.cell[kRoomLayer][x][y]].push_back(pv::Cell{x, y});
+    for (const auto& [block, c] : cells) r.blocks.push_back(block), r.lying.push_back(c);
+    pv::Solution s;
+    if (pv::Solver(r.area, r.lying).findFirst(&s)) r.oneWay = s.pieces;
+    return r;
+}
+
+// Block i put on the first free cells of the area it fits, every way or not.
+bool putFirstFit(const Room& r, Board& b, int i) {
+    for (const pv::Shape& turn : pv::orientations(r.lying[i]))
+        for (const pv::Cell& at : r.area) {
+            pv::Shape cells;
+            for (const pv::Cell& c : turn) {
+                const pv::Cell to{at.x + c.x - turn[0].x, at.y + c.y - turn[0].y};
+                if (std::find(r.area.begin(), r.area.end(), to) == r.area.end() || b.cell[kRoomLayer][to.x][to.y] != 0)
+                    break;
+                cells.push_back(to);
+            }
+            if (cells.size() == turn.size()) {
+                b = moved(b, r.blocks[i], cells);
+                return true;
+            }
+        }
+    return false;
+}
+
+// The boards whose answers take longest: the start (the count and the place
+// hint go over every way), a block held, half the blocks put as one way has
+// them, one block put where no way keeps it, and the area crammed full with
+// blocks put where they first fit (the most blocks to weigh for taking out).
+std::vector<std::pair<const char*, Board>> hardBoards(const Room& r, const RoomWays& ways) {
+    std::vector<std::pair<const char*, Board>> boards;
+    boards.push_back({"start", r.start});
+    Board held = r.start;
+    pickUp(held, r.lying[0][0].x, r.lying[0][0].y, r.blocks[0]);
+    held.holding = true;
+    boards.push_back({"held", held});
+    Board half = r.start;
+    for (size_t i = 0; i < r.blocks.size() / 2 && i < r.oneWay.size(); i++) half = moved(half, r.blocks[i], r.oneWay[i]);
+    boards.push_back({"half", half});
+    for (size_t i = 0; i < r.blocks.size(); i++) {
+        Board one = r.start;
+        if (putFirstFit(r, one, int(i)) && ways.waysLeft(one) == 0) {
+            boards.push_back({"one wrong", one});
+            break;
+        }
+    }
+    Board crammed = r.start;
+    for (size_t i = 0; i < r.blocks.size(); i++) putFirstFit(r, crammed, int(i));
+    boards.push_back({"crammed", crammed});
+    return boards;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    int first = 1, last = 36;
+    if (argc == 2) first = last = std::atoi(argv[1]);
+    // The play screen's slices: 20000 placements between looks at the clock,
+    // 10 ms of listing a frame.
+    const uint64_t slice = 20000;
+    const double frameMs = 10;
+    std::printf("room ways    set_up_ms listing_ms nodes     longest_slice_ms frames worst_answer_ms board\n");
+    for (int number = first; number <= last; number++) {
+        const Room r = roomOf(number);
+        if (r.blocks.empty()) {
+            std::fprintf(stderr, "hints_bench: room %d has no blocks (run in a game folder)\n", number);
+            return 1;
+        }
+        uint64_t nodes = 0;
+        int64_t count = 0;
+        double setUp = 1e9, listing = 1e9, longest = 0;
+        for (int run = 0; run < 3; run++) {
+            const auto start = Clock::now();
+            RoomWays w(r.start, number);
+            setUp = std::min(setUp, seconds(start) * 1000);
+            double slowest = 0;
+            for (bool done = false; !done;) {
+                const auto sliceStart = Clock::now();
+                done = w.work(slice);
+                slowest = std::max(slowest, seconds(sliceStart) * 1000);
+            }
+            listing = std::min(listing, seconds(start) * 1000);
+            longest = run == 0 ? slowest : std::min(longest, slowest);
+            nodes = w.nodes();
+            count = w.ways();
+        }
+        RoomWays ways(r.start, number);
+        ways.work(UINT64_MAX);
+        // Frames the play screen lists for, at frameMs a frame.
+        const int frames = int((listing - setUp) / frameMs) + 1;
+        double worst = 0;
+        const char* worstBoard = "";
+        for (const auto& [name, board] : hardBoards(r, ways)) {
+            const double ms = bestMs(5, [&] {
+                volatile int64_t left = ways.waysLeft(board);
+                const Hint h = ways.hint(board, kBoardWidth / 2, kBoardHeight / 2);
+                (void)left;
+                (void)h;
+            });
+            if (ms > worst) worst = ms, worstBoard = name;
+        }
+        std::printf("%-4d %-7lld %-9.1f %-10.1f %-9llu %-16.2f %-6d %-15.2f %s\n", number, (long long)count, setUp,
+                    listing, (unsigned long long)nodes, longest, frames, worst, worstBoard);
+    }
+    return 0;
+}
