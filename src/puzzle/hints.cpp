@@ -10,6 +10,7 @@
 #include "puzzle/board_draw.h"
 #include "rules/level.h"
 #include "shell/assets.h"
+#include "shell/drawing.h"
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
 
@@ -29,22 +30,6 @@ bool waysAsked = false;
 Hint marks;           // the hint shown
 int marksFrames = 0;  // frames it shows on
 int waysFrames = 0;   // frames the count shows on
-
-// The block to put, seen through: its tile at little more than half strength.
-SDL_Surface* ghost = nullptr;
-
-void dropGhost() {
-    if (ghost) SDL_FreeSurface(ghost);
-    ghost = nullptr;
-}
-
-void makeGhost(int block) {
-    dropGhost();
-    SDL_Surface* tile = block >= 1 && block <= kHighestBlock ? images.blocks[block - 1] : nullptr;
-    if (!tile) return;
-    ghost = SDL_ConvertSurface(tile, tile->format, SDL_SWSURFACE);
-    if (ghost) SDL_SetAlpha(ghost, SDL_SRCALPHA, 160);
-}
 
 // The frame work: lists ways for at most kListingMsPerFrame of this frame,
 // those of the room being played first.
@@ -72,10 +57,6 @@ void answerHint(PlayState& play) {
     }
     marks = h;
     marksFrames = kHintFrames;
-    if (h.kind == Hint::place)
-        makeGhost(h.block);
-    else
-        dropGhost();
     if (!puzzleBoard.holding) {
         play.handX = h.handX;
         play.handY = h.handY;
@@ -143,7 +124,7 @@ void askHint() { hintAsked = true; }
 void askWaysLeft() { waysAsked = true; }
 
 void hintsFrame(PlayState& play) {
-    if (marksFrames > 0 && --marksFrames == 0) dropGhost();
+    if (marksFrames > 0) --marksFrames;
     if (waysFrames > 0 && --waysFrames == 0) hudNote[0] = '\0';
     if (!ways || !ways->ready()) return;
     if (waysAsked) answerWays();
@@ -155,7 +136,13 @@ void drawHintMarks() {
     if (marksFrames <= 0 || !screen) return;
     const bool lit = (kHintFrames - marksFrames) % 12 < 8;  // the outline blinks, lit first
     if (marks.kind == Hint::place) {
-        for (const pv::Cell& c : marks.cells) blitAt(ghost, cellLeft(c.x), cellTop(c.y), screen);
+        // The block's own tile, its middle only: its colour, and plainly not
+        // a block lying there.
+        SDL_Surface* tile = marks.block >= 1 && marks.block <= kHighestBlock ? images.blocks[marks.block - 1] : nullptr;
+        const int inset = 3;
+        for (const pv::Cell& c : marks.cells)
+            blitPart(tile, inset, inset, kCellSize - 2 * inset, kCellSize - 2 * inset, cellLeft(c.x) + inset,
+                     cellTop(c.y) + inset, screen);
         if (lit) drawOutline(SDL_MapRGB(screen->format, 255, 255, 255), 1);
     } else if (lit) {
         drawOutline(SDL_MapRGB(screen->format, 230, 40, 40), 2);
@@ -167,7 +154,6 @@ void hintsStop() {
     marksFrames = waysFrames = 0;
     marks = Hint();
     hudNote[0] = '\0';
-    dropGhost();
 }
 
 void releaseHints() {
