@@ -14,6 +14,8 @@
 
 #include "harness.h"
 #include "overworld/walks.h"
+#include "planner.h"
+#include "puzzle/board.h"
 #include "puzzle/board_draw.h"
 #include "puzzle/level.h"
 #include "puzzle/puzzle_screens.h"
@@ -124,6 +126,35 @@ bool playRoom(int room, const RoomPlay& play) {
     return true;
 }
 
+// The room part way through, after the bot's second drop: L and R pressed
+// together mark the place of one more block and show the ways left.
+void hintInRoom(int room, const RoomPlay& play) {
+    bot::PlaySim sim(puzzleBoard, room);
+    int drops = 0, last = -1;
+    for (int f = 0; f < int(play.plan.size()) && last < 0; f++) {
+        const bool held = sim.board().holding;
+        sim.step(play.plan[f]);
+        if (held && !sim.board().holding && ++drops == 2) last = f;
+    }
+    if (last < 0) {
+        fail("room-hint: the plan has no second drop");
+        return;
+    }
+    Harness h;
+    for (int f = 0; f <= last; f++) {
+        for (int b : play.plan[f].presses) h.press(f, b);
+        for (int b : play.plan[f].held) h.hold(f, f, b);
+    }
+    const int asked = last + 2;
+    h.press(asked, {button::l, button::r});
+    h.onFrame([&](int frame) {
+        if (frame == asked + 1) save(h, "room-hint");
+        startTime = time(nullptr) - 131;
+    });
+    currentLevel = room;
+    h.run(Game, game, asked + 2);
+}
+
 // The room as the play screen left it, with a time of its own.
 void stageClearRoom() {
     startTime = 1000;
@@ -177,6 +208,7 @@ int main(int argc, char** argv) {
         loadLevel();
     }
     if (planRoomPlay(room, play, error)) {
+        hintInRoom(room, play);
         if (playRoom(room, play)) stageClearRoom();
     } else {
         fail("room " + std::to_string(room) + ": " + error);
