@@ -7,7 +7,6 @@ usage: full_screen_check.py GAME_EXECUTABLE GAME_DIR
 """
 import os
 import shutil
-import struct
 import subprocess
 import sys
 import tempfile
@@ -15,6 +14,8 @@ import time
 
 import numpy as np
 from PIL import Image
+
+import xwindow
 
 # A screen the picture does not fit by a whole factor (1080 / 240 = 4.5), so
 # a stretched picture would show.
@@ -39,20 +40,7 @@ def wait_for(what, test, timeout=TIMEOUT):
 
 
 def start_xvfb():
-    read, write = os.pipe()
-    xvfb = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write), "-screen", "0", "%dx%dx24" % (SCREEN_W, SCREEN_H),
-         "-nolisten", "tcp"],
-        pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read, 16)
-        if not chunk:
-            fail("Xvfb did not start")
-        number += chunk
-    os.close(read)
-    return xvfb, ":" + number.decode().strip()
+    return xwindow.start_xvfb("%dx%d" % (SCREEN_W, SCREEN_H))
 
 
 def run(env, *command):
@@ -72,17 +60,8 @@ def geometry(env, window):
 
 
 def screenshot(env):
-    """The whole screen as an array of rows of RGB pixels, from xwd."""
-    data = subprocess.run(["xwd", "-root", "-silent"], env=env, capture_output=True,
-                          timeout=TIMEOUT).stdout
-    header = struct.unpack(">25I", data[:100])
-    header_size, width, height = header[0], header[4], header[5]
-    bits, line, colours = header[11], header[12], header[19]
-    step = bits // 8
-    start = header_size + colours * 12
-    pixels = np.frombuffer(data[start:start + line * height], dtype=np.uint8)
-    pixels = pixels.reshape(height, line)[:, :width * step].reshape(height, width, step)
-    return pixels[:, :, [2, 1, 0]].astype(int)
+    """The whole screen as an array of rows of RGB pixels."""
+    return xwindow.screenshot(env["DISPLAY"])
 
 
 def shows_picture(shot, box, reference):

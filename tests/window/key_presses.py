@@ -9,15 +9,14 @@ frames, not in seconds, so a slow machine makes it slower, not flaky.
 """
 import os
 import shutil
-import subprocess
 import sys
-import tempfile
 import time
+
+from xwindow import play_probe_room, xdotool
 
 GAME = 7          # gamestate of the play screen
 LEFT = 2          # the pad's number of LEFT
 SETTLE = 12       # frames to wait after a key is let go
-START_TIMEOUT = 60.0
 FRAME_TIMEOUT = 30.0
 
 # (key, milliseconds down, cell step) for the taps.
@@ -65,30 +64,6 @@ class Probe:
 
     def cell(self):
         return self.frames[-1][2], self.frames[-1][3]
-
-
-def xdotool(display, *args):
-    return subprocess.run(["xdotool", *args], env=dict(os.environ, DISPLAY=display),
-                          check=True, capture_output=True, text=True, timeout=60).stdout
-
-
-def start_xvfb():
-    read_end, write_end = os.pipe()
-    server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
-        pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    os.close(write_end)
-    number = b""
-    while not number.endswith(b"\n"):
-        chunk = os.read(read_end, 16)
-        if not chunk:
-            break
-        number += chunk
-    os.close(read_end)
-    if not number.strip():
-        server.kill()
-        raise SystemExit("Xvfb did not start")
-    return server, ":" + number.decode().strip()
 
 
 def check_taps(probe, game, display, failures):
@@ -156,54 +131,13 @@ def main():
             print(f"{tool} is not installed: skipped")
             return 77
     failures = []
-    with tempfile.TemporaryDirectory(prefix="pentavale-window-") as scratch:
-        for entry in ("graphics", "sounds", "music", "levels", "font.ttf"):
-            os.symlink(os.path.join(data, entry), os.path.join(scratch, entry))
-        server, display = start_xvfb()
-        env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")
-        env.pop("SDL_VIDEODRIVER", None)
-        # The X client libraries SDL loads and unloads at run time keep some
-        # memory the leak checker cannot name for a suppression; the game's
-        # own leaks are the headless tests' business.
-        env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
-        with open(os.path.join(scratch, "stderr.txt"), "w") as errors:
-            game = subprocess.Popen([probe_path], cwd=scratch, env=env,
-                                    stdout=subprocess.DEVNULL, stderr=errors)
-        try:
-            probe = Probe(os.path.join(scratch, "hand-probe.log"))
-            deadline = time.monotonic() + START_TIMEOUT
-            while True:
-                probe.read()
-                if len(probe.frames) >= 10:
-                    break
-                if game.poll() is not None or time.monotonic() > deadline:
-                    raise SystemExit("the game never showed the room")
-                time.sleep(0.1)
-            window = xdotool(display, "search", "--sync", "--name", "^Pentavale$").split()[0]
-            xdotool(display, "windowfocus", "--sync", window)
-            probe.wait_for_frames(SETTLE, game)
-            check_taps(probe, game, display, failures)
-            check_hold(probe, game, display, failures)
-            # Escape leaves the room for the title screen; there it quits.
-            xdotool(display, "key", "Escape")
-            time.sleep(1.0)
-            xdotool(display, "key", "Escape")
-            try:
-                game.wait(timeout=30)
-            except subprocess.TimeoutExpired:
-                failures.append("the game did not quit on Escape")
-            if game.returncode not in (None, 0):
-                failures.append(f"the game ended with exit status {game.returncode}")
-        finally:
-            if game.poll() is None:
-                game.kill()
-                game.wait()
-            server.terminate()
-            server.wait()
-            with open(os.path.join(scratch, "stderr.txt")) as errors:
-                text = errors.read()
-            if text.strip():
-                print("the game's standard error:\n" + text)
+
+    def play(probe, game, display, window):
+        probe.wait_for_frames(SETTLE, game)
+        check_taps(probe, game, display, failures)
+        check_hold(probe, game, display, failures)
+
+    play_probe_room(probe_path, data, Probe, play, failures)
     for failure in failures:
         print("FAILED: " + failure)
     return 1 if failures else 0
