@@ -103,9 +103,9 @@ def problems(path):
             readme = read("pentavale/README.md").decode()
             if "## Controls" not in readme:
                 yield "the port's README.md has no controls"
-            for button in ("D-pad", "Start", "Select", "L, R", "face button"):
+            for button in ("| D-pad", "| Start", "| Select", "| L |", "| R |", "face button"):
                 if button not in readme:
-                    yield f"the port's controls do not name {button}"
+                    yield f"the port's controls do not name {button.strip('| ')}"
 
 
 def main():
