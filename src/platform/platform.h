@@ -5,6 +5,7 @@
 
 #include <SDL.h>
 
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -59,6 +60,14 @@ void platformEnterGameFolder();
 // can be written, else in the player's own configuration folder; "" when
 // there is none (said once on standard error).
 std::string platformSettingsFile();
+
+// fopen for a file named in UTF-8, whatever the system's own encoding.
+std::FILE* platformOpenFile(const std::string& path, const char* mode);
+
+// Writes `text` as the whole file at `path`: written beside it first, made
+// to reach the disk, then put in its place, so the file is always whole.
+// "" on success, else why it failed (the old file is then untouched).
+std::string platformSaveFile(const std::string& path, const std::string& text);
 
 // Returns the console to its menu program; returns only when that fails.
 void platformHandBack();

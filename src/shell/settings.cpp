@@ -2,27 +2,22 @@
 // read once at start-up, written on leaving the options screen and at exit.
 #include "shell/settings.h"
 
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
+#include "platform/platform.h"
 #include "shell/assets.h"
 #include "rules/number_reader.h"
 
 namespace {
 std::string file = "./settings.dat";
-// Written first and renamed over the file (same folder), so the file is always whole.
-std::string temporary = "./settings.dat.new";
 bool writeFailureSaid = false;
 
 // A file that cannot be written is said once, not at every save.
-void sayCannotWrite(int error) {
+void sayCannotWrite(const std::string& why) {
     if (writeFailureSaid) return;
     writeFailureSaid = true;
-    std::fprintf(stderr, "Cannot write %s: %s\n", file.c_str(), std::strerror(error));
+    std::fprintf(stderr, "Cannot write %s: %s\n", file.c_str(), why.c_str());
 }
 
 // Reads one "Key=%d" line as fscanf with "Key=%d\n" would: a key that does
@@ -45,32 +40,20 @@ NumberRead scanLine(FILE* f, const char* key, int* into) {
 
 void setSettingsFile(const std::string& path) {
     file = path;
-    temporary = path.empty() ? "" : path + ".new";
     writeFailureSaid = false;
 }
 
 void saveSettings() {
     if (file.empty()) return;
-    FILE* f = std::fopen(temporary.c_str(), "w");
-    if (!f) {
-        sayCannotWrite(errno);
-        return;
-    }
-    bool ok = std::fprintf(f, "SoundOn=%d\n", soundOn ? 1 : 0) > 0 &&
-              std::fprintf(f, "MusicOn=%d\n", musicOn ? 1 : 0) > 0 &&
-              std::fprintf(f, "Volume=%d\n", volume) > 0;
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(temporary.c_str(), file.c_str()) != 0) {
-        sayCannotWrite(errno);
-        std::remove(temporary.c_str());
-    }
+    const std::string text = "SoundOn=" + std::to_string(soundOn ? 1 : 0) + "\nMusicOn=" +
+                             std::to_string(musicOn ? 1 : 0) + "\nVolume=" + std::to_string(volume) + "\n";
+    const std::string why = platformSaveFile(file, text);
+    if (!why.empty()) sayCannotWrite(why);
 }
 
 void loadSettings() {
     int v = 1;
-    FILE* f = std::fopen(file.c_str(), "r");
+    FILE* f = platformOpenFile(file, "r");
     if (!f) {
         soundOn = true;
         musicOn = true;
