@@ -16,8 +16,9 @@
 # port     the handheld builds: cross compilers for aarch64 and armhf, the
 #          Debian 11 roots' unpacking, qemu-user to run what they build, zip and
 #          unzip for the ports collection's zip
-# windows  the Windows build (mingw-w64, Debian's source packages), wine to
-#          run it, a font for the libraries' check
+# windows  the Windows build (mingw-w64, Debian's source packages, GoogleTest's
+#          sources), zip, wine to run it, an X server and tools for its
+#          window check, a font for the libraries' check
 set -euo pipefail
 
 declare -A lists=(
@@ -32,7 +33,8 @@ declare -A lists=(
   [web]="emscripten dpkg-dev"
   [port]="g++-aarch64-linux-gnu g++-arm-linux-gnueabihf dpkg-dev qemu-user-static zip unzip"
   [windows]="gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-             mingw-w64-x86-64-dev cmake make dpkg-dev wine wine64 fonts-dejavu-core"
+             mingw-w64-x86-64-dev cmake make dpkg-dev googletest zip wine wine64 fonts-dejavu-core
+             xvfb xdotool x11-utils x11-apps"
 )
 
 list_only=false

@@ -1,12 +1,19 @@
 // Linked into every test program: headless SDL drivers and the leak
 // checker's list of allocations the system libraries keep until exit.
 #include <cstdlib>
+#include <initializer_list>
 
 namespace {
 struct Headless {
     Headless() {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"}) {
+            if (std::getenv(name)) continue;
+#ifdef _WIN32
+            _putenv_s(name, "dummy");
+#else
+            setenv(name, "dummy", 0);
+#endif
+        }
     }
 } headless;
 }  // namespace

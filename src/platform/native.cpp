@@ -1,9 +1,12 @@
-// What the native back ends (SDL 1.2 and SDL2 on Linux) share: the audio
-// device with ALSA kept quiet while it starts, the settings saved by the
-// shutdown alone, and the hand-back to the console's menu.
+// What the native back ends (SDL 1.2 and SDL2 on Linux, SDL2 on Windows)
+// share: the audio device with ALSA kept quiet while it starts, the
+// settings saved by the shutdown alone, and the hand-back to the console's
+// menu.
 #include <SDL_mixer.h>
+#ifndef _WIN32
 #include <dlfcn.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 
@@ -14,19 +17,23 @@ namespace {
 // A desktop sound server underruns with the handheld's 64-sample chunks.
 constexpr int kMinAudioChunk = 512;
 
+#ifndef _WIN32
 using AlsaErrorHandler = void (*)(const char*, int, const char*, int, const char*, ...);
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+#endif
 
 // ALSA writes every fault it meets while SDL looks for a sound device (no
 // card, no default device) straight to standard error. Those are kept quiet
 // while the audio starts; the game says once what came of it.
 void quietAlsa(bool quiet) {
+#ifndef _WIN32
     // SDL opens the same library by the same name, so the handler is shared.
     static void* alsa = dlopen("libasound.so.2", RTLD_NOW);
     if (!alsa) return;
     using SetHandler = int (*)(AlsaErrorHandler);
     if (auto set = reinterpret_cast<SetHandler>(dlsym(alsa, "snd_lib_error_set_handler")))
         set(quiet ? ignoreAlsaError : nullptr);
+#endif
 }
 
 }  // namespace
@@ -43,10 +50,11 @@ int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize)
 // SIGTERM or SIGINT (a handheld's exit hotkey) arrives as a window close.
 void platformSetSaveHandler(void (*)()) {}
 
+// Without the console's menu (any desktop, Windows) the program simply ends.
 void platformHandBack() {
+#ifndef _WIN32
     sync();
-    if (chdir("/usr/gp2x") != 0) {
-        // No console menu here: the program simply ends.
-    }
+    if (chdir("/usr/gp2x") != 0) return;
     execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", static_cast<char*>(nullptr));
+#endif
 }

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
 
 #include "platform/platform.h"
@@ -22,6 +23,15 @@ namespace {
 
 Harness* current = nullptr;
 
+// A new folder `stem`-<random> in the system's folder for temporary files.
+std::string makeTemporaryFolder(const char* stem) {
+    std::random_device random;
+    for (;;) {
+        const fs::path folder = fs::temp_directory_path() / (stem + std::to_string(random()));
+        if (fs::create_directory(folder)) return folder.string();
+    }
+}
+
 void recordAudio(const char* kind, int slot) {
     if (!current) return;
     std::string name = std::string(kind) == "sound" ? soundName(slot) : trackName(slot);
@@ -33,8 +43,8 @@ void recordAudio(const char* kind, int slot) {
 // Standard output goes to a file while a screen runs, then is read back.
 LogCapture::LogCapture() {
     std::fflush(stdout);
-    char name[] = "/tmp/pentavale-log-XXXXXX";
-    int fd = mkstemp(name);
+    std::string name = (fs::temp_directory_path() / "pentavale-log-XXXXXX").string();
+    int fd = mkstemp(name.data());
     path = name;
     saved = dup(1);
     dup2(fd, 1);
@@ -98,8 +108,13 @@ void PadScript::uninstall() {
 Harness::Harness() : Harness(Options()) {}
 
 Harness::Harness(const Options& opts) : options(opts) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    for (const char* name : {"SDL_VIDEODRIVER", "SDL_AUDIODRIVER"}) {
+#ifdef _WIN32
+        _putenv_s(name, "dummy");
+#else
+        setenv(name, "dummy", 1);
+#endif
+    }
     StartOptions start;
     start.audio = options.audio;
     start.assets = options.assets;
@@ -149,13 +164,18 @@ bool Harness::saveBmp(const std::string& path) const {
 
 ScratchDir::ScratchDir(std::initializer_list<const char*> leaveOut) {
     previous = fs::current_path().string();
-    char name[] = "/tmp/pentavale-scratch-XXXXXX";
-    dir = mkdtemp(name);
+    dir = makeTemporaryFolder("pentavale-scratch-");
     for (const char* entry : {"graphics", "sounds", "music", "levels", "font.ttf"}) {
         bool skip = false;
         for (const char* l : leaveOut) skip = skip || std::string(l) == entry;
         fs::path from = fs::path(PV_GAME_DIR) / entry;
-        if (!skip && fs::exists(from)) fs::create_symlink(from, fs::path(dir) / entry);
+        if (skip || !fs::exists(from)) continue;
+#ifdef _WIN32
+        // Windows lets only administrators make links: the data is copied.
+        fs::copy(from, fs::path(dir) / entry, fs::copy_options::recursive);
+#else
+        fs::create_symlink(from, fs::path(dir) / entry);
+#endif
     }
     fs::current_path(dir);
 }

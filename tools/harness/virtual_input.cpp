@@ -2,7 +2,9 @@
 // sdl12-compat has loaded into the process.
 #include "virtual_input.h"
 
+#ifndef _WIN32
 #include <dlfcn.h>
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -57,9 +59,21 @@ struct Sdl2 {
     int (*pushEvent)(Event*);
 } sdl2;
 
+#ifdef _WIN32
+// The Windows build links SDL2 into the program: there is no library to
+// reach, and its tests have no virtual input.
+void* loadedSdl2() { return nullptr; }
+void* symbol(void*, const char*) { return nullptr; }
+void release(void*) {}
+#else
+void* loadedSdl2() { return dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD); }
+void* symbol(void* library, const char* name) { return dlsym(library, name); }
+void release(void* library) { dlclose(library); }
+#endif
+
 template <typename F>
 void load(void* library, F& function, const char* name) {
-    function = reinterpret_cast<F>(dlsym(library, name));
+    function = reinterpret_cast<F>(symbol(library, name));
     if (!function) {
         std::fprintf(stderr, "virtual input: SDL2 has no %s\n", name);
         std::abort();
@@ -68,7 +82,7 @@ void load(void* library, F& function, const char* name) {
 
 Sdl2& api() {
     if (sdl2.loaded) return sdl2;
-    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    void* library = loadedSdl2();
     if (!library) {
         std::fprintf(stderr, "virtual input: SDL2 is not loaded under SDL 1.2\n");
         std::abort();
@@ -99,10 +113,10 @@ const char* const kHatPadMapping =
 }  // namespace
 
 bool VirtualPad::available() {
-    void* library = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD);
+    void* library = loadedSdl2();
     if (!library) return false;
-    bool found = dlsym(library, "SDL_JoystickAttachVirtualEx") != nullptr;
-    dlclose(library);
+    bool found = symbol(library, "SDL_JoystickAttachVirtualEx") != nullptr;
+    release(library);
     return found;
 }
 

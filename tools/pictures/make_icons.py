@@ -1,8 +1,10 @@
 #!/usr/bin/python3
 # Draws the desktop icons from the game's own block tiles and hand cursor.
 """Usage: make_icons.py GRAPHICS_DIR OUT_DIR
+       make_icons.py --ico ICO_FILE GRAPHICS_DIR
 
-Writes OUT_DIR/<n>x<n>/apps/pentavale.png for n in 16, 32, 48, 64, 128, 256.
+Writes OUT_DIR/<n>x<n>/apps/pentavale.png for n in 16, 32, 48, 64, 128, 256,
+or with --ico one Windows icon file holding all those sizes.
 Each size is a small drawing made at 1, 2 or 4 times its own pixel size and
 scaled by that whole factor, nearest neighbour, so every pixel stays crisp.
 """
@@ -55,18 +57,29 @@ def draw(folder, size):
     return canvas
 
 
+def icons_by_size(graphics):
+    """Every icon size, each scaled from its drawing by a whole factor."""
+    return {size: draw(graphics, native).resize((size, size), Image.NEAREST)
+            for native, sizes in SIZES.items() for size in sizes}
+
+
 def main(argv):
-    if len(argv) != 3:
+    ico = len(argv) == 4 and argv[1] == "--ico"
+    if len(argv) != 3 and not ico:
         print(__doc__, file=sys.stderr)
         return 2
-    graphics, out = argv[1], argv[2]
     try:
-        for native, sizes in SIZES.items():
-            art = draw(graphics, native)
-            for size in sizes:
-                folder = os.path.join(out, f"{size}x{size}", "apps")
-                os.makedirs(folder, exist_ok=True)
-                art.resize((size, size), Image.NEAREST).save(os.path.join(folder, "pentavale.png"))
+        if ico:
+            icons = icons_by_size(argv[3])
+            os.makedirs(os.path.dirname(os.path.abspath(argv[2])), exist_ok=True)
+            largest = max(icons)
+            icons[largest].save(argv[2], format="ICO", sizes=[(n, n) for n in sorted(icons)],
+                                append_images=[icons[n] for n in sorted(icons) if n != largest])
+            return 0
+        for size, icon in icons_by_size(argv[1]).items():
+            folder = os.path.join(argv[2], f"{size}x{size}", "apps")
+            os.makedirs(folder, exist_ok=True)
+            icon.save(os.path.join(folder, "pentavale.png"))
     except (OSError, ValueError) as err:
         print(f"make_icons: {err}", file=sys.stderr)
         return 1
