@@ -20,7 +20,6 @@ import xwindow
 # A screen the picture does not fit by a whole factor (1080 / 240 = 4.5), so
 # a stretched picture would show.
 SCREEN_W, SCREEN_H = 1920, 1080
-PICTURE_W, PICTURE_H = 320, 240
 TIMEOUT = 30.0
 
 
@@ -47,40 +46,9 @@ def run(env, *command):
     return subprocess.run(command, env=env, capture_output=True, text=True, timeout=TIMEOUT).stdout
 
 
-def geometry(env, window):
-    """(x, y, width, height) of the window on the screen."""
-    info = run(env, "xwininfo", "-id", window)
-    values = {}
-    for line in info.splitlines():
-        if ":" in line:
-            key, value = line.split(":", 1)
-            values[key.strip()] = value.strip()
-    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
-            int(values["Width"]), int(values["Height"]))
-
-
 def screenshot(env):
     """The whole screen as an array of rows of RGB pixels."""
     return xwindow.screenshot(env["DISPLAY"])
-
-
-def shows_picture(shot, box, reference):
-    """Whether `box` (x, y, w, h) holds the reference picture at a whole
-    factor: every source pixel a square block of one colour, and the four
-    corners of the picture where the reference has them."""
-    x, y, w, h = box
-    if w % PICTURE_W or h % PICTURE_H or w // PICTURE_W != h // PICTURE_H:
-        return "box %s is not a whole multiple of the picture" % (box,)
-    factor = w // PICTURE_W
-    area = shot[y:y + h, x:x + w]
-    small = area[::factor, ::factor]
-    if not np.array_equal(np.repeat(np.repeat(small, factor, 0), factor, 1), area):
-        return "the picture in %s is not scaled by %d" % (box, factor)
-    for cy, cx in ((0, 0), (0, PICTURE_W - 24), (PICTURE_H - 24, 0), (PICTURE_H - 24, PICTURE_W - 24)):
-        difference = np.abs(small[cy:cy + 24, cx:cx + 24] - reference[cy:cy + 24, cx:cx + 24])
-        if difference.max() > 8:
-            return "the corner at %d,%d of the picture in %s is not the title's" % (cx, cy, box)
-    return None
 
 
 def only_black_outside(shot, box):
@@ -131,15 +99,6 @@ def check(game, game_dir, with_wm):
         stop(processes)
 
 
-def picture_box(box):
-    """Where the picture lies in a window of `box`: the largest whole factor
-    that fits, centred."""
-    x, y, w, h = box
-    factor = min(w // PICTURE_W, h // PICTURE_H)
-    pw, ph = PICTURE_W * factor, PICTURE_H * factor
-    return (x + (w - pw) // 2, y + (h - ph) // 2, pw, ph)
-
-
 def poll(test, timeout=TIMEOUT):
     """test()'s first true result within the time, else None."""
     end = time.monotonic() + timeout
@@ -154,10 +113,10 @@ def poll(test, timeout=TIMEOUT):
 def check_game(env, label, reference):
     window = wait_for("the game's window",
                       lambda: run(env, "xdotool", "search", "--name", "^Pentavale$").split()[:1])[0]
-    windowed = geometry(env, window)
+    windowed = xwindow.geometry(env, window)
     full = (0, 0, SCREEN_W, SCREEN_H)
     # The intro ends on the title picture, which the title screen keeps.
-    wait_for("the title screen", lambda: shows_picture(screenshot(env), windowed, reference) is None)
+    wait_for("the title screen", lambda: xwindow.shows_picture(screenshot(env), windowed, reference) is None)
 
     def press_f11():
         run(env, "xdotool", "windowfocus", window)
@@ -166,29 +125,29 @@ def check_game(env, label, reference):
     def settled_on(box):
         """The screen once the window is `box` and shows the picture in it."""
         def test():
-            if geometry(env, window) != box:
+            if xwindow.geometry(env, window) != box:
                 return None
             shot = screenshot(env)
-            return shot if shows_picture(shot, picture_box(box), reference) is None else None
+            return shot if xwindow.shows_picture(shot, xwindow.picture_box(box), reference) is None else None
         return test
 
     for turn in range(2):
         press_f11()
         shot = poll(settled_on(full))
         if shot is None:
-            now = geometry(env, window)
-            problem = shows_picture(screenshot(env), picture_box(now), reference)
+            now = xwindow.geometry(env, window)
+            problem = xwindow.shows_picture(screenshot(env), xwindow.picture_box(now), reference)
             fail("%s, after F11 number %d: the window is %s (the screen is %s); %s"
                  % (label, 2 * turn + 1, now, full, problem or "it shows no picture yet"))
-        if not only_black_outside(shot, picture_box(full)):
+        if not only_black_outside(shot, xwindow.picture_box(full)):
             fail("%s: in full screen, more than the centred picture %s is drawn"
-                 % (label, picture_box(full)))
+                 % (label, xwindow.picture_box(full)))
         press_f11()
         if poll(settled_on(windowed)) is None:
             fail("%s, after F11 number %d: the window is %s, not back at %s"
-                 % (label, 2 * turn + 2, geometry(env, window), windowed))
+                 % (label, 2 * turn + 2, xwindow.geometry(env, window), windowed))
     print("ok: full screen %s: the window %s covers the screen, shows the picture at %s, "
-          "and comes back" % (label, windowed, picture_box(full)))
+          "and comes back" % (label, windowed, xwindow.picture_box(full)))
 
 
 def main():

@@ -10,6 +10,7 @@ import time
 import numpy as np
 
 START_TIMEOUT = 60.0
+PICTURE_W, PICTURE_H = 320, 240
 
 
 def start_xvfb(size="1024x768"):
@@ -49,6 +50,47 @@ def screenshot(display):
     pixels = np.frombuffer(data[start:start + line * height], dtype=np.uint8)
     pixels = pixels.reshape(height, line)[:, :width * step].reshape(height, width, step)
     return pixels[:, :, [2, 1, 0]].astype(int)
+
+
+def geometry(env, window):
+    """(x, y, width, height) of the window on the screen."""
+    info = subprocess.run(["xwininfo", "-id", window], env=env, capture_output=True, text=True,
+                          timeout=60).stdout
+    values = {}
+    for line in info.splitlines():
+        if ":" in line:
+            key, value = line.split(":", 1)
+            values[key.strip()] = value.strip()
+    return (int(values["Absolute upper-left X"]), int(values["Absolute upper-left Y"]),
+            int(values["Width"]), int(values["Height"]))
+
+
+def shows_picture(shot, box, reference):
+    """Whether `box` (x, y, w, h) holds the reference picture at a whole
+    factor: every source pixel a square block of one colour, and the four
+    corners of the picture where the reference has them."""
+    x, y, w, h = box
+    if w % PICTURE_W or h % PICTURE_H or w // PICTURE_W != h // PICTURE_H:
+        return "box %s is not a whole multiple of the picture" % (box,)
+    factor = w // PICTURE_W
+    area = shot[y:y + h, x:x + w]
+    small = area[::factor, ::factor]
+    if not np.array_equal(np.repeat(np.repeat(small, factor, 0), factor, 1), area):
+        return "the picture in %s is not scaled by %d" % (box, factor)
+    for cy, cx in ((0, 0), (0, PICTURE_W - 24), (PICTURE_H - 24, 0), (PICTURE_H - 24, PICTURE_W - 24)):
+        difference = np.abs(small[cy:cy + 24, cx:cx + 24] - reference[cy:cy + 24, cx:cx + 24])
+        if difference.max() > 8:
+            return "the corner at %d,%d of the picture in %s is not the title's" % (cx, cy, box)
+    return None
+
+
+def picture_box(box):
+    """Where the picture lies in a window of `box`: the largest whole factor
+    that fits, centred."""
+    x, y, w, h = box
+    factor = min(w // PICTURE_W, h // PICTURE_H)
+    pw, ph = PICTURE_W * factor, PICTURE_H * factor
+    return (x + (w - pw) // 2, y + (h - ph) // 2, pw, ph)
 
 
 def play_probe_room(probe_path, data, probe_class, play, failures):
