@@ -36,14 +36,12 @@ $host-g++-posix -std=c++17 -O2 -Wall -Wextra -o "$exe" tests/windows/libs_check.
   -lSDL2_image -lpng -lz -lSDL2 $(cat "$prefix/windows-libs") -static -s
 say "libs_check.exe: $(stat -c %s "$exe") bytes"
 
-# Every DLL it imports must come with Windows.
-windows_own="advapi32.dll cfgmgr32.dll comdlg32.dll dinput8.dll gdi32.dll hid.dll imm32.dll
-  kernel32.dll msvcrt.dll ole32.dll oleaut32.dll setupapi.dll shell32.dll user32.dll
-  uuid.dll version.dll winmm.dll ws2_32.dll"
+# Every DLL it imports must come with Windows (the list the Windows zip's
+# check reads too).
 imports=$($host-objdump -p "$exe" | awk '/DLL Name:/ {print tolower($3)}' | sort -u)
 say "imports: $(echo "$imports" | tr '\n' ' ')"
 for dll in $imports; do
-  tr -s ' \n' '\n' <<<"$windows_own" | grep -q -x -F "$dll" ||
+  grep -v '^#' tests/windows/windows_dlls.txt | grep -q -x -F "$dll" ||
     die "libs_check.exe imports $dll, which Windows does not have"
 done
 
