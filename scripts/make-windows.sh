@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# Makes pentavale-windows-x86_64.zip: the game cross-built for 64-bit Windows
+# with Debian's mingw-w64 against the static libraries of
+# scripts/build-windows-deps.sh (one .exe that needs only Windows' own DLLs),
+# its data, a README for players and the licences of everything linked in,
+# all in one folder Pentavale/. Checks the zip and prints the executable's
+# and the zip's sizes.
+#
+#   scripts/make-windows.sh [BUILD]   builds in BUILD (default build-windows),
+#                                     writes BUILD/pentavale-windows-x86_64.zip
+set -euo pipefail
+build=$(realpath -m "${1:-$(dirname "$0")/../build-windows}")
+cd "$(dirname "$0")/.."
+scripts/install-deps.sh play windows
+prefix=$(timeout 1800 scripts/build-windows-deps.sh | tail -1)
+
+# The prefix's paths are in a build's cached flags: another prefix, a new build.
+if [ -e "$build/CMakeCache.txt" ]; then
+  old=$(sed -n 's/^PV_WIN_DEPS:[A-Z]*=//p' "$build/CMakeCache.txt")
+  if [ -n "$old" ] && [ "$old" != "$prefix" ]; then rm -rf "$build"; fi
+fi
+cmake -S . -B "$build" --toolchain "$PWD/cmake/windows-x86_64.cmake" -DPV_WIN_DEPS="$prefix" \
+      -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j2 --target pentavale
+
+game=$build/game
+zip=$build/pentavale-windows-x86_64.zip
+stage=$build/stage
+folder=$stage/Pentavale
+# The same bytes for the same sources: the time of the last commit in the
+# program's header and on every file.
+when=$(git log -1 --format=%ct 2>/dev/null || date +%s)
+rm -rf "$stage" "$zip"
+mkdir -p "$folder/licences"
+SOURCE_DATE_EPOCH=$when x86_64-w64-mingw32-strip -o "$folder/pentavale.exe" "$game/pentavale.exe"
+cp -r "$game/graphics" "$game/sounds" "$game/music" "$game/levels" "$game/font.ttf" "$folder/"
+# Notepad of old shows LF-only text as one line.
+sed 's/\r*$/\r/' packaging/windows/README.txt >"$folder/README.txt"
+
+# Licences: the game's own, the libraries' from their sources (gathered by
+# build-windows-deps.sh), and Debian's copyright files of the runtime the
+# compiler links in statically: GCC's (libstdc++, libgcc; GPL with the GCC
+# Runtime Library Exception) and mingw-w64's (the C runtime's start-up code,
+# winpthreads).
+cp LICENSE LICENSE-DATA "$prefix"/licences/* "$folder/licences/"
+cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
+[ -n "$cxx" ] || { echo "make-windows: $build/CMakeCache.txt names no C++ compiler" >&2; exit 1; }
+for pair in gcc-runtime:libstdc++.a gcc-runtime:libgcc.a \
+            mingw-w64-runtime:crt2.o mingw-w64-runtime:libwinpthread.a; do
+  name=${pair%%:*}
+  file=$(realpath -s -m "$("$cxx" -print-file-name="${pair#*:}")")
+  package=$(dpkg -S "$file" 2>/dev/null | head -1 | cut -d: -f1 | cut -d, -f1) ||
+    { echo "make-windows: no Debian package ships $file" >&2; exit 1; }
+  copyright=/usr/share/doc/$package/copyright
+  out=$folder/licences/$name-copyright
+  [ -e "$copyright" ] || { echo "make-windows: $package has no $copyright" >&2; exit 1; }
+  if [ -e "$out" ] && ! cmp -s "$copyright" "$out"; then
+    echo "make-windows: the $name's files come from packages with different copyright files" >&2
+    exit 1
+  fi
+  cp "$copyright" "$out"
+done
+
+# Fixed times and modes, sorted names, no extra fields.
+chmod -R u=rwX,go=rX "$stage"
+find "$stage" -exec touch -h -d "@$when" {} +
+(cd "$stage" && find Pentavale -print | LC_ALL=C sort | TZ=UTC zip -q -X -D "$zip" -@)
+tests/windows/check_zip.py "$zip"
+
+size() { echo "$(du -b "$1" | cut -f1) bytes"; }
+echo "pentavale.exe, stripped: $(size "$folder/pentavale.exe")"
+echo "$zip: $(size "$zip")"
