@@ -43,8 +43,9 @@ sed 's/\r*$/\r/' packaging/windows/README.txt >"$folder/README.txt"
 # Runtime Library Exception) and mingw-w64's (the C runtime's start-up code,
 # winpthreads).
 cp LICENSE LICENSE-DATA "$prefix"/licences/* "$folder/licences/"
-cxx=$(sed -n 's/^CMAKE_CXX_COMPILER:[A-Z]*=//p' "$build/CMakeCache.txt")
-[ -n "$cxx" ] || { echo "make-windows: $build/CMakeCache.txt names no C++ compiler" >&2; exit 1; }
+link=$build/src/CMakeFiles/pentavale.dir/link.txt
+cxx=$(awk '/ -o / {print $1; exit}' "$link")  # the compiler that linked the game
+[ -n "$cxx" ] || { echo "make-windows: $link names no compiler" >&2; exit 1; }
 for pair in gcc-runtime:libstdc++.a gcc-runtime:libgcc.a \
             mingw-w64-runtime:crt2.o mingw-w64-runtime:libwinpthread.a; do
   name=${pair%%:*}
