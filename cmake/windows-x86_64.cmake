@@ -25,6 +25,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
-# One .exe with no DLLs of its own: the C++ runtime and winpthreads linked in.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# One .exe with no DLLs of its own: the C++ runtime and winpthreads linked
+# in; no link time in its header, so the same sources make the same program.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -Wl,--no-insert-timestamp")
 set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh)

@@ -20,9 +20,13 @@ void useParentConsole() {
         return !h || h == INVALID_HANDLE_VALUE || GetFileType(h) == FILE_TYPE_UNKNOWN;
     };
     const bool out = unset(STD_OUTPUT_HANDLE), err = unset(STD_ERROR_HANDLE);
-    if (!(out || err) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
-    if (out) std::freopen("CONOUT$", "w", stdout);
-    if (err) std::freopen("CONOUT$", "w", stderr);
+    if ((out || err) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        if (out) std::freopen("CONOUT$", "w", stdout);
+        if (err) std::freopen("CONOUT$", "w", stderr);
+    }
+    // Windows' C library buffers a file or pipe whole; the log is short, and
+    // is kept to its last line even when the game is ended from outside.
+    std::setvbuf(stdout, nullptr, _IONBF, 0);
 }
 
 std::wstring executableFolder() {
