@@ -40,8 +40,16 @@ def xdotool(display, *args):
 
 def screenshot(display):
     """The whole screen as rows of RGB pixels, from xwd."""
-    data = subprocess.run(["xwd", "-root", "-silent"], env=dict(os.environ, DISPLAY=display),
-                          capture_output=True, timeout=60).stdout
+    # xwd now and then fails while a window is being mapped or resized.
+    for _ in range(5):
+        result = subprocess.run(["xwd", "-root", "-silent"], env=dict(os.environ, DISPLAY=display),
+                                capture_output=True, timeout=60)
+        data = result.stdout
+        if len(data) >= 100:
+            break
+        time.sleep(0.2)
+    else:
+        raise SystemExit("xwd took no screenshot: " + result.stderr.decode(errors="replace"))
     header = struct.unpack(">25I", data[:100])
     header_size, width, height = header[0], header[4], header[5]
     bits, line, colours = header[11], header[12], header[19]
