@@ -1,0 +1,202 @@
+#!/usr/bin/python3
+"""The Windows zip's game under wine on an X server, as a player unpacks it
+into a folder whose name has a space and a non-ASCII letter, for a user
+named Jürgen: the title at a whole-factor scale in its window (the desktop's
+title picture), F11 to full screen and back, Escape to quit with status 0,
+the debug log on redirected standard output, and the settings file beside
+pentavale.exe. Then the same folder made read-only (a game under Program
+Files): the settings go to %APPDATA%\\Pentavale instead.
+
+usage: window_check.py ZIP
+Run as root, the read-only folder is tried as an ordinary user in a user
+namespace (root may write anywhere); where none can be made, that part is
+skipped and said.
+"""
+import glob
+import os
+import subprocess
+import sys
+import tempfile
+import time
+import zipfile
+
+import numpy as np
+from PIL import Image
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window"))
+import xwindow  # noqa: E402
+
+SCREEN_W, SCREEN_H = 1920, 1080
+# The window: the largest whole factor of 320x240 within 90% of the screen.
+WINDOW_FACTOR = min(SCREEN_W * 9 // 10 // 320, SCREEN_H * 9 // 10 // 240)
+TIMEOUT = 60.0
+WINE_RUN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "wine-run.sh")
+USER = "Jürgen"
+# The first lines of the debug log, as the desktop game prints them.
+LOG_START = ["SDL Succesfully initialized", "Succesfully Set 320x240x32"]
+
+failures = []
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL:", message)
+
+
+def wait_for(test, timeout=TIMEOUT):
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        result = test()
+        if result:
+            return result
+        time.sleep(0.3)
+    return None
+
+
+def wine_prefix():
+    return os.environ.get("PV_WINE_PREFIX") or os.path.join(
+        os.environ.get("XDG_CACHE_HOME") or os.path.expanduser("~/.cache"), "pentavale-wine")
+
+
+def as_ordinary_user():
+    """The command prefix that runs a program without root's right to write
+    anywhere, [] when already so, None when it cannot be done here."""
+    if os.geteuid() != 0:
+        return []
+    command = ["unshare", "--user", "--map-user=1000", "--map-group=1000"]
+    try:
+        ok = subprocess.run(command + ["true"], capture_output=True, timeout=30).returncode == 0
+    except (OSError, subprocess.TimeoutExpired):
+        ok = False
+    return command if ok else None
+
+
+def find_window(env):
+    """The game's window ids, [] while it has none."""
+    return subprocess.run(["xdotool", "search", "--name", "^Pentavale$"], env=env, capture_output=True,
+                          text=True, timeout=60).stdout.split()[:1]
+
+
+def play(display, folder, run_as, label):
+    """Starts pentavale.exe from another folder, checks its window and full
+    screen, quits it with Escape; returns its debug log."""
+    # Mesa would keep a shader cache in the home folder, which the ordinary
+    # user of the read-only run may not write.
+    env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy", USER=USER,
+               MESA_SHADER_CACHE_DISABLE="true")
+    env.pop("SDL_VIDEODRIVER", None)
+    reference = np.asarray(Image.open(os.path.join(folder, "graphics", "title.png")).convert("RGB")).astype(int)
+    log_path = os.path.join(os.path.dirname(folder), "log.txt")
+    with open(log_path, "w") as log, open(log_path + ".err", "w") as errors:
+        game = subprocess.Popen(run_as + [WINE_RUN, os.path.join(folder, "pentavale.exe")],
+                                cwd=os.path.dirname(folder), env=env, stdout=log, stderr=errors)
+    try:
+        found = wait_for(lambda: find_window(env) if game.poll() is None else ["gone"])
+        if not found or found == ["gone"]:
+            fail(f"{label}: the game's window never showed (exit status {game.poll()})")
+            return ""
+        window = found[0]
+        box = xwindow.geometry(env, window)
+        want = (320 * WINDOW_FACTOR, 240 * WINDOW_FACTOR)
+        if box[2:] != want:
+            fail(f"{label}: the window is {box[2]}x{box[3]}, not {want[0]}x{want[1]}")
+        # The intro ends on the title picture, which the title screen keeps.
+        if not wait_for(lambda: xwindow.shows_picture(xwindow.screenshot(display), box, reference) is None):
+            fail(f"{label}: the window {box} never showed the title at a whole factor: "
+                 + str(xwindow.shows_picture(xwindow.screenshot(display), box, reference)))
+        else:
+            print(f"ok: {label}: the title at {WINDOW_FACTOR}x in a {box[2]}x{box[3]} window")
+        full_screen_and_back(display, env, window, box, reference, label)
+        xwindow.xdotool(display, "windowfocus", window)
+        xwindow.xdotool(display, "key", "Escape")
+        try:
+            status = game.wait(timeout=TIMEOUT)
+            if status != 0:
+                fail(f"{label}: Escape ended the game with exit status {status}")
+        except subprocess.TimeoutExpired:
+            fail(f"{label}: the game did not quit on Escape")
+    finally:
+        if game.poll() is None:
+            game.kill()
+            game.wait()
+        subprocess.run(run_as + ["wineserver", "-k"], env=dict(env, WINEPREFIX=wine_prefix()),
+                       capture_output=True, timeout=60)
+    with open(log_path + ".err") as errors:
+        text = errors.read()
+        if text.strip():
+            print(f"{label}: the game's standard error:\n{text}")
+    with open(log_path) as log:
+        return log.read()
+
+
+def full_screen_and_back(display, env, window, windowed, reference, label):
+    full = (0, 0, SCREEN_W, SCREEN_H)
+    for key, back in (("F11", "F11"), ("alt+Return", "alt+Return")):
+        for want, what in ((full, "full screen"), (windowed, "the window")):
+            xwindow.xdotool(display, "windowfocus", window)
+            xwindow.xdotool(display, "key", key if want == full else back)
+
+            def shown():
+                now = xwindow.geometry(env, window)
+                return now == want and xwindow.shows_picture(
+                    xwindow.screenshot(display), xwindow.picture_box(now), reference) is None
+            if not wait_for(shown, 20):
+                fail(f"{label}: after {key} the game is at {xwindow.geometry(env, window)}, not {what} {want}")
+                return
+    print(f"ok: {label}: F11 and Alt+Return show the picture at {xwindow.picture_box(full)} and come back")
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    with tempfile.TemporaryDirectory(prefix="pentavale-windows-") as scratch:
+        place = os.path.join(scratch, "Jürgen's Games")
+        os.mkdir(place)
+        with zipfile.ZipFile(sys.argv[1]) as z:
+            z.extractall(place)
+        folder = os.path.join(place, "Pentavale")
+        os.chmod(os.path.join(folder, "pentavale.exe"), 0o755)
+        server, display = xwindow.start_xvfb("%dx%d" % (SCREEN_W, SCREEN_H))
+        try:
+            log = play(display, folder, [], "in a folder it can write")
+            lines = log.splitlines()
+            if lines[:len(LOG_START)] != LOG_START:
+                fail(f"the redirected debug log starts {lines[:3]}, not {LOG_START}")
+            settings = os.path.join(folder, "settings.dat")
+            if not os.path.exists(settings):
+                fail("no settings.dat beside pentavale.exe")
+            else:
+                print("ok: the settings beside pentavale.exe:", open(settings, "rb").read())
+
+            appdata = os.path.join(wine_prefix(), "drive_c", "users", USER, "AppData", "Roaming", "Pentavale")
+            for old in glob.glob(os.path.join(appdata, "*")):
+                os.remove(old)
+            os.remove(settings) if os.path.exists(settings) else None
+            run_as = as_ordinary_user()
+            if run_as is None:
+                print("skipped: a read-only game folder (no user namespace here, and root writes anywhere)")
+            else:
+                for root, dirs, _ in os.walk(folder):
+                    for d in dirs + ["."]:
+                        os.chmod(os.path.join(root, d), 0o555)
+                try:
+                    play(display, folder, run_as, "in a read-only folder")
+                finally:
+                    for root, dirs, _ in os.walk(folder):
+                        for d in dirs + ["."]:
+                            os.chmod(os.path.join(root, d), 0o755)
+                if os.path.exists(settings):
+                    fail("the settings were written into the read-only folder")
+                if not os.path.exists(os.path.join(appdata, "settings.dat")):
+                    fail(f"no settings.dat in {appdata}")
+                else:
+                    print("ok: the settings in %APPDATA%\\Pentavale for", USER)
+        finally:
+            server.terminate()
+            server.wait()
+    if failures:
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
