@@ -4,7 +4,8 @@ into a folder whose name has a space and a non-ASCII letter, for a user
 named Jürgen: the title at a whole-factor scale in its window (the desktop's
 title picture), F11 to full screen and back, Escape to quit with status 0,
 the debug log on redirected standard output, and the settings file beside
-pentavale.exe. Then the same folder made read-only (a game under Program
+pentavale.exe, where one saved with Windows line ends was read and is
+replaced. Then the same folder made read-only (a game under Program
 Files): the settings go to %APPDATA%\\Pentavale instead.
 
 usage: window_check.py ZIP
@@ -34,6 +35,8 @@ WINE_RUN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", 
 USER = "Jürgen"
 # The first lines of the debug log, as the desktop game prints them.
 LOG_START = ["SDL Succesfully initialized", "Succesfully Set 320x240x32"]
+SETTINGS_BEFORE = b"SoundOn=7\r\nMusicOn=0\r\nVolume=64\r\n"
+SETTINGS_AFTER = b"SoundOn=1\r\nMusicOn=0\r\nVolume=64\r\n"
 
 failures = []
 
@@ -156,17 +159,23 @@ def main():
             z.extractall(place)
         folder = os.path.join(place, "Pentavale")
         os.chmod(os.path.join(folder, "pentavale.exe"), 0o755)
+        # Settings saved on Windows, read (SoundOn=7 is on) and saved again
+        # over the old file.
+        settings = os.path.join(folder, "settings.dat")
+        with open(settings, "wb") as f:
+            f.write(SETTINGS_BEFORE)
         server, display = xwindow.start_xvfb("%dx%d" % (SCREEN_W, SCREEN_H))
         try:
             log = play(display, folder, [], "in a folder it can write")
             lines = log.splitlines()
             if lines[:len(LOG_START)] != LOG_START:
                 fail(f"the redirected debug log starts {lines[:3]}, not {LOG_START}")
-            settings = os.path.join(folder, "settings.dat")
-            if not os.path.exists(settings):
-                fail("no settings.dat beside pentavale.exe")
+            with open(settings, "rb") as f:
+                saved = f.read()
+            if saved != SETTINGS_AFTER:
+                fail(f"settings.dat beside pentavale.exe holds {saved!r}, not {SETTINGS_AFTER!r}")
             else:
-                print("ok: the settings beside pentavale.exe:", open(settings, "rb").read())
+                print("ok: the settings read and saved again beside pentavale.exe:", saved)
 
             appdata = os.path.join(wine_prefix(), "drive_c", "users", USER, "AppData", "Roaming", "Pentavale")
             for old in glob.glob(os.path.join(appdata, "*")):
