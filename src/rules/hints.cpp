@@ -18,6 +18,13 @@ int lowestBit(uint64_t v) { return __builtin_ctzll(v); }
 // Steps the hand needs between two cells: a diagonal covers both axes.
 int stepsBetween(int x0, int y0, int x1, int y1) { return std::max(std::abs(x0 - x1), std::abs(y0 - y1)); }
 
+// The layout as the list sees it: the blocks' shapes, wherever they lie.
+RoomLayout shapesOf(const Board& board, int room) {
+    RoomLayout l = roomLayout(board, room);
+    for (pv::Shape& block : l.blocks) block = pv::normalize(block);
+    return l;
+}
+
 }  // namespace
 
 // Where each block is on a board: put into the area (on one of its
@@ -31,8 +38,8 @@ struct RoomWays::Standing {
     int held = -1;                     // the held piece
 };
 
-RoomWays::Layout RoomWays::layoutOf(const Board& board, int room) {
-    Layout l;
+RoomLayout roomLayout(const Board& board, int room) {
+    RoomLayout l;
     for (int x = 0; x < kBoardWidth; x++)
         for (int y = 0; y < kBoardHeight; y++)
             if (isTargetCell(board, room, x, y)) l.area.push_back(pv::Cell{x, y});
@@ -43,13 +50,13 @@ RoomWays::Layout RoomWays::layoutOf(const Board& board, int room) {
                 if (board.cell[layer][x][y] > 0) cells[board.cell[layer][x][y]].push_back(pv::Cell{x, y});
     for (const auto& [number, blockCells] : cells) {
         l.blockNumbers.push_back(number);
-        l.shapes.push_back(pv::normalize(blockCells));
+        l.blocks.push_back(blockCells);
     }
     return l;
 }
 
-RoomWays::RoomWays(const Board& start, int room) : layout(layoutOf(start, room)), bitAt(kBoardWidth * kBoardHeight, -1) {
-    const auto& shapes = layout.shapes;
+RoomWays::RoomWays(const Board& start, int room) : layout(shapesOf(start, room)), bitAt(kBoardWidth * kBoardHeight, -1) {
+    const auto& shapes = layout.blocks;
     // Blocks of one shape, turned or mirrored, share their placements.
     for (size_t p = 0; p < shapes.size(); p++) {
         int k = 0;
@@ -94,8 +101,8 @@ RoomWays::RoomWays(const Board& start, int room) : layout(layoutOf(start, room))
 RoomWays::~RoomWays() = default;
 
 bool RoomWays::fits(const Board& board, int room) const {
-    const Layout other = layoutOf(board, room);
-    return other.area == layout.area && other.blockNumbers == layout.blockNumbers && other.shapes == layout.shapes;
+    const RoomLayout other = shapesOf(board, room);
+    return other.area == layout.area && other.blockNumbers == layout.blockNumbers && other.blocks == layout.blocks;
 }
 
 uint64_t RoomWays::nodes() const { return solver ? solver->nodes() : listedNodes; }

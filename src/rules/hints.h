@@ -29,6 +29,15 @@ struct Hint {
     int handX = 0, handY = 0;  // the cell of `block` nearest the hand
 };
 
+// A room's area and the blocks on a board of it, lying or held: what the
+// solver is given.
+struct RoomLayout {
+    pv::Shape area;                 // the cells room `room` wants filled
+    std::vector<int> blockNumbers;  // block i is block number blockNumbers[i], in order
+    std::vector<pv::Shape> blocks;  // each block's cells on the board
+};
+RoomLayout roomLayout(const Board& board, int room);
+
 // The ways to fill one room's area with its blocks. A block counts as put into
 // the area when any of its cells lies there; the other blocks and the held one
 // are free. Blocks of the same shape are told apart only by where they lie:
@@ -66,14 +75,7 @@ public:
     uint64_t nodes() const;
 
 private:
-    // What the list depends on: the area and the blocks' shapes.
-    struct Layout {
-        pv::Shape area;
-        std::vector<int> blockNumbers;  // piece i is block blockNumbers[i]
-        std::vector<pv::Shape> shapes;  // each block's cells, normalized
-    };
-    static Layout layoutOf(const Board& board, int room);
-    size_t pieceCount() const { return layout.shapes.size(); }
+    size_t pieceCount() const { return layout.blocks.size(); }
 
     struct Standing;  // where each block is on a board
     Standing standing(const Board& board) const;
@@ -81,7 +83,7 @@ private:
     void add(const uint64_t* masks);
     void finish();
 
-    Layout layout;
+    RoomLayout layout;  // the blocks' cells normalized: what the list depends on
     std::vector<int> bitAt;    // [x * kBoardHeight + y]: the solver's bit of an area cell, or -1
     std::vector<pv::Cell> cellAt;  // the area cell of a bit
     std::vector<int> shapeOf;  // piece -> its shape class

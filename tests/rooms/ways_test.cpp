@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -37,14 +36,10 @@ Room load(int number) {
         LogCapture quiet;
         readLevel(number, r.start);
     }
-    for (int x = 0; x < kBoardWidth; x++)
-        for (int y = 0; y < kBoardHeight; y++)
-            if (isTargetCell(r.start, number, x, y)) r.area.push_back(pv::Cell{x, y});
-    std::map<int, pv::Shape> cells;
-    for (int x = 0; x < kBoardWidth; x++)
-        for (int y = 0; y < kBoardHeight; y++)
-            if (r.start.cell[kRoomLayer][x][y] > 0) cells[r.start.cell[kRoomLayer][x][y]].push_back(pv::Cell{x, y});
-    for (const auto& [block, c] : cells) r.blocks.push_back(block), r.lying.push_back(c);
+    const RoomLayout layout = roomLayout(r.start, number);
+    r.area = layout.area;
+    r.blocks = layout.blockNumbers;
+    r.lying = layout.blocks;
     pv::Solution s;
     if (pv::Solver(r.area, r.lying).findFirst(&s)) r.oneWay = s.pieces;
     return r;
