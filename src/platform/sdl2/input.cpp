@@ -121,6 +121,24 @@ void settleSticks() {
     }
 }
 
+bool pollNext(void (*toggleFullScreen)()) {
+    SDL_Event e;
+    if (!SDL_PollEvent(&e)) {
+        settleSticks();
+        return false;
+    }
+    const bool fullScreenKey = e.type == SDL_KEYDOWN && !e.key.repeat &&
+                               (e.key.keysym.sym == SDLK_F11 ||
+                                (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)));
+    if (e.type == SDL_QUIT)
+        core::requestClose();
+    else if (fullScreenKey && toggleFullScreen)
+        toggleFullScreen();
+    else
+        translate(e);
+    return true;
+}
+
 bool keyHeld(int key) {
     const Uint8* keys = SDL_GetKeyboardState(nullptr);
     return keys && keys[SDL_GetScancodeFromKey(key)];

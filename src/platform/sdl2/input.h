@@ -21,6 +21,12 @@ bool translate(const SDL_Event& e);
 // in, so a stick pushed to a diagonal never passes through one of its sides.
 void settleSticks();
 
+// Takes the next SDL2 event: closing the window asks the game to close, F11
+// and Alt+Return call `toggleFullScreen` (unless null: the browser keeps
+// them), the rest goes to translate. False when none is left, after
+// settling the sticks.
+bool pollNext(void (*toggleFullScreen)());
+
 // The key (an SDL2 key code) is held now.
 bool keyHeld(int key);
 // Some controller holds the handheld's button now.

@@ -154,23 +154,7 @@ int platformFlip(SDL_Surface* surface) {
 
 namespace backend {
 
-bool translateNext() {
-    SDL_Event e;
-    if (!SDL_PollEvent(&e)) {
-        sdl2input::settleSticks();
-        return false;
-    }
-    if (e.type == SDL_QUIT) {
-        core::requestClose();
-    } else if (e.type == SDL_KEYDOWN && !e.key.repeat &&
-               (e.key.keysym.sym == SDLK_F11 ||
-                (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
-        toggleFullScreen();
-    } else {
-        sdl2input::translate(e);
-    }
-    return true;
-}
+bool translateNext() { return sdl2input::pollNext(toggleFullScreen); }
 
 bool keyHeld(int key) { return sdl2input::keyHeld(key); }
 bool gamepadHeld(int b) { return sdl2input::gamepadHeld(b); }

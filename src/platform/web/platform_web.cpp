@@ -190,16 +190,8 @@ void platformHandBack() {
 
 namespace backend {
 
-bool translateNext() {
-    SDL_Event e;
-    if (!SDL_PollEvent(&e)) {
-        sdl2input::settleSticks();
-        return false;
-    }
-    if (e.type == SDL_QUIT) core::requestClose();
-    else sdl2input::translate(e);
-    return true;
-}
+// F11 and Alt+Return are the browser's own.
+bool translateNext() { return sdl2input::pollNext(nullptr); }
 
 bool keyHeld(int key) { return sdl2input::keyHeld(key); }
 bool gamepadHeld(int b) { return sdl2input::gamepadHeld(b); }
