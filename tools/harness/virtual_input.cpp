@@ -1,5 +1,6 @@
 // Virtual gamepads and key presses through SDL2, reached in the libSDL2 that
-// sdl12-compat has loaded into the process.
+// sdl12-compat (or the SDL2 back end) has loaded into the process, or linked
+// into it on Windows.
 #include "virtual_input.h"
 
 #ifndef _WIN32
@@ -10,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -60,10 +62,33 @@ struct Sdl2 {
 } sdl2;
 
 #ifdef _WIN32
-// The Windows build links SDL2 into the program: there is no library to
-// reach, and its tests have no virtual input.
-void* loadedSdl2() { return nullptr; }
-void* symbol(void*, const char*) { return nullptr; }
+// The Windows build links SDL2 into the program (its SDL.h is SDL2's): the
+// functions are looked up by name in a table instead.
+void* loadedSdl2() {
+    static int linkedIn;
+    return &linkedIn;
+}
+void* symbol(void*, const char* name) {
+    static const std::pair<const char*, void*> functions[] = {
+        {"SDL_WasInit", reinterpret_cast<void*>(&SDL_WasInit)},
+        {"SDL_JoystickAttachVirtualEx", reinterpret_cast<void*>(&SDL_JoystickAttachVirtualEx)},
+        {"SDL_JoystickDetachVirtual", reinterpret_cast<void*>(&SDL_JoystickDetachVirtual)},
+        {"SDL_NumJoysticks", reinterpret_cast<void*>(&SDL_NumJoysticks)},
+        {"SDL_JoystickGetDeviceInstanceID", reinterpret_cast<void*>(&SDL_JoystickGetDeviceInstanceID)},
+        {"SDL_JoystickOpen", reinterpret_cast<void*>(&SDL_JoystickOpen)},
+        {"SDL_JoystickClose", reinterpret_cast<void*>(&SDL_JoystickClose)},
+        {"SDL_JoystickSetVirtualButton", reinterpret_cast<void*>(&SDL_JoystickSetVirtualButton)},
+        {"SDL_JoystickSetVirtualAxis", reinterpret_cast<void*>(&SDL_JoystickSetVirtualAxis)},
+        {"SDL_JoystickSetVirtualHat", reinterpret_cast<void*>(&SDL_JoystickSetVirtualHat)},
+        {"SDL_JoystickGetDeviceGUID", reinterpret_cast<void*>(&SDL_JoystickGetDeviceGUID)},
+        {"SDL_JoystickGetGUIDString", reinterpret_cast<void*>(&SDL_JoystickGetGUIDString)},
+        {"SDL_GameControllerAddMapping", reinterpret_cast<void*>(&SDL_GameControllerAddMapping)},
+        {"SDL_PushEvent", reinterpret_cast<void*>(&SDL_PushEvent)},
+    };
+    for (const auto& [n, function] : functions)
+        if (std::strcmp(n, name) == 0) return function;
+    return nullptr;
+}
 void release(void*) {}
 #else
 void* loadedSdl2() { return dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_NOLOAD); }
