@@ -30,23 +30,10 @@ source "$here/debian-sources.sh"
 enable_sources
 pick_sources
 
-# The versions built, the compiler and this recipe make the key.
-key=$( (echo "$picked"; emcc --version | head -1; cat "$0" "$here/static-libs.sh") | sha256sum | cut -c1-16)
-prefix=$cache/$key
-if [ -e "$prefix/.complete" ]; then
-  echo "$prefix"
-  exit 0
-fi
-
-say "building $(echo "$picked" | tr '\n' ' ')into $prefix"
-work=$cache/work-$key
-rm -rf "$work" "$prefix"
-mkdir -p "$work" "$prefix/include" "$prefix/lib"
-fetch_picked
-mv "$downloads" "$work/src"
 lib_cc=emcc lib_ar=emar
 # shellcheck source=scripts/static-libs.sh
 source "$here/static-libs.sh"
+begin_build "$(emcc --version | head -1)"
 build_codec_libs
 
 # SDL2: the Emscripten back ends, without OpenGL (the game draws in software),

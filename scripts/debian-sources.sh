@@ -5,7 +5,8 @@
 # The caller defines say and die (messages on standard error), sets $cache
 # (the cache folder) and the array source_packages, then runs
 #   enable_sources
-#   pick_sources      sets $picked (PACKAGE=VERSION lines) and $downloads
+#   pick_sources      takes the cache (another script waits for it), sets
+#                     $picked (PACKAGE=VERSION lines) and $downloads
 # and later, for a build that is missing, fetch_picked to make sure
 # $downloads holds exactly $picked.
 
@@ -86,6 +87,10 @@ pick_sources() {
   picks=$cache/picked-$(echo "$listing" | sha256sum | cut -c1-16)
   downloads=$cache/downloads
   mkdir -p "$cache"
+  # The downloads and the builds of a cache are one script's at a time: a
+  # second one waits here, until the first ends.
+  exec {cache_lock}>"$cache/.lock"
+  flock "$cache_lock"
   if [ -s "$picks" ]; then
     picked=$(cat "$picks")
   else

@@ -3,13 +3,38 @@
 # with the build's C compiler, and the recipes of the libraries built the
 # same way for every target.
 #
-# The caller sets: lib_cc (the C compiler), lib_ar (its ar), jobs, work (a
-# scratch folder holding the unpacked sources in $work/src), prefix (where
-# include/ and lib/ go), and the functions say and die. Licence texts are
-# kept in $prefix/licences when that folder exists.
-# shellcheck shell=bash
+# The caller sets: lib_cc (the C compiler), lib_ar (its ar), jobs, cache
+# (the cache folder), picked (the versions of debian-sources.sh), and the
+# functions say and die; begin_build then sets work (a scratch folder holding
+# the unpacked sources in $work/src) and prefix (where include/ and lib/ go).
+# Licence texts are kept in $prefix/licences when that folder exists.
+# shellcheck shell=bash disable=SC2154  # the caller sets them, as said above
 
 lib_cflags=(-O2 -fno-common)
+
+# begin_build COMPILER_VERSION [FOLDER...]: the prefix for the picked
+# versions, this compiler and the recipes (the calling script and this
+# file). Already built, it is printed and the script ends; else it is made
+# anew, with include/, lib/ and the FOLDERs, and the sources are fetched
+# into $work/src.
+begin_build() {
+  local key
+  key=$( (echo "$picked"; echo "$1"; cat "$0" "${BASH_SOURCE[0]}") | sha256sum | cut -c1-16)
+  shift
+  prefix=$cache/$key
+  if [ -e "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+  fi
+  say "building $(echo "$picked" | tr '\n' ' ')into $prefix"
+  work=$cache/work-$key
+  rm -rf "$work" "$prefix"
+  mkdir -p "$work" "$prefix/include" "$prefix/lib"
+  local folder
+  for folder in "$@"; do mkdir -p "$prefix/$folder"; done
+  fetch_picked
+  mv "$downloads" "$work/src"
+}
 
 # src PACKAGE: the folder of a source package unpacked in $work/src.
 src() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
