@@ -2,7 +2,6 @@
 // cells each lying block takes in one tiling of it.
 #pragma once
 
-#include <map>
 #include <string>
 
 #include "planner.h"
@@ -10,15 +9,9 @@
 
 namespace bot {
 
-// The cells room `room` must have covered by blocks, by the game's own rule.
-pv::Shape targetRegion(const Board& board, int room);
-
-// The blocks lying in the room layer, by number.
-std::map<int, pv::Shape> lyingBlocks(const Board& board);
-
-// Tiles the target region of room `room` with every block lying in it,
-// turned and mirrored freely. False, with the reason in `error`, when the
-// blocks do not tile it.
+// Tiles the target region of room `room` (by the game's own rule) with
+// every block on the board, turned and mirrored freely. False, with the
+// reason in `error`, when the blocks do not tile it.
 bool solveRoom(const Board& board, int room, Targets* targets, std::string* error);
 
 }  // namespace bot
