@@ -15,33 +15,12 @@
 #include "puzzle/hints.h"
 #include "puzzle/puzzle_screens.h"
 #include "puzzle_fixture.h"
+#include "room_pictures.h"
 #include "shell/globals.h"
 
 namespace {
 
-// A corridor of seven cells, (1, 2) to (7, 2), and three blocks of one, two
-// and four cells: the ways to fill it are the six orders of the blocks.
-const std::vector<std::string> kCorridor = {
-    "....................",  // 0
-    "#########...........",  // 1
-    "#.......#...........",  // 2
-    "#########...........",  // 3
-    "....................",  // 4
-    "..1..22..3333.......",  // 5
-};
 constexpr int kLevel = 46;
-
-std::string levelFile(const std::vector<std::string>& rows) {
-    std::string text;
-    for (int x = 0; x < kBoardWidth; x++) {
-        for (int y = 0; y < kBoardHeight; y++) {
-            const char c = y < int(rows.size()) ? rows[y][x] : '.';
-            text += std::to_string(c == '#' ? -1 : c == '.' ? 0 : c - '0') + ",";
-        }
-        text += "\n";
-    }
-    return text;
-}
 
 // What showed after each frame.
 struct Seen {
@@ -108,7 +87,7 @@ TEST_F(HintsTest, LShowsAPlaceAndSendsTheHandOntoTheBlock) {
     EXPECT_FALSE(holdingBlock);
     for (int y = 0; y < int(kCorridor.size()); y++)
         for (int x = 0; x < kBoardWidth; x++)
-            EXPECT_EQ(board[kRoomLayer][x][y], kCorridor[y][x] == '#' ? -1 : kCorridor[y][x] == '.' ? 0 : kCorridor[y][x] - '0');
+            EXPECT_EQ(board[kRoomLayer][x][y], pictureCell(kCorridor, x, y));
 }
 
 TEST_F(HintsTest, RShowsTheWaysLeftInTheHudForAWhile) {

@@ -13,29 +13,13 @@
 #include "puzzle/hand.h"
 #include "puzzle/level.h"
 #include "puzzle/puzzle_screens.h"
+#include "room_pictures.h"
 #include "room_targets.h"
 #include "shell/globals.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A room drawn as text, one string per board row from the top: '#' a wall,
-// '.' floor, '1' to '9' a cell of that block.
-using Picture = std::vector<std::string>;
-
-// The room as a level file: one column a line.
-std::string levelFile(const Picture& rows) {
-    std::string text;
-    for (int x = 0; x < kBoardWidth; x++) {
-        for (int y = 0; y < kBoardHeight; y++) {
-            const char c = y < int(rows.size()) ? rows[y][x] : '.';
-            text += std::to_string(c == '#' ? -1 : c == '.' ? 0 : c - '0') + ",";
-        }
-        text += "\n";
-    }
-    return text;
-}
 
 // The cells of `layer` holding `value`, column by column.
 pv::Shape cellsWith(int layer, int value) {

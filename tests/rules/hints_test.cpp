@@ -8,19 +8,9 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "room_pictures.h"
 
-// One string per board row from the top: '#' a wall, '.' floor, '1' to '9'
-// a cell of that block. Rows left out are floor.
-Board boardOf(const std::vector<std::string>& rows) {
-    Board b;
-    for (int y = 0; y < int(rows.size()); y++)
-        for (int x = 0; x < kBoardWidth && x < int(rows[y].size()); x++) {
-            const char c = rows[y][x];
-            b.cell[kRoomLayer][x][y] = c == '#' ? -1 : c == '.' ? 0 : c - '0';
-        }
-    return b;
-}
+namespace {
 
 // The list made whole in one go.
 struct Ways {
@@ -50,17 +40,6 @@ pv::Shape row(int y, int x0, int x1) {
     for (int x = x0; x <= x1; x++) cells.push_back(pv::Cell{x, y});
     return cells;
 }
-
-// A corridor of seven cells, (1, 2) to (7, 2), and three blocks in a row of
-// one, two and four cells: the ways are the 3! orders of the blocks.
-const std::vector<std::string> kCorridor = {
-    "....................",  // 0
-    "#########...........",  // 1
-    "#.......#...........",  // 2
-    "#########...........",  // 3
-    "....................",  // 4
-    "..1..22..3333.......",  // 5
-};
 
 // A 3 x 2 area and three blocks of two cells: its three ways, each block
 // of the same shape in any of them.
