@@ -43,9 +43,7 @@ void listSome() {
 }
 
 void answerWays() {
-    char text[sizeof hudNote];
-    formatWaysText(text, sizeof text, ways->waysLeft(puzzleBoard));
-    snprintf(hudNote, sizeof hudNote, "%s", text);
+    formatWaysText(hudNote, sizeof hudNote, ways->waysLeft(puzzleBoard));
     waysFrames = kWaysFrames;
 }
 
