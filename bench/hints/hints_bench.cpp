@@ -1,8 +1,6 @@
 // Times the hints of every room: listing its ways, and the answers to L and
 // R on the hardest boards we can make of it. One line per room; run in a game
 // folder (reads ./levels).
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -32,21 +30,6 @@ double bestMs(int runs, const std::function<void()>& work) {
     return best;
 }
 
-// The level reader's log line goes nowhere.
-Board quietlyRead(int room) {
-    Board b;
-    fflush(stdout);
-    const int saved = dup(1);
-    FILE* null = fopen("/dev/null", "w");
-    dup2(fileno(null), 1);
-    readLevel(room, b);
-    fflush(stdout);
-    dup2(saved, 1);
-    close(saved);
-    fclose(null);
-    return b;
-}
-
 Board moved(Board b, int block, const pv::Shape& cells) {
     for (int x = 0; x < kBoardWidth; x++)
         for (int y = 0; y < kBoardHeight; y++)
@@ -65,7 +48,7 @@ struct Room {
 
 Room roomOf(int number) {
     Room r;
-    r.start = quietlyRead(number);
+    if (!readLevelQuietly(number, r.start)) std::fprintf(stderr, "hints_bench: cannot read room %d\n", number);
     const RoomLayout layout = roomLayout(r.start, number);
     r.area = layout.area;
     r.blocks = layout.blockNumbers;

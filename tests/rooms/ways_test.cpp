@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "harness.h"
 #include "rules/hints.h"
 #include "rules/level.h"
 #include "rules/play_rule.h"
@@ -32,10 +31,7 @@ struct Room {
 Room load(int number) {
     Room r;
     r.number = number;
-    {
-        LogCapture quiet;
-        readLevel(number, r.start);
-    }
+    EXPECT_TRUE(readLevelQuietly(number, r.start)) << "room " << number;
     const RoomLayout layout = roomLayout(r.start, number);
     r.area = layout.area;
     r.blocks = layout.blockNumbers;
