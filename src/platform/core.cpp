@@ -52,6 +52,7 @@ void (*closeHandler)() = nullptr;
 bool closeRequested = false;
 
 std::deque<SDL_Event> pending;  // pad events not yet handed out
+std::deque<PictureTouch> touches;  // touches on the picture since the last flip
 bool scriptHeld[button::count] = {};
 // Buttons pressed since the last frame: they read as down for one frame even
 // when released before the frame read them, so no tap is lost.
@@ -94,6 +95,8 @@ void button(int b, bool down) {
     pending.push_back(e);
 }
 
+void touch(PictureTouch::Phase phase, int x, int y) { touches.push_back({phase, x, y}); }
+
 void requestClose() { closeRequested = true; }
 
 void restartClock() {
@@ -114,6 +117,7 @@ void endFrame() {
         else if (static_cast<Sint32>(now - nextTick) > 4 * 1000 / kFramesPerSecond)
             restartClock();
     }
+    touches.clear();
     backend::sleep(wait);
     std::fill(std::begin(pressedThisFrame), std::end(pressedThisFrame), false);
     if (flipHook) flipHook();
@@ -137,6 +141,14 @@ int platformPollEvent(SDL_Event* event) {
     if (event) *event = pending.front();
     pending.pop_front();
     return 1;
+}
+
+// The frame's poll has taken in every touch by the time the frame reads them.
+bool platformNextTouch(PictureTouch* touch) {
+    if (touches.empty()) return false;
+    if (touch) *touch = touches.front();
+    touches.pop_front();
+    return true;
 }
 
 void platformSetCloseHandler(void (*handler)()) { closeHandler = handler; }
@@ -174,6 +186,7 @@ void padScriptHold(int b, bool held) {
 
 void padScriptReset() {
     pending.clear();
+    touches.clear();
     std::fill(std::begin(scriptHeld), std::end(scriptHeld), false);
     std::fill(std::begin(pressedThisFrame), std::end(pressedThisFrame), false);
     closeRequested = false;

@@ -50,6 +50,8 @@ int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize)
 // SIGTERM or SIGINT (a handheld's exit hotkey) arrives as a window close.
 void platformSetSaveHandler(void (*)()) {}
 
+std::time_t platformTime() { return std::time(nullptr); }
+
 // Without the console's menu (any desktop, Windows) the program simply ends.
 void platformHandBack() {
 #ifndef _WIN32

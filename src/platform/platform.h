@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <string>
 
@@ -68,6 +69,21 @@ std::FILE* platformOpenFile(const std::string& path, const char* mode);
 // to reach the disk, then put in its place, so the file is always whole.
 // "" on success, else why it failed (the old file is then untouched).
 std::string platformSaveFile(const std::string& path, const std::string& text);
+
+// The time in whole seconds, as time() gives it, for the play screen's
+// clock. In the browser it stands still while the page is hidden.
+std::time_t platformTime();
+
+// A finger (or the browser's mouse) on the game's picture, in the screen's
+// pixels; x and y may lie outside it once the finger has slid off.
+struct PictureTouch {
+    enum Phase { down, moved, up } phase;
+    int x, y;
+};
+// The next touch on the picture since the last frame; false when there is
+// none. Touches a frame leaves unread are dropped at its flip. Only the
+// browser has them.
+bool platformNextTouch(PictureTouch* touch);
 
 // Returns the console to its menu program; returns only when that fails.
 void platformHandBack();

@@ -69,6 +69,21 @@ void handleButton(int pressed) {
     }
 }
 
+// The board cell under a screen pixel; off the board to the left or above
+// is below 0.
+int cellUnder(int pixel, int boardEdge) {
+    const int offset = pixel - boardEdge;
+    return offset >= 0 ? offset / kCellSize : -1 - (-1 - offset) / kCellSize;
+}
+
+// The frame's touches on the board.
+void takeTouches() {
+    static const TouchPhase kPhases[] = {TouchPhase::down, TouchPhase::moved, TouchPhase::up};
+    PictureTouch t;
+    while (platformNextTouch(&t))
+        soundFor(playTouch(play, puzzleBoard, kPhases[t.phase], cellUnder(t.x, cellLeft(0)), cellUnder(t.y, cellTop(0))));
+}
+
 // The directions down this frame: held now, or pressed since the last frame.
 std::vector<int> heldDirections() {
     std::vector<int> held;
@@ -91,17 +106,18 @@ void Game() {
     hintsStart(currentLevel);
     showHand();
     srand(time(nullptr));
-    startTime = time(nullptr);
+    startTime = platformTime();
     const int track = rand() % 2 == 0 ? music::game1 : music::game2;
     if (audioAvailable && musicOn) playMusic(track);
 
     dropLeftoverPress();  // the press that opened the room
 
     runFrames(game, {handleButton, [] {
+                         takeTouches();
                          playHeld(play, puzzleBoard, heldDirections());
                          hintsFrame(play);
                          showHand();
-                         currentTime = time(nullptr);
+                         currentTime = platformTime();
 
                          blitAt(images.roomBackground, 0, 0, screen);
                          drawHud();

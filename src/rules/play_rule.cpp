@@ -66,6 +66,41 @@ PlayEvent pickUpOrDrop(PlayState& play, Board& board) {
     return PlayEvent::dropped;
 }
 
+bool onBoard(int x, int y) { return x >= 0 && x < kBoardWidth && y >= 0 && y < kBoardHeight; }
+
+// Whether the held block can shift by (dx, dy) and stay on the board.
+bool canShift(const Board& board, int dx, int dy) {
+    for (int x = 0; x < kBoardWidth; x++)
+        for (int y = 0; y < kBoardHeight; y++)
+            if (board.cell[kHeldLayer][x][y] != 0 && !onBoard(x + dx, y + dy)) return false;
+    return true;
+}
+
+int sign(int v) { return (v > 0) - (v < 0); }
+
+// The finger slid to (x, y): the held block follows it a cell at a time,
+// across then down, each way stopping at the board's edge; else the hand
+// follows it.
+void followFinger(PlayState& play, Board& board, int x, int y) {
+    BoardFinger& f = play.finger;
+    x = std::clamp(x, 0, kBoardWidth - 1);
+    y = std::clamp(y, 0, kBoardHeight - 1);
+    if (x != f.downX || y != f.downY) f.slid = true;
+    if (!f.carrying) {
+        play.handX = x;
+        play.handY = y;
+        return;
+    }
+    while (f.x != x && canShift(board, sign(x - f.x), 0)) {
+        shiftHeld(board, sign(x - f.x), 0);
+        f.x += sign(x - f.x);
+    }
+    while (f.y != y && canShift(board, 0, sign(y - f.y))) {
+        shiftHeld(board, 0, sign(y - f.y));
+        f.y += sign(y - f.y);
+    }
+}
+
 }  // namespace
 
 int cellsForFramesDown(int frames) {
@@ -85,6 +120,7 @@ void playRestart(PlayState& play, Board& board) {
     play.handY = kHandStartY;
     play.handHidden = false;
     play.solved = false;
+    play.finger = BoardFinger();
     board.holding = false;
 }
 
@@ -131,4 +167,31 @@ void playHeld(PlayState& play, Board& board, const std::vector<int>& held) {
                 moveHand(play, s);
                 break;
             }
+}
+
+PlayEvent playTouch(PlayState& play, Board& board, TouchPhase phase, int x, int y) {
+    BoardFinger& f = play.finger;
+    if (play.solved) return PlayEvent::none;
+    if (phase == TouchPhase::down) {
+        if (f.down || !onBoard(x, y)) return PlayEvent::none;
+        f = BoardFinger();
+        f.down = true;
+        f.downX = f.x = x;
+        f.downY = f.y = y;
+        if (board.holding) {
+            f.carrying = true;
+            return PlayEvent::none;
+        }
+        play.handX = x;
+        play.handY = y;
+        const PlayEvent event = pickUpOrDrop(play, board);
+        f.carrying = f.tookUp = event == PlayEvent::pickedUp;
+        return event;
+    }
+    if (!f.down) return PlayEvent::none;
+    followFinger(play, board, x, y);
+    if (phase == TouchPhase::moved) return PlayEvent::none;
+    f.down = false;
+    if (!f.carrying || !board.holding || (f.tookUp && !f.slid)) return PlayEvent::none;
+    return pickUpOrDrop(play, board);
 }

@@ -21,6 +21,16 @@ constexpr int kHandStartY = 8;
 // Direction buttons are the pad's numbers 0 to 7.
 constexpr int kDirectionCount = 8;
 
+// A finger on the board, as the touch rule keeps it.
+struct BoardFinger {
+    bool down = false;
+    bool carrying = false;  // it holds the carried block
+    bool tookUp = false;    // it took the block up as it went down
+    bool slid = false;      // it has left the cell it went down on
+    int downX = 0, downY = 0;
+    int x = 0, y = 0;  // the cell the block last followed it to
+};
+
 // Everything the rule keeps between frames besides the board.
 struct PlayState {
     int room = 0;  // its completion rule
@@ -33,6 +43,7 @@ struct PlayState {
     // up), and whether a press of it came in this frame.
     int framesDown[kDirectionCount] = {};
     bool pressed[kDirectionCount] = {};
+    BoardFinger finger;
 };
 
 // Number of cells a direction held down for `frames` frames moves.
@@ -66,3 +77,16 @@ PlayEvent playPress(PlayState& play, Board& board, int button);
 // direction moves the held block, in its order; the hand moves by the first
 // due direction in its order.
 void playHeld(PlayState& play, Board& board, const std::vector<int>& held);
+
+// A finger going down on, sliding to or leaving cell (x, y) of the board;
+// the cell may lie off the board once the finger has slid away.
+enum class TouchPhase { down, moved, up };
+
+// Play by touch. A finger put on a cell brings the hand there and takes up
+// the block lying on it. While a block is held, a finger put anywhere on
+// the board carries it: the block follows the finger cell for cell (held
+// back at the board's edge), and lifting the finger puts it down. A tap on
+// a block only takes it up, to be turned and mirrored with the buttons;
+// the next tap puts it down where it is. A finger put down off the board,
+// a second finger and a solved room are ignored.
+PlayEvent playTouch(PlayState& play, Board& board, TouchPhase phase, int x, int y);

@@ -1,7 +1,9 @@
-// The browser stand-in for the handheld: SDL2 under Emscripten, the keyboard
-// and the browser's gamepads as joystick 0, the 16-bit screen shown on the
-// page's canvas, a 30 Hz frame clock that yields to the browser, settings
-// kept in the browser's storage and a closing card instead of the menu.
+// The browser stand-in for the handheld: SDL2 under Emscripten, the keyboard,
+// the browser's gamepads and the page's on-screen pad as joystick 0, touches
+// on the picture, the 16-bit screen shown on the page's canvas, a 30 Hz frame
+// clock that yields to the browser and stops while the page is hidden,
+// settings kept in the browser's storage and a closing card instead of the
+// menu.
 #include "platform/platform.h"
 
 #include "platform/core.h"
@@ -9,9 +11,11 @@
 
 #include <SDL_mixer.h>
 #include <emscripten.h>
+#include <emscripten/html5.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <ctime>
 #include <deque>
 #include <fstream>
 #include <iterator>
@@ -37,6 +41,15 @@ struct ScriptFrame {
 };
 std::deque<ScriptFrame> scriptFrames;
 bool scriptRunning = false;
+
+// The page's on-screen pad: how many of its controls hold each button.
+bool padHeld[button::count] = {};
+
+// While the page is hidden no frame runs and the play clock stands still:
+// the clock counts the milliseconds the page was shown.
+bool pageHidden = false;
+double hiddenSince = 0;
+double hiddenTotal = 0;
 
 int frameCount = 0;
 std::string keptSettings;
@@ -96,6 +109,25 @@ void applyScriptFrame() {
     for (int b : f.presses) padScriptPress(b);
 }
 
+// Takes the page's next input (see index.html): a control of the on-screen
+// pad or a touch on the picture. False when there is none.
+bool takePageInput() {
+    const int code = EM_ASM_INT({
+        var q = Module["pvInput"];
+        return q && q.length ? q.shift() : -1;
+    });
+    if (code < 0) return false;
+    if (code >> 28) {
+        const int phase = (code >> 24) & 3;
+        const int x = ((code >> 12) & 4095) - 1024, y = (code & 4095) - 1024;
+        if (phase <= PictureTouch::up) core::touch(static_cast<PictureTouch::Phase>(phase), x, y);
+    } else if (code / 2 < button::count) {
+        padHeld[code / 2] = code & 1;
+        core::button(code / 2, code & 1);
+    }
+    return true;
+}
+
 }  // namespace
 
 // The page's hooks into the running game.
@@ -108,6 +140,21 @@ EMSCRIPTEN_KEEPALIVE void pvScriptPress(int b) {
     if (!scriptFrames.empty() && b >= 0 && b < button::count) scriptFrames.back().presses.push_back(b);
 }
 EMSCRIPTEN_KEEPALIVE int pvScriptFramesLeft() { return static_cast<int>(scriptFrames.size()); }
+// The page was hidden (1) or shown again (0).
+EMSCRIPTEN_KEEPALIVE void pvPagePaused(int hidden) {
+    if (bool(hidden) == pageHidden) return;
+    pageHidden = hidden;
+    const double now = emscripten_get_now();
+    if (pageHidden)
+        hiddenSince = now;
+    else
+        hiddenTotal += now - hiddenSince;
+}
+// The play clock, in seconds since the game started.
+EMSCRIPTEN_KEEPALIVE double pvPlayClock() {
+    const double now = pageHidden ? hiddenSince : emscripten_get_now();
+    return (now - hiddenTotal) / 1000;
+}
 // The page is hidden or being left.
 EMSCRIPTEN_KEEPALIVE void pvPageHidden() {
     if (saveHandler) saveHandler();
@@ -180,6 +227,11 @@ void platformEnterGameFolder() {
 
 std::string platformSettingsFile() { return kSettingsFile; }
 
+std::time_t platformTime() {
+    static const double startedAt = emscripten_date_now() / 1000 - pvPlayClock();
+    return static_cast<std::time_t>(startedAt + pvPlayClock());
+}
+
 // No menu to return to: the settings are kept and the page says goodbye.
 void platformHandBack() {
     keepSettings();
@@ -191,11 +243,15 @@ void platformHandBack() {
 namespace backend {
 
 // F11 and Alt+Return are the browser's own.
-bool translateNext() { return sdl2input::pollNext(nullptr); }
+bool translateNext() { return takePageInput() || sdl2input::pollNext(nullptr); }
 
 bool keyHeld(int key) { return sdl2input::keyHeld(key); }
-bool gamepadHeld(int b) { return sdl2input::gamepadHeld(b); }
-void sleep(Uint32 ms) { emscripten_sleep(ms); }
+bool gamepadHeld(int b) { return (b >= 0 && b < button::count && padHeld[b]) || sdl2input::gamepadHeld(b); }
+// A hidden page runs no frame: the game waits here until it is shown.
+void sleep(Uint32 ms) {
+    emscripten_sleep(ms);
+    while (pageHidden) emscripten_sleep(100);
+}
 void openPads() { sdl2input::openPads(); }
 void closePads() { sdl2input::closePads(); }
 
