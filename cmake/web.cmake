@@ -1,7 +1,9 @@
 # The browser build (emcmake): the game on the SDL2 libraries that
 # scripts/build-web-deps.sh makes, its data taken from a desktop build's game
 # folder with the music re-encoded smaller, all turned into one page in
-# ${CMAKE_BINARY_DIR}/page (index.html, pentavale.js, .wasm and .data).
+# ${CMAKE_BINARY_DIR}/page (index.html, pentavale.js, .wasm and .data, the
+# manifest, icons and offline worker) and the same page zipped for game
+# hosts in ${CMAKE_BINARY_DIR}/pentavale-web.zip.
 set(PV_WEB_DEPS "" CACHE PATH "The libraries made by scripts/build-web-deps.sh")
 set(PV_GAME_DATA "" CACHE PATH "A desktop build's game folder, with the data")
 if(NOT EXISTS ${PV_WEB_DEPS}/lib/libSDL2.a)
@@ -65,7 +67,7 @@ function(pv_web_page target)
     RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js
     # Debian's emcc runs its JavaScript tools with the Debian node modules.
     CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs"
-    LINK_DEPENDS "${web_music};${web_data}/.copied;${CMAKE_SOURCE_DIR}/web/library-funcs.json")
+    LINK_DEPENDS "${web_music};${web_data}/.copied;${CMAKE_SOURCE_DIR}/web/library-funcs.json;${CMAKE_SOURCE_DIR}/web/index.html;${CMAKE_SOURCE_DIR}/web/sw.js;${CMAKE_SOURCE_DIR}/web/manifest.webmanifest")
   add_dependencies(${target} web_data)
   target_link_options(${target} PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
@@ -75,6 +77,9 @@ function(pv_web_page target)
     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-funcs.json
     "SHELL:--preload-file ${web_data}@/" "SHELL:--exclude-file ${web_data}/.copied")
   add_custom_command(TARGET ${target} POST_BUILD
-    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/index.html ${page}/index.html
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${page}/manifest.webmanifest
+    COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/pictures/make_icons.py --web ${page} ${PV_GAME_DATA}/graphics
+    COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/finish_page.py ${CMAKE_SOURCE_DIR}/web ${page}
+      ${CMAKE_BINARY_DIR}/pentavale-web.zip
     VERBATIM)
 endfunction()

@@ -2,9 +2,13 @@
 # Draws the desktop icons from the game's own block tiles and hand cursor.
 """Usage: make_icons.py GRAPHICS_DIR OUT_DIR
        make_icons.py --ico ICO_FILE GRAPHICS_DIR
+       make_icons.py --web PAGE_DIR GRAPHICS_DIR
 
 Writes OUT_DIR/<n>x<n>/apps/pentavale.png for n in 16, 32, 48, 64, 128, 256,
-or with --ico one Windows icon file holding all those sizes.
+or with --ico one Windows icon file holding all those sizes, or with --web
+the browser page's icons: favicon.png (32), apple-touch-icon.png (180, on
+black), icon-192.png, icon-512.png and icon-maskable-512.png (on black, the
+drawing inside the middle circle that a launcher's mask keeps).
 Each size is a small drawing made at 1, 2 or 4 times its own pixel size and
 scaled by that whole factor, nearest neighbour, so every pixel stays crisp.
 """
@@ -63,12 +67,39 @@ def icons_by_size(graphics):
             for native, sizes in SIZES.items() for size in sizes}
 
 
+def on_black(icon, size):
+    """The icon centred on an opaque black square of `size` pixels."""
+    square = Image.new("RGBA", (size, size), (0, 0, 0, 255))
+    square.alpha_composite(icon, ((size - icon.width) // 2, (size - icon.height) // 2))
+    return square
+
+
+def web_icons(graphics):
+    """The page's icons by file name."""
+    big = draw(graphics, 64)
+    scaled = lambda factor: big.resize((64 * factor, 64 * factor), Image.NEAREST)
+    return {
+        "favicon.png": draw(graphics, 32),
+        "apple-touch-icon.png": on_black(scaled(2), 180),
+        "icon-192.png": scaled(3),
+        "icon-512.png": scaled(8),
+        # 4x: the drawing's corners stay inside the maskable safe circle (80%).
+        "icon-maskable-512.png": on_black(scaled(4), 512),
+    }
+
+
 def main(argv):
     ico = len(argv) == 4 and argv[1] == "--ico"
-    if len(argv) != 3 and not ico:
+    web = len(argv) == 4 and argv[1] == "--web"
+    if len(argv) != 3 and not ico and not web:
         print(__doc__, file=sys.stderr)
         return 2
     try:
+        if web:
+            os.makedirs(argv[2], exist_ok=True)
+            for name, icon in web_icons(argv[3]).items():
+                icon.save(os.path.join(argv[2], name), optimize=True)
+            return 0
         if ico:
             icons = icons_by_size(argv[3])
             os.makedirs(os.path.dirname(os.path.abspath(argv[2])), exist_ok=True)

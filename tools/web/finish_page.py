@@ -1,0 +1,71 @@
+#!/usr/bin/python3
+# Finishes the browser page after the link: the file sizes for the loading bar, the offline worker and the upload zip.
+"""Usage: finish_page.py WEB_SRC PAGE_DIR ZIP_FILE
+
+Writes PAGE_DIR/index.html from WEB_SRC/index.html with the sizes of
+pentavale.js, .wasm and .data filled in, PAGE_DIR/sw.js from WEB_SRC/sw.js
+with the list of the page's files and a cache name made from their contents
+(so it changes with every build), and ZIP_FILE: the page's files with
+index.html at the root, sorted, with fixed times and modes, so the same
+files give the same zip byte for byte.
+"""
+import hashlib
+import json
+import os
+import re
+import sys
+import zipfile
+
+LOADED = ["pentavale.js", "pentavale.wasm", "pentavale.data"]
+ZIP_TIME = (1980, 1, 1, 0, 0, 0)
+
+
+def page_files(page):
+    return sorted(name for name in os.listdir(page)
+                  if os.path.isfile(os.path.join(page, name)) and name != "sw.js")
+
+
+def main(argv):
+    if len(argv) != 4:
+        print(__doc__, file=sys.stderr)
+        return 2
+    src, page, zip_name = argv[1:]
+    try:
+        sizes = {name: os.path.getsize(os.path.join(page, name)) for name in LOADED}
+        with open(os.path.join(src, "index.html"), encoding="utf-8") as f:
+            html = f.read()
+        pattern = re.compile(r"var pageFiles = \{[^}]*\};")
+        if not pattern.search(html):
+            raise ValueError("index.html has no pageFiles table")
+        html = pattern.sub(lambda m: "var pageFiles = " + json.dumps(sizes) + ";", html, count=1)
+        with open(os.path.join(page, "index.html"), "w", encoding="utf-8") as f:
+            f.write(html)
+
+        files = page_files(page)
+        digest = hashlib.sha256()
+        for name in files:
+            with open(os.path.join(page, name), "rb") as f:
+                digest.update(name.encode() + b"\0" + f.read())
+        with open(os.path.join(src, "sw.js"), encoding="utf-8") as f:
+            worker = f.read()
+        worker = worker.replace("@BUILD_ID@", digest.hexdigest()[:16])
+        worker = worker.replace("@PAGE_FILES@", json.dumps(["./"] + files))
+        with open(os.path.join(page, "sw.js"), "w", encoding="utf-8") as f:
+            f.write(worker)
+
+        with zipfile.ZipFile(zip_name + ".tmp", "w", zipfile.ZIP_DEFLATED) as z:
+            for name in sorted(files + ["sw.js"]):
+                info = zipfile.ZipInfo(name, ZIP_TIME)
+                info.external_attr = 0o644 << 16
+                info.compress_type = zipfile.ZIP_DEFLATED
+                with open(os.path.join(page, name), "rb") as f:
+                    z.writestr(info, f.read(), compresslevel=9)
+        os.replace(zip_name + ".tmp", zip_name)
+    except (OSError, ValueError) as err:
+        print(f"finish_page: {err}", file=sys.stderr)
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
