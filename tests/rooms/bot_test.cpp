@@ -1,5 +1,6 @@
 // The bot clears rooms through the real play screen: small rooms of its own
-// (two blocks, turns refused at the edge, mirrors), then every shipped room.
+// (two blocks, turns refused at the edge, mirrors), then every shipped room,
+// by the pad and by touch.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "room_pictures.h"
 #include "room_targets.h"
 #include "shell/globals.h"
+#include "touch_planner.h"
 
 namespace {
 
@@ -230,6 +232,24 @@ TEST_P(ShippedRoomTest, BotClearsTheRoom) {
     playRoom(level, &o);
     if (HasFatalFailure()) return;
     expectCleared(level, o);
+}
+
+// By touch: taps take the blocks up, the buttons turn them, drags put them
+// on their cells, through the game's own touch rule.
+TEST_P(ShippedRoomTest, TapsAndDragsClearTheRoom) {
+    if (!fs::is_directory("levels")) GTEST_SKIP() << "no levels/ in the game folder yet (target game_levels)";
+    const int level = GetParam();
+    currentLevel = level;
+    {
+        LogCapture quiet;
+        loadLevel();
+    }
+    bot::Targets targets;
+    bot::TouchPlan plan;
+    std::string error;
+    ASSERT_TRUE(bot::solveRoom(puzzleBoard, level, &targets, &error)) << error;
+    EXPECT_TRUE(bot::planTouchRoom(puzzleBoard, level, targets, &plan, &error)) << "room " << level << ": " << error;
+    currentLevel = 0;
 }
 
 INSTANTIATE_TEST_SUITE_P(Rooms, ShippedRoomTest, ::testing::Range(1, 37),

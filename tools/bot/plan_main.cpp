@@ -1,10 +1,12 @@
-// pv_bot_plan: prints the bot's plan for a room, run in the game folder.
+// pv_bot_plan: prints the bot's plan for a room, by the pad or by touch, run
+// in the game folder.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
 #include "planner.h"
 #include "room_targets.h"
+#include "touch_planner.h"
 #include "rules/level.h"
 
 namespace {
@@ -19,12 +21,33 @@ std::string names(const std::vector<int>& buttons) {
     return text.empty() ? "-" : text;
 }
 
+// The touch plan, a step a line: "touch down|moved|up X Y" on board cell
+// (X, Y), or "press B" for a tap of that button.
+int printTouchPlan(const Board& board, int level, const bot::Targets& targets) {
+    bot::TouchPlan plan;
+    std::string error;
+    if (!bot::planTouchRoom(board, level, targets, &plan, &error)) {
+        std::fprintf(stderr, "pv_bot_plan: %s\n", error.c_str());
+        return 1;
+    }
+    static const char* const kKinds[] = {"down", "moved", "up"};
+    for (const bot::TouchStep& s : plan) {
+        if (s.kind == bot::TouchStep::press)
+            std::printf("press %s\n", kButtonNames[s.button]);
+        else
+            std::printf("touch %s %d %d\n", kKinds[s.kind], s.x, s.y);
+    }
+    std::printf("%zu steps\n", plan.size());
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    const int level = argc == 2 ? std::atoi(argv[1]) : 0;
+    const bool touch = argc == 3 && std::string(argv[1]) == "--touch";
+    const int level = argc == 2 || touch ? std::atoi(argv[argc - 1]) : 0;
     if (level <= 0) {
-        std::fprintf(stderr, "usage: pv_bot_plan ROOM   (in the game folder, reads ./levels/level<ROOM>.lev)\n");
+        std::fprintf(stderr, "usage: pv_bot_plan [--touch] ROOM   (in the game folder, reads ./levels/level<ROOM>.lev)\n");
         return 2;
     }
     Board board;
@@ -32,7 +55,12 @@ int main(int argc, char** argv) {
     bot::Targets targets;
     bot::Plan plan;
     std::string error;
-    if (!bot::solveRoom(board, level, &targets, &error) || !bot::planRoom(board, level, targets, &plan, &error)) {
+    if (!bot::solveRoom(board, level, &targets, &error)) {
+        std::fprintf(stderr, "pv_bot_plan: %s\n", error.c_str());
+        return 1;
+    }
+    if (touch) return printTouchPlan(board, level, targets);
+    if (!bot::planRoom(board, level, targets, &plan, &error)) {
         std::fprintf(stderr, "pv_bot_plan: %s\n", error.c_str());
         return 1;
     }

@@ -73,7 +73,7 @@ Shape afterButton(const Shape& shape, int pressed) {
 
 // The fewest presses of B, X and Y that give shape `from` the orientation of
 // `to` (both normalized); false when no turn or mirror does.
-bool orientingPresses(const Shape& from, const Shape& to, std::vector<int>* presses) {
+bool fewestPresses(const Shape& from, const Shape& to, std::vector<int>* presses) {
     std::deque<std::pair<Shape, std::vector<int>>> queue{{from, {}}};
     std::vector<Shape> seen{from};
     while (!queue.empty()) {
@@ -243,7 +243,7 @@ void Planner::walkHandTo(Cell cell) {
 // steps toward the middle of the board until the turn is allowed.
 bool Planner::orient(int block) {
     std::vector<int> presses;
-    if (!orientingPresses(pv::normalize(heldCells()), pv::normalize(targets.at(block)), &presses))
+    if (!fewestPresses(pv::normalize(heldCells()), pv::normalize(targets.at(block)), &presses))
         return fail(name(block) + " cannot be turned into the shape of its target");
     for (int pressed : presses) {
         const Shape expected = afterButton(pv::normalize(heldCells()), pressed);
@@ -343,6 +343,10 @@ bool planCarry(const Board& now, int room, int block, const pv::Shape& cells, in
 
 bool planRoom(const Board& loaded, int room, const Targets& targets, Plan* plan, std::string* error) {
     return planRoom(loaded, room, targets, plan, error, kHandStartX, kHandStartY);
+}
+
+bool orientingPresses(const pv::Shape& from, const pv::Shape& to, std::vector<int>* presses) {
+    return fewestPresses(from, to, presses);
 }
 
 }  // namespace bot

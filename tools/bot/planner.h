@@ -32,4 +32,8 @@ bool planRoom(const Board& loaded, int room, const Targets& targets, Plan* plan,
 bool planCarry(const Board& now, int room, int block, const pv::Shape& cells, int handX, int handY, Plan* plan,
                std::string* error);
 
+// The fewest presses of B, X and Y that give the normalized shape `from`
+// the orientation of `to`; false when no turn or mirror does.
+bool orientingPresses(const pv::Shape& from, const pv::Shape& to, std::vector<int>* presses);
+
 }  // namespace bot

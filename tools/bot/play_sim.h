@@ -34,12 +34,15 @@ public:
         state.handY = handY;
     }
 
-    void press(int button) { playPress(state, current, button); }         // the event part of a frame
+    PlayEvent press(int button) { return playPress(state, current, button); }  // the event part of a frame
     void move(const std::vector<int>& held) { playHeld(state, current, held); }  // the rest of it
     void step(const Frame& frame) {
         for (int b : frame.presses) press(b);
         move(frame.held);
     }
+
+    // A finger on cell (x, y) of the board, between two frames.
+    PlayEvent touch(TouchPhase phase, int x, int y) { return playTouch(state, current, phase, x, y); }
 
     const Board& board() const { return current; }
     int handX() const { return state.handX; }

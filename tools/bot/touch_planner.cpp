@@ -1,0 +1,135 @@
+// Planning a room by touch: tap a block to take it up, turn and mirror it
+// with the buttons (dragged toward the middle first where a turn is
+// refused), drag it onto its cells.
+#include "touch_planner.h"
+
+#include <algorithm>
+
+#include "platform/buttons.h"
+
+namespace bot {
+
+namespace {
+
+using pv::Cell;
+using pv::Shape;
+
+Shape cellsOf(const Board& board, int layer, int value) {
+    Shape cells;
+    for (int x = 0; x < kBoardWidth; x++)
+        for (int y = 0; y < kBoardHeight; y++) {
+            const int v = board.cell[layer][x][y];
+            if (value == 0 ? v > 0 : v == value) cells.push_back(Cell{x, y});
+        }
+    return cells;
+}
+
+Cell topLeft(const Shape& cells) {
+    Cell corner{kBoardWidth, kBoardHeight};
+    for (const Cell& c : cells) corner.x = std::min(corner.x, c.x), corner.y = std::min(corner.y, c.y);
+    return corner;
+}
+
+class TouchPlanner {
+public:
+    TouchPlanner(const Board& loaded, int room, const Targets& targets) : targets(targets), sim(loaded, room) {}
+
+    bool run() {
+        std::vector<int> left;
+        for (const auto& [block, cells] : targets) {
+            if (lying(block).empty()) return fail("block " + std::to_string(block) + " does not lie in the room");
+            Shape now = lying(block), wanted = cells;
+            std::sort(now.begin(), now.end());
+            std::sort(wanted.begin(), wanted.end());
+            if (now != wanted) left.push_back(block);
+        }
+        while (!left.empty() && !sim.solved()) {
+            const auto next = std::find_if(left.begin(), left.end(), [&](int b) { return targetFree(b); });
+            if (next == left.end()) return fail("the blocks left wait for each other's places");
+            if (!moveBlock(*next)) return false;
+            left.erase(next);
+        }
+        return sim.solved() ? true : fail("every block lies on its target but the room is not complete");
+    }
+    const TouchPlan& plan() const { return steps; }
+    const std::string& why() const { return error; }
+
+private:
+    bool fail(const std::string& why) {
+        error = why;
+        return false;
+    }
+    Shape lying(int block) const { return cellsOf(sim.board(), kRoomLayer, block); }
+    Shape held() const { return cellsOf(sim.board(), kHeldLayer, 0); }
+    bool targetFree(int block) const {
+        for (const Cell& c : targets.at(block)) {
+            const int v = sim.board().cell[kRoomLayer][c.x][c.y];
+            if (v != 0 && v != block) return false;
+        }
+        return true;
+    }
+
+    PlayEvent touch(TouchStep::Kind kind, int x, int y) {
+        steps.push_back({kind, x, y});
+        static const TouchPhase kPhases[] = {TouchPhase::down, TouchPhase::moved, TouchPhase::up};
+        return sim.touch(kPhases[kind], x, y);
+    }
+    PlayEvent tap(Cell c) {
+        const PlayEvent first = touch(TouchStep::down, c.x, c.y);
+        const PlayEvent second = touch(TouchStep::up, c.x, c.y);
+        return first != PlayEvent::none ? first : second;
+    }
+    PlayEvent press(int button) {
+        steps.push_back({TouchStep::press, 0, 0, button});
+        return sim.press(button);
+    }
+    // Drags the held block by (dx, dy), the finger on the board all the way.
+    PlayEvent drag(int dx, int dy) {
+        const int x = std::max(0, -dx), y = std::max(0, -dy);
+        touch(TouchStep::down, x, y);
+        touch(TouchStep::moved, x + dx, y + dy);
+        return touch(TouchStep::up, x + dx, y + dy);
+    }
+
+    bool moveBlock(int block) {
+        const std::string name = "block " + std::to_string(block);
+        if (tap(lying(block).front()) != PlayEvent::pickedUp) return fail("a tap could not take up " + name);
+        std::vector<int> presses;
+        if (!orientingPresses(pv::normalize(held()), pv::normalize(targets.at(block)), &presses))
+            return fail(name + " cannot be turned into the shape of its target");
+        for (int b : presses) {
+            if (press(b) != PlayEvent::refused) continue;
+            // Too near the edge to turn: into the middle of the board, taken
+            // up again if it could be put down there.
+            const Cell corner = topLeft(held());
+            if (drag(kBoardWidth / 2 - 2 - corner.x, kBoardHeight / 2 - 2 - corner.y) != PlayEvent::refused &&
+                tap(lying(block).front()) != PlayEvent::pickedUp)
+                return fail("a tap could not take up " + name + " again");
+            if (press(b) == PlayEvent::refused) return fail("the game refuses every turn of " + name);
+        }
+        const Cell from = topLeft(held()), to = topLeft(targets.at(block));
+        const PlayEvent dropped = drag(to.x - from.x, to.y - from.y);
+        if (dropped != PlayEvent::dropped && dropped != PlayEvent::solved)
+            return fail(name + " cannot be put down on its target");
+        return true;
+    }
+
+    const Targets& targets;
+    PlaySim sim;
+    TouchPlan steps;
+    std::string error;
+};
+
+}  // namespace
+
+bool planTouchRoom(const Board& loaded, int room, const Targets& targets, TouchPlan* plan, std::string* error) {
+    TouchPlanner planner(loaded, room, targets);
+    if (!planner.run()) {
+        *error = planner.why();
+        return false;
+    }
+    *plan = planner.plan();
+    return true;
+}
+
+}  // namespace bot
