@@ -52,6 +52,9 @@ double hiddenSince = 0;
 double hiddenTotal = 0;
 
 int frameCount = 0;
+// For the browser tests: no frame past this one starts (-1: no limit), so
+// input given between two frames lands in a known frame.
+int frameGate = -1;
 std::string keptSettings;
 void (*saveHandler)() = nullptr;
 
@@ -133,6 +136,8 @@ bool takePageInput() {
 // The page's hooks into the running game.
 extern "C" {
 EMSCRIPTEN_KEEPALIVE int pvFrameCount() { return frameCount; }
+// Lets the game run up to frame `last` and wait there; -1 lets it run on.
+EMSCRIPTEN_KEEPALIVE void pvGateFrames(int last) { frameGate = last; }
 // Queues one frame of scripted input holding the buttons of `held` (bit n
 // is button n); pvScriptPress adds a press to the frame queued last.
 EMSCRIPTEN_KEEPALIVE void pvScriptFrame(Uint32 held) { scriptFrames.push_back({held, {}}); }
@@ -250,7 +255,7 @@ bool gamepadHeld(int b) { return (b >= 0 && b < button::count && padHeld[b]) || 
 // A hidden page runs no frame: the game waits here until it is shown.
 void sleep(Uint32 ms) {
     emscripten_sleep(ms);
-    while (pageHidden) emscripten_sleep(100);
+    while (pageHidden || (frameGate >= 0 && frameCount >= frameGate)) emscripten_sleep(pageHidden ? 100 : 4);
 }
 void openPads() { sdl2input::openPads(); }
 void closePads() { sdl2input::closePads(); }
