@@ -11,7 +11,7 @@
 "use strict";
 const path = require("path");
 
-const { args, readBmp, readPlan, serve, sleep, Game, differences, check, launch, run } = require("./harness");
+const { kWait, args, readBmp, readPlan, serve, sleep, Game, differences, check, launch, run } = require("./harness");
 
 async function toTitle(game) {
   await game.log("Succesfully Loaded font");

@@ -170,7 +170,7 @@ async function launch() {
 
 // Runs `main`, says how it went and sets the exit status.
 function run(name, main) {
-  main().then(() => console.log(`${name}: all ${checks.length} passed`), (e) => {
+  main().then(() => console.log(checks.length ? `${name}: all ${checks.length} passed` : `${name}: done`), (e) => {
     console.error(`${name} FAILED: ${e.message}`);
     process.exit(1);
   });

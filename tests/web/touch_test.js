@@ -14,6 +14,7 @@ const fs = require("fs");
 const path = require("path");
 const { kButtons, kWait, args, readBmp, readPlan, serve, sleep, Game, differences, check, launch, run } =
   require("./harness");
+const { kPhone, Fingers, rectOf, labelled, Stepper, tapIntoRoom1 } = require("./touch");
 
 const kLabels = ["Up", "Down", "Left", "Right", "Up-Left", "Up-Right", "Down-Left", "Down-Right",
   "A", "B", "X", "Y", "Start", "Select", "L", "R"];
@@ -22,7 +23,6 @@ const kLabelOf = { "UP": "Up", "UP-LEFT": "Up-Left", "LEFT": "Left", "DOWN-LEFT"
   "DOWN-RIGHT": "Down-Right", "RIGHT": "Right", "UP-RIGHT": "Up-Right", "START": "Start", "SELECT": "Select",
   "L": "L", "R": "R", "A": "A", "B": "B", "X": "X", "Y": "Y" };
 
-const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 // Screens and the whole scale the picture must take there: device pixels
 // per game pixel.
 const kScreens = [
@@ -46,42 +46,6 @@ function readTouchPlan(file) {
   return steps;
 }
 
-// Fingers on the page's screen, through Input.dispatchTouchEvent: every
-// start or move names all the fingers down, as a touch screen reports
-// them; an end names the finger lifted.
-class Fingers {
-  constructor(page, cdp) {
-    this.page = page;
-    this.cdp = cdp;
-    this.down = new Map();
-  }
-  points() { return [...this.down].map(([id, p]) => ({ x: p.x, y: p.y, id })); }
-  async put(id, x, y) {
-    this.down.set(id, { x, y });
-    await this.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: this.points() });
-  }
-  async slide(id, x, y) {
-    this.down.set(id, { x, y });
-    await this.cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: this.points() });
-  }
-  async lift(id) {
-    const p = this.down.get(id);
-    this.down.delete(id);
-    await this.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [{ x: p.x, y: p.y, id }] });
-  }
-}
-
-// Where a control or the picture is on the page, in CSS pixels.
-function rectOf(page, selector) {
-  return page.evaluate((s) => {
-    const el = document.querySelector(s);
-    if (!el) return null;
-    const r = el.getBoundingClientRect();
-    return { x: r.left, y: r.top, w: r.width, h: r.height, shown: getComputedStyle(el).display !== "none" && r.width > 0 };
-  }, selector);
-}
-const labelled = (label) => `[aria-label="${label}"]`;
-const centre = (r) => ({ x: r.x + r.w / 2, y: r.y + r.h / 2 });
 const overlap = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 
 // The picture's size and whole scale, and every control's place.
@@ -91,60 +55,6 @@ async function layout(page) {
   const controls = {};
   for (const label of kLabels) controls[label] = await rectOf(page, labelled(label));
   return { ratio, picture, controls, scale: picture.w * ratio / 320 };
-}
-
-// The game run a frame at a time: input given between two frames reaches
-// the next one, however busy the machine.
-class Stepper {
-  constructor(game, fingers) {
-    this.game = game;
-    this.page = game.page;
-    this.fingers = fingers;
-  }
-  async hold() {
-    await this.page.evaluate(() => Module._pvGateFrames(Module._pvFrameCount()));
-  }
-  async free() { await this.page.evaluate(() => Module._pvGateFrames(-1)); }
-  // Runs `frames` frames: the input given so far reaches the first of them.
-  async step(frames = 1) {
-    const target = (await this.game.frame()) + frames;
-    await this.page.evaluate((t) => Module._pvGateFrames(t), target);
-    await this.game.until(`frame ${target}`, async () => (await this.game.frame()) >= target);
-    await this.game.until("the input taken", () => this.page.evaluate(() => Module.pvInput.length === 0));
-  }
-  async control(label) { return centre(await rectOf(this.page, labelled(label))); }
-  async tap(label, id = 1) {
-    const c = await this.control(label);
-    await this.fingers.put(id, c.x, c.y);
-    await this.fingers.lift(id);
-  }
-  // A screen change after `act`, with a few frames of the new screen run.
-  async nextScreen(act) {
-    const before = this.game.count("Start Main Switch");
-    await act();
-    for (let i = 0; i < 200 && this.game.count("Start Main Switch") <= before; i++) await this.step();
-    await this.game.log("Start Main Switch", before + 1);
-    await this.step(5);
-  }
-  // The board cell's middle on the page.
-  async cell(x, y) {
-    const r = await rectOf(this.page, "#canvas");
-    return { x: r.x + (40 + 12 * x + 6) * r.w / 320, y: r.y + (34 + 12 * y + 6) * r.h / 240 };
-  }
-}
-
-// From the title into room 1 by taps: a new game, the story skipped, Right
-// held on the walk to the building, Start at its door.
-async function tapIntoRoom1(s, roomsBefore) {
-  await s.nextScreen(() => s.tap("Start"));  // New Game: the story
-  await s.nextScreen(() => s.tap("B"));      // skipped: the walk
-  const right = await s.control("Right");
-  await s.fingers.put(1, right.x, right.y);
-  await s.step(25);
-  await s.fingers.lift(1);
-  await s.tap("Start");
-  for (let i = 0; i < 100 && s.game.count("Game Started 6") <= roomsBefore; i++) await s.step();
-  await s.game.log("Game Started 6", roomsBefore + 1);
 }
 
 async function main() {
