@@ -199,6 +199,7 @@ async function main() {
     await game.frames(5);
     check("a hidden page runs no frame and its room clock stands still",
       f1 === f2 && c1 === c2 ? "" : `frames ${f1} to ${f2}, clock ${c1} to ${c2}`);
+    console.log(`    (the sound was ${soundBefore} before the tab was hidden)`);
     check("a hidden page's sound is stopped and comes back",
       soundBefore !== "running" || (soundHidden === "suspended" && (await audio()) === "running") ? "" :
         `the sound was ${soundBefore}, hidden ${soundHidden}, then ${await audio()}`);
