@@ -1,5 +1,6 @@
-// The platform's shared part: keys, the pad's event queue, the scripted pad,
-// the frame clock and the test seams, the same on every back end.
+// The platform's shared part: keys, the pad's event queue, the touches on the
+// picture, the scripted pad, the frame clock and the test seams, the same on
+// every back end.
 #include "platform/core.h"
 
 #include <algorithm>

@@ -80,8 +80,10 @@ int cellUnder(int pixel, int boardEdge) {
 void takeTouches() {
     static const TouchPhase kPhases[] = {TouchPhase::down, TouchPhase::moved, TouchPhase::up};
     PictureTouch t;
-    while (platformNextTouch(&t))
-        soundFor(playTouch(play, puzzleBoard, kPhases[t.phase], cellUnder(t.x, cellLeft(0)), cellUnder(t.y, cellTop(0))));
+    while (platformNextTouch(&t)) {
+        const int x = cellUnder(t.x, cellLeft(0)), y = cellUnder(t.y, cellTop(0));
+        soundFor(playTouch(play, puzzleBoard, kPhases[t.phase], x, y));
+    }
 }
 
 // The directions down this frame: held now, or pressed since the last frame.

@@ -47,7 +47,8 @@ int main(int argc, char** argv) {
     const bool touch = argc == 3 && std::string(argv[1]) == "--touch";
     const int level = argc == 2 || touch ? std::atoi(argv[argc - 1]) : 0;
     if (level <= 0) {
-        std::fprintf(stderr, "usage: pv_bot_plan [--touch] ROOM   (in the game folder, reads ./levels/level<ROOM>.lev)\n");
+        std::fprintf(stderr,
+                     "usage: pv_bot_plan [--touch] ROOM   (in the game folder, reads ./levels/level<ROOM>.lev)\n");
         return 2;
     }
     Board board;

@@ -37,7 +37,8 @@ public:
     bool run() {
         std::vector<int> left;
         for (const auto& [block, cells] : targets) {
-            if (lying(block).empty()) return fail("block " + std::to_string(block) + " does not lie in the room");
+            if (lying(block).empty())
+                return fail("block " + std::to_string(block) + " does not lie in the room");
             Shape now = lying(block), wanted = cells;
             std::sort(now.begin(), now.end());
             std::sort(wanted.begin(), wanted.end());
