@@ -79,11 +79,11 @@ async function main() {
     await game.frames(2);
 
     // Loading: the bar counts the bytes of every file the game loads.
-    const sizes = await page.evaluate(() => document.documentElement.outerHTML.match(/var pageFiles = (\{[^}]*\})/)[1]);
+    const sizes = await page.evaluate(() => (/var pageFiles = (\{[^}]*\})/.exec(document.documentElement.outerHTML) || [])[1]);
     const wanted = Object.fromEntries(["pentavale.js", "pentavale.wasm", "pentavale.data"]
       .map((n) => [n, fs.statSync(path.join(page_dir, n)).size]));
     check("the loading bar counts every byte of the script, the wasm and the data",
-      JSON.stringify(JSON.parse(sizes)) === JSON.stringify(wanted) ? "" : `the page counts ${sizes}`);
+      sizes && JSON.stringify(JSON.parse(sizes)) === JSON.stringify(wanted) ? "" : `the page counts ${sizes}`);
 
     // The picture and the pad on phones and tablets, turned both ways.
     for (const screen of kScreens) {
