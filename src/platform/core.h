@@ -27,6 +27,8 @@ void key(int key, bool down);
 // A button of joystick 0 went down or up, for the next poll; a press reads
 // as held until the end of the next frame, even if released before it.
 void button(int b, bool down);
+// A button of this input was pressed (a key of the keyboard is told by key).
+void usedInput(InputKind kind);
 // The window was closed, or the process asked to end: the close handler
 // runs at the next poll.
 void requestClose();

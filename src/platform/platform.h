@@ -43,6 +43,9 @@ int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize)
 // toggles are handled here; closing the window calls the close handler.
 int platformPollEvent(SDL_Event* event);
 
+// The input the player pressed a button of last (the keyboard until then).
+InputKind platformLastInput();
+
 // What closing the window does; the game ends through its normal shutdown.
 void platformSetCloseHandler(void (*handler)());
 
@@ -87,3 +90,4 @@ void platformSetDelayHook(std::function<void(Uint32)> hook);  // replaces the wa
 void padScriptPress(int button);             // a button-down for the next poll: a tap
 void padScriptHold(int button, bool held);   // held state seen by padGetButton
 void padScriptReset();                       // nothing held, nothing pending
+void platformSetLastInput(InputKind kind);   // as if that input was pressed

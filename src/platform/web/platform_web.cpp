@@ -108,6 +108,8 @@ EMSCRIPTEN_KEEPALIVE void pvScriptPress(int b) {
     if (!scriptFrames.empty() && b >= 0 && b < button::count) scriptFrames.back().presses.push_back(b);
 }
 EMSCRIPTEN_KEEPALIVE int pvScriptFramesLeft() { return static_cast<int>(scriptFrames.size()); }
+// The page was touched: its on-screen pad is what the player plays with.
+EMSCRIPTEN_KEEPALIVE void pvTouchUsed() { core::usedInput(InputKind::touch); }
 // The page is hidden or being left.
 EMSCRIPTEN_KEEPALIVE void pvPageHidden() {
     if (saveHandler) saveHandler();
@@ -120,6 +122,12 @@ int platformInit(Uint32 flags) {
     int result = SDL_Init(flags | ((flags & SDL_INIT_JOYSTICK) ? SDL_INIT_GAMECONTROLLER : 0));
     std::ifstream in(kSettingsFile, std::ios::binary);
     if (in) keptSettings.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // A touch anywhere on the page: the game names the touch pad's buttons
+    // until a key or a gamepad is pressed again.
+    EM_ASM({
+        document.addEventListener("touchstart", function() { Module["_pvTouchUsed"](); },
+                                  {capture: true, passive: true});
+    });
     return result;
 }
 
