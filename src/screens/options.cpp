@@ -11,7 +11,7 @@
 #include "screens/front_end.h"
 #include "screens/text_box.h"
 #include "shell/assets.h"
-#include "shell/controls.h"
+#include "shell/prompts.h"
 #include "shell/drawing.h"
 #include "shell/frame_loop.h"
 #include "shell/globals.h"

@@ -78,6 +78,11 @@ void frontEnd() {
         pressInTurn(h, 1, {right, right, down, down, down});  // Room 12
     });
     shoot(creditsScreen, credits, {{270, "credits"}});
+    // The Controls card for the keyboard and for a PlayStation pad.
+    shoot(controlsScreen, controls, {{1, "controls"}});
+    platformSetLastInput(InputKind::playStationPad);
+    shoot(controlsScreen, controls, {{1, "controls-pad"}});
+    platformSetLastInput(InputKind::keyboard);
 }
 
 void walks() {

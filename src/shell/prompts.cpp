@@ -1,5 +1,5 @@
 // The buttons' names per input, and the card and prompts made of them.
-#include "shell/controls.h"
+#include "shell/prompts.h"
 
 namespace {
 
@@ -87,9 +87,11 @@ std::vector<ControlLine> controlsCard(InputKind input) {
         {"Restart the room", name(button::start)},
         {"Choose, go on", name(button::a) + ", " + name(button::start)},
         {"Back to the title", name(button::select)},
-        {"Volume", keys ? "+ and -" : "on the Options"},
+        {"Volume", keys ? "+ and -" : "Options menu"},
     };
     if (keys) card.push_back({"Full screen", "F11"});
+    // The page's pad is laid out as the handheld's: where its buttons sit.
+    if (input == InputKind::touch) card.push_back({"A B X Y sit", "left, right, low, high"});
     return card;
 }
 
