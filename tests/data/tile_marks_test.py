@@ -3,11 +3,11 @@
 """Usage: tile_marks_test.py GRAPHICS_DIR [--report]
 
 Under protanopia, deuteranopia and tritanopia (Machado, Oliveira and Fernandes 2009, full
-severity, on linear RGB) and in grey (the luminance), every two of the 13 block tiles must
-differ by more than CIE76 dE 20 in at least an eighth of their pixels; so must the tiles'
-middles that the hint paints on the board (the 6 x 6 pixels inside an inset of 3). The
-gift pictures must be made of the tiles themselves, marks and all. --report prints the
-closest pair of each view.
+severity, on linear RGB) and in grey (the luminance), as tools/pictures/colour_vision.py
+sees them, every two of the 13 block tiles must differ by more than CIE76 dE 20 in at
+least an eighth of their pixels; so must the tiles' middles that the hint paints on the
+board (the 6 x 6 pixels inside an inset of 3). The gift pictures must be made of the
+tiles themselves, marks and all. --report prints the closest pair of each view.
 """
 import os
 import sys
@@ -15,40 +15,30 @@ import sys
 import numpy as np
 from PIL import Image
 
-VIEWS = {
-    "protanopia": [[0.152286, 1.052583, -0.204868], [0.114503, 0.786281, 0.099216],
-                   [-0.003882, -0.048116, 1.051998]],
-    "deuteranopia": [[0.367322, 0.860646, -0.227968], [0.280085, 0.672501, 0.047413],
-                     [-0.011820, 0.042940, 0.968881]],
-    "tritanopia": [[1.255528, -0.076749, -0.178779], [-0.078411, 0.930809, 0.147602],
-                   [0.004733, 0.691367, 0.303900]],
-    "grey": [[0.2126, 0.7152, 0.0722]] * 3,
-}
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools", "pictures"))
+from colour_vision import VIEWS, seen  # noqa: E402
+
 BLOCKS = 13
 CLEAR = 20.0          # dE76 above which two pixels differ clearly
 SHARE = 1 / 8         # of the pixels that must differ clearly
 HINT_INSET = 3        # the hint paints a tile's middle, this far from each edge
 
 
-def linear(srgb):
-    c = srgb / 255.0
-    return np.where(c <= 0.04045, c / 12.92, ((c + 0.055) / 1.055) ** 2.4)
+# Face colours that once looked alike, and their distance as measured when they did: the
+# simulation must still see them so, or the check would pass whatever the tiles.
+KNOWN = [("protanopia", (0x44, 0x70, 0xe8), (0x9c, 0x5c, 0xe4), 1.7),   # blue, purple
+         ("protanopia", (0xf8, 0xd8, 0x38), (0xb8, 0xe4, 0x34), 2.3),   # yellow, lime
+         ("protanopia", (0xe8, 0x40, 0x3a), (0xac, 0x6e, 0x3e), 7.4),   # red, brown
+         ("deuteranopia", (0xf8, 0xd8, 0x38), (0xb8, 0xe4, 0x34), 5.7)]
 
 
-def lab(lin):
-    """CIE L*a*b* (D65) of linear sRGB."""
-    xyz = lin @ np.array([[0.4124, 0.3576, 0.1805], [0.2126, 0.7152, 0.0722],
-                          [0.0193, 0.1192, 0.9505]]).T
-    xyz = xyz / np.array([0.95047, 1.0, 1.08883])
-    e = 6 / 29
-    f = np.where(xyz > e ** 3, np.cbrt(xyz), xyz / (3 * e * e) + 4 / 29)
-    return np.stack([116 * f[..., 1] - 16, 500 * (f[..., 0] - f[..., 1]),
-                     200 * (f[..., 1] - f[..., 2])], axis=-1)
-
-
-def seen(rgb, view):
-    """The picture's L*a*b* as seen in a view (simulated in linear light, then clipped)."""
-    return lab(np.clip(linear(rgb.astype(float)) @ np.array(VIEWS[view]).T, 0.0, 1.0))
+def simulation_faults():
+    faults = []
+    for view, a, b, expected in KNOWN:
+        got = float(np.linalg.norm(seen(np.array(a), view) - seen(np.array(b), view)))
+        if abs(got - expected) > 0.1:
+            faults.append(f"{view}: {a} and {b} differ by dE {got:.1f}, not {expected}")
+    return faults
 
 
 def load(path):
@@ -102,6 +92,9 @@ def main(argv):
         print(f"tile_marks_test: {err}", file=sys.stderr)
         return 1
     failed = False
+    for fault in simulation_faults():
+        failed = True
+        print(f"the simulation is off: {fault}", file=sys.stderr)
     for (view, part), (share, a, b) in worst_pairs(tiles).items():
         ok = share >= SHARE
         failed |= not ok

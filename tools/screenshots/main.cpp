@@ -92,7 +92,7 @@ void walks() {
     // After room 1: stop short of the fairy once the bridge stands, and wait
     // for the spaceship to uncover the password.
     currentLevel = 1;
-    shoot(betweenStageScreen, betweenStage, {{80, "walk"}, {1, "walk-start"}},
+    shoot(betweenStageScreen, betweenStage, {{80, "walk"}},
           [](Harness& h) { h.hold(1, 36, button::right); });
     // Walk on into the fairy: her gift falls onto the character.
     shoot(betweenStageScreen, betweenStage, {{72, "walk-gift"}},
