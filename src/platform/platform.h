@@ -44,6 +44,8 @@ int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize)
 int platformPollEvent(SDL_Event* event);
 
 // The input the player pressed a button of last (the keyboard until then).
+// In the browser a touch anywhere on the page counts as the touch pad's;
+// the page may also say so itself through Module._pvTouchUsed().
 InputKind platformLastInput();
 
 // What closing the window does; the game ends through its normal shutdown.
