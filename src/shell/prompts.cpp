@@ -53,7 +53,6 @@ const char* inputName(InputKind input) {
 
 std::string buttonName(InputKind input, int b) {
     const Labels& n = labelsOf(input);
-    const bool keys = input == InputKind::keyboard;
     switch (b) {
     case button::a: return n.a;
     case button::b: return n.b;
@@ -64,12 +63,6 @@ std::string buttonName(InputKind input, int b) {
     case button::start: return n.start;
     case button::select: return n.select;
     case button::stickClick: return n.stickClick;
-    case button::volUp: return keys ? "+" : "";
-    case button::volDown: return keys ? "-" : "";
-    case button::up: return keys ? "Up" : "D-pad up";
-    case button::down: return keys ? "Down" : "D-pad down";
-    case button::left: return keys ? "Left" : "D-pad left";
-    case button::right: return keys ? "Right" : "D-pad right";
     default: return "";
     }
 }

@@ -11,9 +11,9 @@
 // "Keyboard", "Xbox pad", "PlayStation pad", "Nintendo pad", "Touch pad".
 const char* inputName(InputKind input);
 
-// The name of the handheld's button on that input ("X" for A on an Xbox
-// pad, which reads the left face button); "" when the input has none (a
-// gamepad's volume buttons).
+// The name of one of the handheld's face, shoulder, START, SELECT and
+// stick buttons on that input ("X" for A on an Xbox pad, which reads the
+// left face button); "" for the others and where the input has none.
 std::string buttonName(InputKind input, int button);
 
 // One line of the Controls card: what it does, and with which buttons.
