@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "overworld/actors.h"
+#include "platform/platform.h"
 #include "overworld/fairy.h"
 #include "overworld/gifts.h"
 #include "overworld/walks.h"
@@ -11,6 +12,12 @@
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
 #include "shell/passwords.h"
+#include "shell/prompts.h"
+
+void drawWalkPrompt(const Player& player, WalkPlace place, int room) {
+    if (player.state != Player::standing && player.state != Player::walking) return;
+    drawPrompt(walkPrompt(platformLastInput(), place, room).c_str(), bottomPromptY());
+}
 
 int giftBlock(int room) {
     switch (room) {
@@ -50,6 +57,13 @@ void handleButton(int b, Player& player) {
     } else if (b == button::select) {
         gamestate = titleScreen;
     }
+}
+
+// Where the character stands, for the prompt.
+WalkPlace placeOf(const Player& player) {
+    if (player.getX() > rightDoorX) return WalkPlace::right;
+    if (player.getX() <= leftDoorX) return WalkPlace::left;
+    return WalkPlace::between;
 }
 
 // The bridge across the gap: started once the character is past the trigger,
@@ -105,7 +119,7 @@ void betweenStageScreen() {
     // A room outside the table shows no password rather than reading past it.
     bool hasPassword = currentLevel >= 0 && currentLevel < kPasswordCount;
     SDL_Surface* passwordText =
-        hasPassword ? renderText(passwords[currentLevel], SDL_Color{25, 50, 50, 0}) : nullptr;
+        hasPassword ? renderText(passwordLabel(passwords[currentLevel]).c_str(), SDL_Color{25, 50, 50, 0}) : nullptr;
     int passwordX = passwordText ? 160 - passwordText->w / 2 : 0;
     char number[16];
     snprintf(number, sizeof number, "%02d", currentLevel + 1);
@@ -148,6 +162,8 @@ void betweenStageScreen() {
 
         blitAt(currentNumberText, 31, 102, screen);
         blitAt(nextNumberText, 270, 102, screen);
+        const WalkPlace place = placeOf(player);
+        drawWalkPrompt(player, place, place == WalkPlace::right ? currentLevel + 1 : currentLevel);
     };
     runFrames(betweenStage, {[&](int pressed) { handleButton(pressed, player); }, draw, [&] {
                                  if (player.state == Player::entered) gamestate = game;

@@ -1,4 +1,5 @@
-// The first walk of a new game: from the path's end to the building of room 1.
+// The first walk of a new game: from the path's end to the building of room
+// 1, with the button that enters it.
 #include <cstdio>
 
 #include "overworld/actors.h"
@@ -48,6 +49,8 @@ void betweenStageLevel1Screen() {
                                  sky.moveAndDraw();
                                  player.update();
                                  player.draw();
+                                 drawWalkPrompt(player, player.getX() > doorX ? WalkPlace::right : WalkPlace::between,
+                                                currentLevel + 1);
                              },
                              [&] {
                                  if (player.state == Player::entered) gamestate = game;

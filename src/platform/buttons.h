@@ -26,3 +26,8 @@ enum {
     count = 19,
 };
 }
+
+// What the player pressed last, so the game names the buttons the way that
+// input labels them: the keyboard, a gamepad by its make's labels (pads of
+// other makes are labelled as Xbox pads are), or the browser's touch pad.
+enum class InputKind { keyboard, xboxPad, playStationPad, nintendoPad, touch };

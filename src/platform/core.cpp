@@ -51,6 +51,7 @@ std::function<void()> flipHook;
 std::function<void(Uint32)> delayHook;
 void (*closeHandler)() = nullptr;
 bool closeRequested = false;
+InputKind lastInput = InputKind::keyboard;
 
 std::deque<SDL_Event> pending;  // pad events not yet handed out
 std::deque<PictureTouch> touches;  // touches on the picture since the last flip
@@ -79,9 +80,14 @@ bool padIsOpen = false;
 namespace core {
 
 void key(int key, bool down) {
-    for (const KeyBinding& k : kKeys)
-        if (k.key == key) button(k.button, down);
+    for (const KeyBinding& k : kKeys) {
+        if (k.key != key) continue;
+        if (down) lastInput = InputKind::keyboard;
+        button(k.button, down);
+    }
 }
+
+void usedInput(InputKind kind) { lastInput = kind; }
 
 void button(int b, bool down) {
     if (b < 0 || b >= button::count) return;
@@ -153,6 +159,9 @@ bool platformNextTouch(PictureTouch* touch) {
 }
 
 void platformSetCloseHandler(void (*handler)()) { closeHandler = handler; }
+
+InputKind platformLastInput() { return lastInput; }
+void platformSetLastInput(InputKind kind) { lastInput = kind; }
 
 Pad* padOpen(int index) {
     if (index != 0) return nullptr;

@@ -29,6 +29,8 @@ void key(int key, bool down);
 void button(int b, bool down);
 // A touch on the picture, for the frame after it.
 void touch(PictureTouch::Phase phase, int x, int y);
+// A button of this input was pressed (a key of the keyboard is told by key).
+void usedInput(InputKind kind);
 // The window was closed, or the process asked to end: the close handler
 // runs at the next poll.
 void requestClose();

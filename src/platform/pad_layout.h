@@ -30,6 +30,16 @@ inline constexpr int kGamepadButtons[] = {
 };
 constexpr int kGamepadButtonCount = sizeof(kGamepadButtons) / sizeof(kGamepadButtons[0]);
 
+// How a pad of SDL2's controller type (SDL_GameControllerType, whose values
+// SDL2 keeps fixed) is labelled.
+inline InputKind padKindOfType(int controllerType) {
+    switch (controllerType) {
+    case 3: case 4: case 7: return InputKind::playStationPad;  // PS3, PS4, PS5
+    case 5: case 11: case 12: case 13: return InputKind::nintendoPad;  // Switch Pro, Joy-Cons
+    default: return InputKind::xboxPad;  // Xbox, and the many that copy its layout
+    }
+}
+
 // The handheld's direction button for a stick position, or -1 at rest.
 inline int stickButton(int x, int y) {
     const bool l = x < -kStickThreshold, r = x > kStickThreshold;

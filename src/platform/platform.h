@@ -44,6 +44,11 @@ int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize)
 // toggles are handled here; closing the window calls the close handler.
 int platformPollEvent(SDL_Event* event);
 
+// The input the player pressed a button of last (the keyboard until then).
+// In the browser the page's on-screen pad and touches on the picture count
+// as the touch pad's.
+InputKind platformLastInput();
+
 // What closing the window does; the game ends through its normal shutdown.
 void platformSetCloseHandler(void (*handler)());
 
@@ -103,3 +108,4 @@ void platformSetDelayHook(std::function<void(Uint32)> hook);  // replaces the wa
 void padScriptPress(int button);             // a button-down for the next poll: a tap
 void padScriptHold(int button, bool held);   // held state seen by padGetButton
 void padScriptReset();                       // nothing held, nothing pending
+void platformSetLastInput(InputKind kind);   // as if that input was pressed

@@ -40,6 +40,7 @@ void runScreen(GameState state) {
         std::printf("Return from Next stage Level 1 - 35\n");
         return;
     case stageSelect: stageSelectScreen(); return;
+    case controls: controlsScreen(); return;
     }
     // A value no screen owns would turn the loop for ever: show the title.
     gamestate = titleScreen;

@@ -21,6 +21,40 @@ SDL_Surface* tileFor(int value) {
     return nullptr;
 }
 
+bool held(int x, int y) {
+    return x >= 0 && y >= 0 && x < kBoardWidth && y < kBoardHeight && board[kHeldLayer][x][y] != 0;
+}
+
+// The held block's shadow on the room below it, falling to the bottom right.
+void drawHeldShadow() {
+    const Uint32 ink = SDL_MapRGB(screen->format, kHeldShadow.r, kHeldShadow.g, kHeldShadow.b);
+    for (int x = 0; x < kBoardWidth; x++)
+        for (int y = 0; y < kBoardHeight; y++) {
+            if (!held(x, y)) continue;
+            SDL_Rect r{Sint16(cellLeft(x) + kHeldLift), Sint16(cellTop(y) + kHeldLift), Uint16(kCellSize),
+                       Uint16(kCellSize)};
+            SDL_FillRect(screen, &r, ink);
+        }
+}
+
+// A light rim along the held block's outer edges, inside its own cells.
+void drawHeldRim() {
+    const Uint32 rim = SDL_MapRGB(screen->format, kHeldRim.r, kHeldRim.g, kHeldRim.b);
+    for (int x = 0; x < kBoardWidth; x++)
+        for (int y = 0; y < kBoardHeight; y++) {
+            if (!held(x, y)) continue;
+            const Sint16 left = Sint16(cellLeft(x)), top = Sint16(cellTop(y));
+            const Uint16 size = Uint16(kCellSize);
+            SDL_Rect sides[4] = {{left, top, size, 1},
+                                 {left, Sint16(top + kCellSize - 1), size, 1},
+                                 {left, top, 1, size},
+                                 {Sint16(left + kCellSize - 1), top, 1, size}};
+            const bool open[4] = {!held(x, y - 1), !held(x, y + 1), !held(x - 1, y), !held(x + 1, y)};
+            for (int i = 0; i < 4; i++)
+                if (open[i]) SDL_FillRect(screen, &sides[i], rim);
+        }
+}
+
 void drawText(const char* text, int x, int y) {
     drawTextLine(screen, font, text, x, y, SDL_Color{255, 255, 255, 0});
 }
@@ -28,8 +62,10 @@ void drawText(const char* text, int x, int y) {
 }  // namespace
 
 void drawBoard() {
-    // Right to left, bottom to top; the held layer last so it covers the room.
+    // Right to left, bottom to top; the held layer last so it covers the room,
+    // lifted over its shadow and rimmed, on exactly the cells it covers.
     for (int layer = 0; layer < 2; layer++) {
+        if (layer == kHeldLayer && screen) drawHeldShadow();
         for (int x = kBoardWidth - 1; x >= 0; x--) {
             for (int y = kBoardHeight - 1; y >= 0; y--) {
                 const int value = board[layer][x][y];
@@ -37,6 +73,7 @@ void drawBoard() {
             }
         }
     }
+    if (screen) drawHeldRim();
 }
 
 void formatRoomText(char* text, int size, int room) { snprintf(text, size, "Room Number: %d", room); }

@@ -13,7 +13,13 @@ constexpr int cellTop(int y) { return 34 + kCellSize * y; }
 extern time_t startTime;
 extern time_t currentTime;
 
-// Paints the room layer, then the held layer, with the block and wall tiles.
+// How a held block stands out: a shadow this many pixels to the bottom
+// right on the room below, and a rim along its outer edges.
+constexpr int kHeldLift = 2;
+constexpr struct { unsigned char r, g, b; } kHeldShadow{16, 12, 24}, kHeldRim{255, 255, 255};
+
+// Paints the room layer, then the held layer, with the block and wall tiles;
+// the held block over its shadow and with its rim.
 void drawBoard();
 
 // While not empty, shown by the HUD in place of the room number.

@@ -6,6 +6,7 @@
 
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
+#include "puzzle/first_room_prompt.h"
 #include "puzzle/hand.h"
 #include "puzzle/hints.h"
 #include "puzzle/level.h"
@@ -65,6 +66,7 @@ void handleButton(int pressed) {
         break;
     default:
         soundFor(playPress(play, puzzleBoard, pressed));
+        firstRoomPromptAfterPress(puzzleBoard);
         break;
     }
 }
@@ -106,6 +108,7 @@ void Game() {
     loadLevel();
     playStart(play, puzzleBoard, currentLevel);
     hintsStart(currentLevel);
+    firstRoomPromptStart(currentLevel, puzzleBoard);
     showHand();
     srand(time(nullptr));
     startTime = platformTime();
@@ -126,6 +129,7 @@ void Game() {
                          drawBoard();
                          drawHintMarks();
                          hand.draw();
+                         drawFirstRoomPrompt(puzzleBoard.holding);
                      }});
     hintsStop();
     printf("Game Ended\n");

@@ -1,9 +1,13 @@
-// The stage clear screen: the solved room, frozen, under the stage clear frame.
+// The stage clear screen: the solved room, frozen, under the stage clear
+// frame, with the button that goes on.
 #include "puzzle/board_draw.h"
 #include "puzzle/puzzle_screens.h"
+#include "platform/platform.h"
 #include "shell/assets.h"
+#include "shell/drawing.h"
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
+#include "shell/prompts.h"
 
 namespace {
 
@@ -46,5 +50,7 @@ void stageClearScreen() {
                                drawHud();
                                drawBoard();
                                if (frameShown) blitAt(images.stageClearKader, 36, 109, screen);
+                               // Which button goes on, at the bottom (under any other line).
+                               drawPrompt(stageClearPrompt(platformLastInput()).c_str(), bottomPromptY());
                            }});
 }

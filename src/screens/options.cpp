@@ -1,4 +1,5 @@
-// The options screen: sound effects and music on or off, and the volume shown.
+// The options screen: sound effects and music on or off, and the volume,
+// stepped with Left and Right on its line or with the volume buttons.
 #include "screens/options.h"
 
 #include <SDL_mixer.h>
@@ -10,6 +11,8 @@
 #include "screens/front_end.h"
 #include "screens/text_box.h"
 #include "shell/assets.h"
+#include "shell/prompts.h"
+#include "shell/drawing.h"
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
 #include "shell/grid_cursor.h"
@@ -21,9 +24,11 @@ void formatVolumeLine(int volume, char* out, size_t size) {
 
 namespace {
 
-// The cursor beside the sound line (row 0) or the music line (row 1).
+// The cursor beside the sound line (row 0), the music line (row 1) or the
+// volume line (row 2).
 constexpr int kCursorX = 100;
-constexpr int kLineY[2] = {42, 62};
+constexpr int kLineY[3] = {42, 62, 82};
+constexpr int kVolumeRow = 2;
 
 void switchSetting(int row) {
     if (row == 0) {
@@ -39,12 +44,26 @@ void switchSetting(int row) {
     playSound(sound::select);  // silent when sound was just switched off
 }
 
+// Left and Right on the volume line step it as the volume buttons do, with
+// the menu sound at the new volume.
+bool changeVolume(int pressed, int row) {
+    if (row != kVolumeRow || (pressed != button::left && pressed != button::right)) return false;
+    const int before = volume;
+    if (pressed == button::left)
+        volumeDown();
+    else
+        volumeUp();
+    if (volume != before) playSound(sound::menu);
+    return true;
+}
+
 void handleButton(int pressed, GridCursor& cursor) {
-    if (cursor.move(pressed)) return;
-    if (isChooseButton(pressed))
-        switchSetting(cursor.getRow());
-    else if (isBackButton(pressed))
+    if (changeVolume(pressed, cursor.getRow()) || cursor.move(pressed)) return;
+    if (isChooseButton(pressed)) {
+        if (cursor.getRow() != kVolumeRow) switchSetting(cursor.getRow());
+    } else if (isBackButton(pressed)) {
         gamestate = titleScreen;
+    }
 }
 
 void drawSettings() {
@@ -61,12 +80,14 @@ void drawSettings() {
     drawTextBox(screen, font, soundLine, int(strlen(soundLine)), x, 40, 0, black);
     drawTextBox(screen, font, musicLine, int(strlen(musicLine)), x, 60, 0, black);
     drawTextBox(screen, font, volumeLine, int(strlen(volumeLine)), x, 80, 0, black);
+    const std::string how = volumePrompt(platformLastInput());
+    drawTextCentred(screen, font, how.c_str(), 110, SDL_Color{110, 80, 50, 0});
 }
 
 }  // namespace
 
 void optionsScreen() {
-    GridCursor cursor("./graphics/optionsselect.png", SDL_SRCCOLORKEY | SDL_RLEACCEL, 1, 2);
+    GridCursor cursor("./graphics/optionsselect.png", SDL_SRCCOLORKEY | SDL_RLEACCEL, 1, 3);
     SDL_Surface* background = loadPicture("./graphics/paper.png");
     dropLeftoverPress();
 

@@ -1,18 +1,22 @@
-// The title menu: new game, password, options and credits, chosen with a cursor.
+// The title menu: new game, password, options, controls and credits, chosen
+// with a cursor.
 #include <SDL_mixer.h>
 
 #include "platform/platform.h"
 #include "screens/front_end.h"
 #include "shell/assets.h"
+#include "shell/drawing.h"
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
 #include "shell/grid_cursor.h"
 
 namespace {
 
-// The cursor's place beside each of the four entries.
+// The cursor's place beside each of the five entries; the title picture
+// letters four of them, Controls is written between Options and Credits.
 constexpr int kCursorX = 71;
-constexpr int kEntryY[4] = {66, 100, 136, 175};
+constexpr int kEntryY[5] = {66, 100, 136, 156, 175};
+constexpr int kControlsLabelX = 95, kControlsLabelY = 155;
 
 // Entry 0..3, top to bottom.
 void chooseEntry(int entry) {
@@ -23,7 +27,8 @@ void chooseEntry(int entry) {
         break;
     case 1: gamestate = passwordEntry; break;
     case 2: gamestate = options; break;
-    case 3: gamestate = credits; break;
+    case 3: gamestate = controls; break;
+    case 4: gamestate = credits; break;
     }
 }
 
@@ -40,7 +45,7 @@ void handleButton(int pressed, GridCursor& cursor) {
 }  // namespace
 
 void titleMenuScreen() {
-    GridCursor cursor("./graphics/titleselector.png", SDL_SRCCOLORKEY | SDL_RLEACCEL, 1, 4);
+    GridCursor cursor("./graphics/titleselector.png", SDL_SRCCOLORKEY | SDL_RLEACCEL, 1, 5);
     dropLeftoverPress();
     SDL_Surface* title = loadPicture("./graphics/title.png");
 
@@ -50,6 +55,8 @@ void titleMenuScreen() {
     runFrames(titleScreen, {[&](int pressed) { handleButton(pressed, cursor); },
                             [&] {
                                 blitAt(title, 0, 0, screen);
+                                drawTextLine(screen, font, "Controls", kControlsLabelX, kControlsLabelY,
+                                             SDL_Color{0x4c, 0x2a, 0x14, 0});
                                 cursor.draw(kCursorX, kEntryY[cursor.getRow()]);
                             }});
     SDL_FreeSurface(title);

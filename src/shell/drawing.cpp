@@ -24,6 +24,17 @@ void drawTextLine(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int
     SDL_FreeSurface(rendered);
 }
 
+void drawPrompt(const char* text, int y) {
+    if (!screen || !font) return;
+    int w = 0;
+    if (TTF_SizeText(font, text, &w, nullptr) != 0) return;
+    const int x = screen->w / 2 - w / 2;
+    drawTextLine(screen, font, text, x + 1, y + 1, SDL_Color{0x1c, 0x16, 0x26, 0});
+    drawTextLine(screen, font, text, x, y, SDL_Color{255, 255, 255, 0});
+}
+
+int bottomPromptY() { return (screen ? screen->h : 240) - (font ? TTF_FontHeight(font) : 15) - 1; }
+
 void drawTextCentred(SDL_Surface* dst, TTF_Font* font, const char* text, int y, SDL_Color colour) {
     if (!dst || !font) return;
     SDL_Surface* rendered = TTF_RenderText_Solid(font, text, colour);

@@ -18,3 +18,10 @@ void drawTextLine(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int
 
 // The same, centred: x = dst width / 2 - text width / 2.
 void drawTextCentred(SDL_Surface* dst, TTF_Font* font, const char* text, int y, SDL_Color colour);
+
+// A prompt line on `screen`, centred at `y`: white over a dark drop shadow
+// to the bottom right, readable on any picture.
+void drawPrompt(const char* text, int y);
+
+// The y of a prompt line on the screen's bottom edge.
+int bottomPromptY();

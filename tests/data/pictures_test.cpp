@@ -195,12 +195,13 @@ TEST(PictureLayout, EveryFrameOfTheStripsIsDrawnAndStandsOnItsFeet) {
 }
 
 // The 13 block tiles: one face colour each, far enough apart to tell them apart.
+// The face is read above the carved mark, which fills the tile's middle.
 TEST(PictureLayout, BlockColoursAreClearlyDifferent) {
     std::vector<SDL_Color> faces;
     for (int n = 1; n <= 13; ++n) {
         Surface tile("block" + std::to_string(n));
         ASSERT_NE(tile.s, nullptr);
-        faces.push_back(colourAt(tile.s, 6, 6));
+        faces.push_back(colourAt(tile.s, 6, 1));
     }
     for (size_t a = 0; a < faces.size(); ++a)
         for (size_t b = a + 1; b < faces.size(); ++b) {

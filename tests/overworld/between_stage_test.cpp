@@ -10,6 +10,8 @@
 #include "overworld/walks.h"
 #include "platform/platform.h"
 #include "shell/passwords.h"
+#include "shell/drawing.h"
+#include "shell/prompts.h"
 #include "walk_fixture.h"
 
 namespace walk {
@@ -152,16 +154,51 @@ TEST_F(BetweenStageTest, GiftIsHandedOverOnceAndTheWalkGoesOnToRoom36) {
 TEST_F(BetweenStageTest, PasswordIsUncoveredByTheShip) {
     if (!font) GTEST_SKIP() << "no font.ttf in the game folder";
     currentLevel = 12;
-    // The ship is at -32 + 3n after n moves; the text shows once it is past
-    // the text's left end (a 60-pixel text at x 130: the 55th frame).
-    int left = 160 - textWidth(passwords[12]) / 2;
+    // The ship is at -32 + 3n after n moves; the text, the labelled
+    // password, shows once it is past the text's left end (a 60-pixel text
+    // at x 130: the 55th frame).
+    const std::string text = passwordLabel(passwords[12]);
+    EXPECT_EQ(text, std::string("Password: ") + passwords[12]);
+    int left = 160 - textWidth(text.c_str()) / 2;
     int firstFrame = (left + 32) / 3;  // frame index, counted from 0
     std::vector<bool> shown;
-    h->onFrame([&](int) { shown.push_back(textShown(passwords[12], {25, 50, 50, 0}, left, 25)); });
+    h->onFrame([&](int) { shown.push_back(textShown(text.c_str(), {25, 50, 50, 0}, left, 25)); });
     h->run(betweenStageScreen, betweenStage, firstFrame + 5);
     ASSERT_EQ(int(shown.size()), firstFrame + 5);
     EXPECT_FALSE(shown[firstFrame - 1]);
     for (int f = firstFrame; f < firstFrame + 5; ++f) EXPECT_TRUE(shown[f]) << "frame " << f;
+}
+
+// The bottom line says which button enters the building the character
+// stands at, named for the input in hand, and how to walk elsewhere.
+TEST_F(BetweenStageTest, PromptSaysWhichButtonEntersTheBuildingThere) {
+    if (!font) GTEST_SKIP() << "no font.ttf in the game folder";
+    currentLevel = 7;  // no fairy on the way
+    const struct {
+        int frame;
+        InputKind input;
+        WalkPlace place;
+        int room;
+    } cases[] = {
+        {0, InputKind::keyboard, WalkPlace::left, 7},        // at the start, x 30
+        {3, InputKind::xboxPad, WalkPlace::between, 7},      // walking right
+        {90, InputKind::playStationPad, WalkPlace::right, 8}, // at the right building
+    };
+    h->hold(2, 100, button::right);
+    std::vector<bool> shown(std::size(cases));
+    h->onFrame([&](int f) {
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            if (cases[i].frame != f) continue;
+            const std::string text = walkPrompt(cases[i].input, cases[i].place, cases[i].room);
+            shown[i] = textShown(text.c_str(), {255, 255, 255, 0}, 160 - textWidth(text.c_str()) / 2, bottomPromptY());
+        }
+        for (size_t i = 0; i < std::size(cases); ++i)
+            if (cases[i].frame == f + 1) platformSetLastInput(cases[i].input);
+    });
+    platformSetLastInput(InputKind::keyboard);
+    h->run(betweenStageScreen, betweenStage, 92);
+    for (size_t i = 0; i < std::size(cases); ++i) EXPECT_TRUE(shown[i]) << "frame " << cases[i].frame;
+    platformSetLastInput(InputKind::keyboard);
 }
 
 // Levels outside the table never read it: no password, the rest as usual.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -339,3 +340,34 @@ TEST_F(GamepadTest, TwoPadsAndTheKeyboardActAsOnePad) {
 }
 
 }  // namespace
+
+// The game names the buttons of the input pressed last: a press of a key or
+// of a pad's button or stick makes it the one, a release or a control the
+// game does not use does not. (The virtual pad is of no make SDL knows, and
+// such pads are labelled as Xbox pads are.)
+TEST_F(GamepadTest, TheInputLastUsedIsTheOneLastPressed) {
+    Harness harness(quiet());
+    VirtualPad pad;
+    events();
+    EXPECT_EQ(platformLastInput(), InputKind::keyboard) << "until anything is pressed";
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        InputKind after;
+    } steps[] = {
+        {"pad's west button down", [&] { pad.button(west, true); }, InputKind::xboxPad},
+        {"a key down", [] { virtualKey(kScancodeSpace, kKeycodeSpace, true); }, InputKind::keyboard},
+        {"the pad's button up", [&] { pad.button(west, false); }, InputKind::keyboard},
+        {"the pad's guide button", [&] { pad.button(guide, true); }, InputKind::keyboard},
+        {"the pad's stick pushed", [&] { pad.stick(0, 32767); }, InputKind::xboxPad},
+        {"the key up", [] { virtualKey(kScancodeSpace, kKeycodeSpace, false); }, InputKind::xboxPad},
+        {"the key down again", [] { virtualKey(kScancodeSpace, kKeycodeSpace, true); }, InputKind::keyboard},
+        {"the stick let go", [&] { pad.stick(0, 0); }, InputKind::keyboard},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        events();
+        EXPECT_EQ(platformLastInput(), s.after) << s.what;
+    }
+    virtualKey(kScancodeSpace, kKeycodeSpace, false);
+}

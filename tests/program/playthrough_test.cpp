@@ -25,6 +25,7 @@
 #include "run_program.h"
 #include "shell/globals.h"
 #include "shell/passwords.h"
+#include "shell/prompts.h"
 
 namespace {
 
@@ -171,13 +172,13 @@ private:
         if (walkAfter > 0 && !passwordShown.count(walkAfter)) readPassword();
     }
 
-    // The walk shows its password in the sky, centred, once the spaceship
-    // has uncovered it: which one of the table is it?
+    // The walk shows its password in the sky, labelled and centred, once
+    // the spaceship has uncovered it: which one of the table is it?
     void readPassword() {
         const SDL_Color ink = {25, 50, 50, 0};
         if (passwordPictures.empty() && font)
             for (int n = 0; n < kPasswordCount; ++n)
-                passwordPictures.push_back(TTF_RenderText_Solid(font, passwords[n], ink));
+                passwordPictures.push_back(TTF_RenderText_Solid(font, passwordLabel(passwords[n]).c_str(), ink));
         for (int n = 0; n < int(passwordPictures.size()); ++n)
             if (passwordPictures[n] && shownCentred(passwordPictures[n], ink, 25)) passwordShown[walkAfter] = passwords[n];
     }

@@ -31,13 +31,13 @@ TEST_F(OptionsTest, BStraightAfterEntryWritesTheSettingsUnchanged) {
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=0\nMusicOn=1\nVolume=64\n");
 }
 
-TEST_F(OptionsTest, SelectorStopsAtBothLinesSilently) {
+TEST_F(OptionsTest, SelectorStopsAtTheSoundAndVolumeLinesSilently) {
     ScratchDir dir;
     Harness h;
-    h.press(1, {button::up, button::down, button::down, button::x});
+    h.press(1, {button::up, button::down, button::down, button::down, button::x});
     h.run(optionsScreen, options);
     EXPECT_EQ(h.stateAfter(), titleScreen);
-    EXPECT_EQ(soundsIn(h.audio()), std::vector<std::string>{"sound:menu"});
+    EXPECT_EQ(soundsIn(h.audio()), (std::vector<std::string>{"sound:menu", "sound:menu"}));
 }
 
 TEST_F(OptionsTest, SwitchingSoundOffIsSilentAndOnIsConfirmed) {
@@ -85,6 +85,44 @@ TEST_F(OptionsTest, VolumeButtonsChangeTheVolumeShownAndSaved) {
     h.run(optionsScreen, options);
     EXPECT_EQ(volume, 104);
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=1\nVolume=104\n");
+}
+
+// On the volume line Left and Right step the volume as the volume buttons do
+// (from any value, to the same limits), with the menu sound when it changed;
+// elsewhere they change nothing. The volume is saved on leaving.
+TEST_F(OptionsTest, LeftAndRightOnTheVolumeLineStepItAndItIsSaved) {
+    const struct {
+        int volume;
+        std::vector<int> presses;  // after entry
+        int after;
+        int sounds;  // menu sounds of the volume's steps
+    } cases[] = {
+        {128, {button::down, button::down, button::left}, 120, 1},
+        {120, {button::down, button::down, button::right, button::right}, 128, 1},
+        {8, {button::down, button::down, button::left, button::left}, 0, 1},
+        {0, {button::down, button::down, button::right, button::right, button::right}, 24, 3},
+        {124, {button::down, button::down, button::right, button::right}, 128, 1},  // to the top, no further
+        {64, {button::left, button::right, button::down, button::left}, 64, 0},  // not on its line
+        {64, {button::down, button::down, button::a, button::start}, 64, 0},     // choosing does nothing
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.volume);
+        ScratchDir dir;
+        volume = c.volume;
+        const bool sound = soundOn, music = musicOn;
+        Harness h;
+        int f = 1;
+        for (int b : c.presses) h.press(f++, b);
+        h.press(f, button::b);
+        h.run(optionsScreen, options);
+        EXPECT_EQ(volume, c.after);
+        EXPECT_EQ(soundOn, sound);
+        EXPECT_EQ(musicOn, music);
+        const int moves = int(std::count(c.presses.begin(), c.presses.end(), button::down));
+        EXPECT_EQ(int(soundsIn(h.audio()).size()), moves + c.sounds);
+        EXPECT_EQ(dir.read("settings.dat"),
+                  "SoundOn=1\nMusicOn=1\nVolume=" + std::to_string(c.after) + "\n");
+    }
 }
 
 }  // namespace

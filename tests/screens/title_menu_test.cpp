@@ -10,13 +10,13 @@ using TitleTest = ScreenTest;
 TEST_F(TitleTest, SelectorStopsAtBothEndsSilently) {
     Harness h;
     h.press(1, button::up);  // item 1: refused
-    h.press(2, {button::down, button::down, button::down});
-    h.press(3, button::down);  // item 4: refused
+    h.press(2, {button::down, button::down, button::down, button::down});
+    h.press(3, button::down);  // item 5: refused
     h.press(4, button::a);
     h.run(titleMenuScreen, titleScreen);
     EXPECT_EQ(h.stateAfter(), credits);
-    EXPECT_EQ(soundsIn(h.audio()),
-              (std::vector<std::string>{"sound:menu", "sound:menu", "sound:menu", "sound:select"}));
+    EXPECT_EQ(soundsIn(h.audio()), (std::vector<std::string>{"sound:menu", "sound:menu", "sound:menu",
+                                                              "sound:menu", "sound:select"}));
 }
 
 TEST_F(TitleTest, EachEntryLeadsToItsScreen) {
@@ -29,7 +29,8 @@ TEST_F(TitleTest, EachEntryLeadsToItsScreen) {
         {0, button::start, oldMan},
         {1, button::a, passwordEntry},
         {2, button::y, options},
-        {3, button::stickClick, credits},
+        {3, button::a, controls},
+        {4, button::stickClick, credits},
     };
     for (const Case& c : cases) {
         currentLevel = 17;

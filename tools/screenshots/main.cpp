@@ -78,6 +78,11 @@ void frontEnd() {
         pressInTurn(h, 1, {right, right, down, down, down});  // Room 12
     });
     shoot(creditsScreen, credits, {{270, "credits"}});
+    // The Controls card for the keyboard and for a PlayStation pad.
+    shoot(controlsScreen, controls, {{1, "controls"}});
+    platformSetLastInput(InputKind::playStationPad);
+    shoot(controlsScreen, controls, {{1, "controls-pad"}});
+    platformSetLastInput(InputKind::keyboard);
 }
 
 void walks() {
@@ -155,6 +160,17 @@ void hintInRoom(int room, const RoomPlay& play) {
     h.run(Game, game, asked + 2);
 }
 
+// Room 1 of a new game with its prompt, a block picked up and carried a
+// little: the prompt names the buttons for a held block.
+void firstRoom() {
+    currentLevel = 1;
+    shoot(Game, game, {{1, "first-room"}, {14, "first-room-held"}}, [](Harness& h) {
+        h.onFrame([](int) { startTime = time(nullptr) - 4; });
+        using namespace button;
+        pressInTurn(h, 2, {up, up, up, up, up, up, left, a, down, down, down});
+    });
+}
+
 // The room as the play screen left it, with a time of its own.
 void stageClearRoom() {
     startTime = 1000;
@@ -199,6 +215,7 @@ int main(int argc, char** argv) {
 
     frontEnd();
     walks();
+    firstRoom();
 
     RoomPlay play;
     std::string error;

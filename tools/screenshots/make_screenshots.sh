@@ -34,6 +34,11 @@ mkdir "$frames/sheet"
 mkdir -p "$out"
 rm -f "$out"/*.png
 /usr/bin/python3 "$here/to_png.py" 2 "$out" "$frames"/*.bmp
+# A room seen with each colour-blindness and in grey, four views at the
+# game's own size.
+mkdir "$frames/plain"
+/usr/bin/python3 "$here/to_png.py" 1 "$frames/plain" "$frames/room.bmp"
+/usr/bin/python3 "$here/colour_blind.py" "$frames/plain/room.png" "$out/room-colour-blind.png"
 # The sheet is drawn at twice the size already.
 /usr/bin/python3 "$here/to_png.py" 1 "$out" "$frames/sheet/contact-sheet.png"
 ls "$out"

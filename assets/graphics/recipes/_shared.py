@@ -29,9 +29,17 @@ def ramp(art, n):
 
 
 def block_tile(art, n):
-    """The 12x12 tile of block n: the template recoloured from family 1."""
-    mapping = dict(zip(ramp(art, 1), ramp(art, n)))
-    return art.cel("block").recolored(mapping)
+    """The 12x12 tile of block n: the template with block n's mark carved in, recoloured
+    from family 1. The groove is the dark edge colour; the face just below and right of it
+    catches the light, as the tile's own bevel does."""
+    import numpy as np
+    hi, face, _, dark = ramp(art, 1)
+    tile = art.cel("block").paste(art.cel(f"mark{n}"), 2, 2)
+    groove = tile.a == dark
+    lit = np.zeros_like(groove)
+    lit[1:, 1:] = groove[:-1, :-1]
+    tile.a[lit & (tile.a == face)] = hi
+    return tile.recolored(dict(zip(ramp(art, 1), ramp(art, n))))
 
 
 def shape_picture(art, n, tile=None):

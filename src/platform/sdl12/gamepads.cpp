@@ -17,6 +17,7 @@
 #include <mutex>
 #include <vector>
 
+#include "platform/core.h"
 #include "platform/pad_layout.h"
 #include "platform/platform.h"
 #include "platform/sdl12/sdl2.h"
@@ -64,6 +65,7 @@ struct Sdl2 {
     Sint16 (*controllerAxis)(Controller*, int);
     const char* (*joystickName)(int);
     const char* (*getError)();
+    int (*controllerType)(Controller*);  // null before SDL 2.0.12: pads count as Xbox pads
 } sdl2;
 
 bool loadSdl2() {
@@ -80,7 +82,8 @@ bool loadSdl2() {
            sdl2Load(sdl2.controllerButton, "SDL_GameControllerGetButton") &&
            sdl2Load(sdl2.controllerAxis, "SDL_GameControllerGetAxis") &&
            sdl2Load(sdl2.joystickName, "SDL_JoystickNameForIndex") &&
-           sdl2Load(sdl2.getError, "SDL_GetError");
+           sdl2Load(sdl2.getError, "SDL_GetError") &&
+           (sdl2Load(sdl2.controllerType, "SDL_GameControllerGetType"), true);
 }
 
 // One open pad and what it has reported so far.
@@ -90,6 +93,7 @@ struct Gamepad {
     bool down[kGamepadButtonCount];
     int x, y;
     int stick;  // the direction the stick reports, or -1
+    InputKind kind;  // how its buttons are labelled
 };
 
 std::vector<Gamepad> pads;
@@ -144,7 +148,7 @@ void openPresent() {
             refused.push_back(id);
             continue;
         }
-        Gamepad pad{c, id, {}, 0, 0, -1};
+        Gamepad pad{c, id, {}, 0, 0, -1, padKindOfType(sdl2.controllerType ? sdl2.controllerType(c) : 0)};
         for (int j = 0; j < kGamepadButtonCount; ++j) pad.down[j] = sdl2.controllerButton(c, j) != 0;
         pad.x = sdl2.controllerAxis(c, kAxisLeftX);
         pad.y = sdl2.controllerAxis(c, kAxisLeftY);
@@ -233,6 +237,7 @@ void drain(void (*to)(int button, bool down)) {
             bool down = e.type == kControllerButtonDown;
             if (pad->down[e.number] == down) continue;
             pad->down[e.number] = down;
+            if (down && kGamepadButtons[e.number] >= 0) core::usedInput(pad->kind);
             report(to, kGamepadButtons[e.number], down);
         }
     }
@@ -241,6 +246,7 @@ void drain(void (*to)(int button, bool down)) {
         if (now == pad.stick) continue;
         report(to, pad.stick, false);
         report(to, now, true);
+        if (now >= 0) core::usedInput(pad.kind);
         pad.stick = now;
     }
 }

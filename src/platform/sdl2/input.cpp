@@ -18,6 +18,7 @@ struct Gamepad {
     SDL_GameController* controller;
     SDL_JoystickID id;
     int stickDirection;  // the direction the stick holds, or -1
+    InputKind kind;      // how its buttons are labelled
 };
 std::vector<Gamepad> gamepads;
 // Joysticks that cannot be used as pads, each said once while plugged in.
@@ -49,7 +50,7 @@ void addGamepad(int deviceIndex) {
         refused.push_back(id);
         return;
     }
-    gamepads.push_back({c, id, -1});
+    gamepads.push_back({c, id, -1, padKindOfType(SDL_GameControllerGetType(c))});
 }
 
 // A pad pulled out lets go of everything it held.
@@ -100,8 +101,11 @@ bool translate(const SDL_Event& e) {
         return true;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
-        if (gamepadById(e.cbutton.which) && e.cbutton.button < kGamepadButtonCount)
-            core::button(kGamepadButtons[e.cbutton.button], e.type == SDL_CONTROLLERBUTTONDOWN);
+        if (Gamepad* g = gamepadById(e.cbutton.which); g && e.cbutton.button < kGamepadButtonCount) {
+            const bool down = e.type == SDL_CONTROLLERBUTTONDOWN;
+            if (down && kGamepadButtons[e.cbutton.button] >= 0) core::usedInput(g->kind);
+            core::button(kGamepadButtons[e.cbutton.button], down);
+        }
         return true;
     case SDL_CONTROLLERAXISMOTION:
         // The stick is read once the events so far are in (settleSticks).
@@ -117,6 +121,7 @@ void settleSticks() {
         if (now == g.stickDirection) continue;
         core::button(g.stickDirection, false);
         core::button(now, true);
+        if (now >= 0) core::usedInput(g.kind);
         g.stickDirection = now;
     }
 }

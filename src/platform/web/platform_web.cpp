@@ -120,6 +120,8 @@ bool takePageInput() {
         return q && q.length ? q.shift() : -1;
     });
     if (code < 0) return false;
+    // The game names the on-screen pad's buttons until a key or a gamepad is pressed again.
+    core::usedInput(InputKind::touch);
     if (code >> 28) {
         const int phase = (code >> 24) & 3;
         const int x = ((code >> 12) & 4095) - 1024, y = (code & 4095) - 1024;
