@@ -18,3 +18,7 @@ void drawTextLine(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int
 
 // The same, centred: x = dst width / 2 - text width / 2.
 void drawTextCentred(SDL_Surface* dst, TTF_Font* font, const char* text, int y, SDL_Color colour);
+
+// One line at twice the font's size, each of its pixels a 2 x 2 square, with
+// its top left corner at (x, y); nothing if it cannot be rendered.
+void drawTextDoubled(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int y, SDL_Color colour);
