@@ -125,7 +125,11 @@ std::string readProgressText(const std::string& text, Progress* progress) {
         if (!lines[i].empty()) facts.push_back(i);
     if (facts.empty() || lines[facts.front()] != kHeader)
         return "the file does not begin with \"" + std::string(kHeader) + "\"";
-    if (facts.size() < 2 || lines[facts.back()] != kEnd) return "the file is cut short";
+    if (facts.size() < 2 || lines[facts.back()] != kEnd) {
+        for (size_t f = 1; f < facts.size(); ++f)
+            if (lines[facts[f - 1]] == kEnd) return atLine(facts[f], "a line after End");
+        return "the file is cut short";
+    }
     Progress read;
     bool furthestSeen = false;
     for (size_t f = 1; f + 1 < facts.size(); ++f) {
