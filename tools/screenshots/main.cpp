@@ -73,7 +73,8 @@ void frontEnd() {
     // The first logo once it is in; the other two phases half way through
     // their wipe, the old picture still in the middle.
     shoot(introScreen, intro, {{16, "intro-1"}, {21, "intro-2"}, {30, "intro-3"}});
-    shoot(titleMenuScreen, titleScreen, {{2, "title"}}, returningPlayer);
+    shoot(titleMenuScreen, titleScreen, {{2, "title"}});
+    shoot(titleMenuScreen, titleScreen, {{2, "title-continue"}}, returningPlayer);
     currentLevel = 0;  // the opening story, its first page typed out
     shoot(oldManScreen, oldMan, {{240, "story"}});
     shoot(passwordEntryScreen, passwordEntry, {{20, "password"}}, [](Harness& h) {
