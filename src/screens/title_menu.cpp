@@ -77,22 +77,32 @@ void handleButton(int pressed, GridCursor& cursor, const std::vector<const Entry
 
 // Each label twice its size, made bold by a second copy a pixel to the
 // right, over a shadow a pixel lower still.
-void drawLabels(const std::vector<const Entry*>& entries) {
+void drawLabels(const std::vector<const Entry*>& entries, SDL_Surface* onto) {
     const SDL_Color ink = {0x4c, 0x2a, 0x14, 0}, shadow = {0xd0, 0xb8, 0x8e, 0};
     for (size_t row = 0; row < entries.size(); ++row) {
         const int x = kCursorX + kLabelDX, y = kRowCursorY[row] + kLabelDY;
-        for (int dx : {1, 2}) drawTextDoubled(screen, font, entries[row]->label, x + dx, y + 1, shadow);
-        for (int dx : {0, 1}) drawTextDoubled(screen, font, entries[row]->label, x + dx, y, ink);
+        for (int dx : {1, 2}) drawTextDoubled(onto, font, entries[row]->label, x + dx, y + 1, shadow);
+        for (int dx : {0, 1}) drawTextDoubled(onto, font, entries[row]->label, x + dx, y, ink);
     }
 }
 
 }  // namespace
 
+SDL_Surface* loadTitlePicture() {
+    SDL_Surface* picture = loadPicture("./graphics/title.png");
+    if (!picture) return nullptr;
+    // The picture's own palette may lack the labels' colours.
+    SDL_Surface* title = SDL_DisplayFormat(picture);
+    SDL_FreeSurface(picture);
+    if (title) drawLabels(shownEntries(), title);
+    return title;
+}
+
 void titleMenuScreen() {
     const std::vector<const Entry*> entries = shownEntries();
     GridCursor cursor("./graphics/titleselector.png", SDL_SRCCOLORKEY | SDL_RLEACCEL, 1, int(entries.size()));
     dropLeftoverPress();
-    SDL_Surface* title = loadPicture("./graphics/title.png");
+    SDL_Surface* title = loadTitlePicture();
 
     // Music that already plays, whatever the track, goes on.
     if (audioAvailable && musicOn && Mix_PlayingMusic() == 0) playMusic(music::title);
@@ -100,7 +110,6 @@ void titleMenuScreen() {
     runFrames(titleScreen, {[&](int pressed) { handleButton(pressed, cursor, entries); },
                             [&] {
                                 blitAt(title, 0, 0, screen);
-                                drawLabels(entries);
                                 cursor.draw(kCursorX, kRowCursorY[cursor.getRow()]);
                             }});
     SDL_FreeSurface(title);
