@@ -15,10 +15,13 @@ namespace {
 
 // Every value is named and none is left to a default, so the compiler's
 // switch warning points at a screen missing here.
-void runScreen(GameState state) {
-    // On the road to a room its hints are got ready; off it they are let go.
+// On the road to a room its hints are got ready; off it they are let go.
+void readyHints(GameState state) {
     if (state == stageClear || state == oldMan || state == betweenStage) prepareHints(currentLevel + 1);
     if (state == titleScreen) releaseHints();
+}
+
+void runScreen(GameState state) {
     switch (state) {
     case titleScreen: titleMenuScreen(); return;
     case oldMan: oldManScreen(); return;
@@ -50,6 +53,7 @@ void (*screenObserver)(int) = nullptr;
 
 void screenLoop() {
     while (gamestate != quit) {
+        readyHints(gamestate);
         if (screenObserver) screenObserver(gamestate);
         std::printf("Start Main Switch\n");
         runScreen(gamestate);

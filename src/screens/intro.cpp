@@ -27,7 +27,7 @@ void introScreen() {
     if (black) SDL_FillRect(black, nullptr, SDL_MapRGB(black->format, 0, 0, 0));
     SDL_Surface* sdlLogo = loadPicture("./graphics/sdlpowered.png");
     SDL_Surface* studioLogo = loadPicture("./graphics/tarvenic.png");
-    SDL_Surface* title = loadPicture("./graphics/title.png");
+    SDL_Surface* title = loadTitlePicture();
     SDL_Surface* mask = SDL_DisplayFormat(screen);
     if (mask) {
         SDL_SetColorKey(mask, SDL_SRCCOLORKEY | SDL_RLEACCEL, SDL_MapRGB(mask->format, 255, 0, 255));

@@ -12,6 +12,7 @@
 #include "shell/globals.h"
 #include "shell/grid_cursor.h"
 #include "shell/passwords.h"
+#include "shell/progress_file.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ void checkEntry(Entry& entry) {
         gamestate = stageSelect;
     } else {
         currentLevel = room;
+        keepPasswordTyped(room);
         gamestate = oldMan;
         Mix_HaltMusic();
     }

@@ -1,4 +1,5 @@
-// Room select: any of the 36 rooms, opened by the room-select password.
+// Room select: any of the 36 rooms, opened by the room-select password; the
+// rooms cleared are ticked, and the best time of the room chosen is shown.
 #include <SDL_mixer.h>
 
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
 #include "shell/grid_cursor.h"
+#include "shell/progress_file.h"
 
 namespace {
 
@@ -29,14 +31,34 @@ void handleButton(int pressed, GridCursor& cursor) {
     }
 }
 
-void drawLabels() {
-    const SDL_Color black = {0, 0, 0, 0};
+// A tick of 7 x 6 pixels with its top left corner at (x, y).
+void drawTick(int x, int y, Uint32 ink) {
+    static const int kDrop[7] = {3, 4, 5, 4, 3, 2, 1};  // the tick's rows, column by column
+    for (int i = 0; i < 7; ++i) {
+        SDL_Rect stroke = {Sint16(x + i), Sint16(y + kDrop[i]), 1, 2};
+        SDL_FillRect(screen, &stroke, ink);
+    }
+}
+
+void drawLabels(int chosen) {
+    const SDL_Color black = {0, 0, 0, 0}, green = {20, 100, 40, 0};
+    const Uint32 tick = SDL_MapRGB(screen->format, green.r, green.g, green.b);
     drawTextCentred(screen, font, "ROOM SELECT", 20, black);
     for (int i = 0; i < kColumns * kRows; ++i) {
         char label[16];
         snprintf(label, sizeof label, "Room %d", i + 1);
-        drawTextLine(screen, font, label, (i % kColumns) * 82 + 50, (i / kColumns) * 14 + 40, black);
+        const int x = (i % kColumns) * 82 + 50, y = (i / kColumns) * 14 + 40;
+        const bool cleared = progressBest(progress, i + 1) != kNoTime;
+        if (cleared) drawTick(x - 10, y + 4, tick);
+        drawTextLine(screen, font, label, x, y, cleared ? green : black);
     }
+    char line[48];
+    const long best = progressBest(progress, chosen + 1);
+    if (best == kNoTime)
+        snprintf(line, sizeof line, "Room %d: not cleared yet", chosen + 1);
+    else
+        snprintf(line, sizeof line, "Room %d: best %s", chosen + 1, formatTime(best).c_str());
+    drawTextCentred(screen, font, line, kRows * 14 + 44, black);
 }
 
 }  // namespace
@@ -49,7 +71,7 @@ void stageSelectScreen() {
     runFrames(stageSelect, {[&](int pressed) { handleButton(pressed, cursor); },
                             [&] {
                                 blitAt(background, 0, 0, screen);
-                                drawLabels();
+                                drawLabels(cursor.getColumn() + cursor.getRow() * kColumns);
                                 cursor.draw(cursor.getColumn() * 82 + 102, cursor.getRow() * 14 + 42);
                             }});
     SDL_FreeSurface(background);

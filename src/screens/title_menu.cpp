@@ -1,6 +1,9 @@
-// The title menu: new game, password, options, controls and credits, chosen
-// with a cursor.
+// The title menu: continue (with progress), new game, password, options,
+// controls and credits, chosen with a cursor; the labels are written in the
+// menu's frame.
 #include <SDL_mixer.h>
+
+#include <vector>
 
 #include "platform/platform.h"
 #include "screens/front_end.h"
@@ -9,55 +12,107 @@
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
 #include "shell/grid_cursor.h"
+#include "shell/progress_file.h"
 
 namespace {
 
-// The cursor's place beside each of the five entries; the title picture
-// letters four of them, Controls is written between Options and Credits.
+// The frame in the title picture holds seven rows; the cursor's place in
+// each, top to bottom (its label 9 pixels higher, 24 to the right).
 constexpr int kCursorX = 71;
-constexpr int kEntryY[5] = {66, 100, 136, 156, 175};
-constexpr int kControlsLabelX = 95, kControlsLabelY = 155;
+constexpr int kRowCursorY[] = {55, 79, 103, 127, 151, 175, 199};
+constexpr int kRows = sizeof kRowCursorY / sizeof kRowCursorY[0];
+constexpr int kLabelDX = 24;
+constexpr int kLabelDY = -9;
 
-// Entry 0..3, top to bottom.
-void chooseEntry(int entry) {
-    switch (entry) {
-    case 0:
-        currentLevel = 0;
-        gamestate = oldMan;
-        break;
-    case 1: gamestate = passwordEntry; break;
-    case 2: gamestate = options; break;
-    case 3: gamestate = controls; break;
-    case 4: gamestate = credits; break;
+// Goes on as the password of the furthest point would; after the last room
+// there is no walk left, and room select takes its place.
+void continueGame() {
+    if (progress.furthest >= kProgressRooms) {
+        gamestate = stageSelect;
+        return;
     }
+    currentLevel = progress.furthest;
+    gamestate = oldMan;
+    Mix_HaltMusic();
 }
 
-void handleButton(int pressed, GridCursor& cursor) {
+void newGame() {
+    currentLevel = 0;
+    gamestate = oldMan;
+}
+
+struct Entry {
+    const char* label;
+    bool (*shown)();  // null: always shown
+    void (*choose)();
+};
+
+bool hasProgress() { return progressAny(progress); }
+
+// The menu, top to bottom; each entry takes the next row of the frame.
+const Entry kEntries[] = {
+    {"Continue", hasProgress, continueGame},
+    {"New Game", nullptr, newGame},
+    {"Password", nullptr, [] { gamestate = passwordEntry; }},
+    {"Options", nullptr, [] { gamestate = options; }},
+    {"Controls", nullptr, [] { gamestate = controls; }},
+    {"Credits", nullptr, [] { gamestate = credits; }},
+};
+static_assert(sizeof kEntries / sizeof kEntries[0] <= kRows, "the frame has a row for each entry");
+
+std::vector<const Entry*> shownEntries() {
+    std::vector<const Entry*> shown;
+    for (const Entry& e : kEntries)
+        if (!e.shown || e.shown()) shown.push_back(&e);
+    return shown;
+}
+
+void handleButton(int pressed, GridCursor& cursor, const std::vector<const Entry*>& entries) {
     if (cursor.move(pressed)) return;
     if (isChooseButton(pressed)) {
         playSound(sound::select);
-        chooseEntry(cursor.getRow());
+        entries[cursor.getRow()]->choose();
     } else if (pressed == button::select) {
         gamestate = quit;
     }
 }
 
+// Each label twice its size, made bold by a second copy a pixel to the
+// right, over a shadow a pixel lower still.
+void drawLabels(const std::vector<const Entry*>& entries, SDL_Surface* onto) {
+    const SDL_Color ink = {0x4c, 0x2a, 0x14, 0}, shadow = {0xd0, 0xb8, 0x8e, 0};
+    for (size_t row = 0; row < entries.size(); ++row) {
+        const int x = kCursorX + kLabelDX, y = kRowCursorY[row] + kLabelDY;
+        for (int dx : {1, 2}) drawTextDoubled(onto, font, entries[row]->label, x + dx, y + 1, shadow);
+        for (int dx : {0, 1}) drawTextDoubled(onto, font, entries[row]->label, x + dx, y, ink);
+    }
+}
+
 }  // namespace
 
+SDL_Surface* loadTitlePicture() {
+    SDL_Surface* picture = loadPicture("./graphics/title.png");
+    if (!picture) return nullptr;
+    // The picture's own palette may lack the labels' colours.
+    SDL_Surface* title = SDL_DisplayFormat(picture);
+    SDL_FreeSurface(picture);
+    if (title) drawLabels(shownEntries(), title);
+    return title;
+}
+
 void titleMenuScreen() {
-    GridCursor cursor("./graphics/titleselector.png", SDL_SRCCOLORKEY | SDL_RLEACCEL, 1, 5);
+    const std::vector<const Entry*> entries = shownEntries();
+    GridCursor cursor("./graphics/titleselector.png", SDL_SRCCOLORKEY | SDL_RLEACCEL, 1, int(entries.size()));
     dropLeftoverPress();
-    SDL_Surface* title = loadPicture("./graphics/title.png");
+    SDL_Surface* title = loadTitlePicture();
 
     // Music that already plays, whatever the track, goes on.
     if (audioAvailable && musicOn && Mix_PlayingMusic() == 0) playMusic(music::title);
 
-    runFrames(titleScreen, {[&](int pressed) { handleButton(pressed, cursor); },
+    runFrames(titleScreen, {[&](int pressed) { handleButton(pressed, cursor, entries); },
                             [&] {
                                 blitAt(title, 0, 0, screen);
-                                drawTextLine(screen, font, "Controls", kControlsLabelX, kControlsLabelY,
-                                             SDL_Color{0x4c, 0x2a, 0x14, 0});
-                                cursor.draw(kCursorX, kEntryY[cursor.getRow()]);
+                                cursor.draw(kCursorX, kRowCursorY[cursor.getRow()]);
                             }});
     SDL_FreeSurface(title);
 }

@@ -43,3 +43,22 @@ void drawTextCentred(SDL_Surface* dst, TTF_Font* font, const char* text, int y, 
     SDL_BlitSurface(rendered, nullptr, dst, &at);
     SDL_FreeSurface(rendered);
 }
+
+void drawTextDoubled(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int y, SDL_Color colour) {
+    if (!dst || !font) return;
+    SDL_Surface* rendered = TTF_RenderText_Solid(font, text, colour);
+    if (!rendered) return;
+    const Uint32 ink = SDL_MapRGB(dst->format, colour.r, colour.g, colour.b);
+    // Solid text is 8 bits a pixel, 0 the background.
+    SDL_LockSurface(rendered);
+    for (int j = 0; j < rendered->h; ++j) {
+        const Uint8* row = static_cast<const Uint8*>(rendered->pixels) + j * rendered->pitch;
+        for (int i = 0; i < rendered->w; ++i) {
+            if (!row[i]) continue;
+            SDL_Rect square = {Sint16(x + 2 * i), Sint16(y + 2 * j), 2, 2};
+            SDL_FillRect(dst, &square, ink);
+        }
+    }
+    SDL_UnlockSurface(rendered);
+    SDL_FreeSurface(rendered);
+}

@@ -25,3 +25,7 @@ void drawPrompt(const char* text, int y);
 
 // The y of a prompt line on the screen's bottom edge.
 int bottomPromptY();
+
+// One line at twice the font's size, each of its pixels a 2 x 2 square, with
+// its top left corner at (x, y); nothing if it cannot be rendered.
+void drawTextDoubled(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int y, SDL_Color colour);

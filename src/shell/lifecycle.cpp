@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
+#include "shell/progress_file.h"
 #include "shell/settings.h"
 
 namespace {
@@ -98,10 +99,12 @@ Started startUp(const StartOptions& options) {
         loadSounds();
         loadMusic();
     }
-    if (options.settings)
+    if (options.settings) {
         loadSettings();
-    else if (audioAvailable)
+        loadProgress();
+    } else if (audioAvailable) {
         applyVolume(volume);  // the volume the caller set, on the mixer just opened
+    }
     if (options.assets) loadImages();
 
     if (!options.font || !openFont()) return Started::noFont;

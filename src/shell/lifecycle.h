@@ -8,7 +8,7 @@
 struct StartOptions {
     bool audio = true;     // open the audio device (else `audioAvailable` is false)
     bool assets = true;    // load the shared sounds, music and pictures
-    bool settings = true;  // read the settings file, and write it at shutdown
+    bool settings = true;  // read the settings and progress files, and write the settings at shutdown
     bool font = true;      // open "font.ttf"
 };
 

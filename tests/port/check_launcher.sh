@@ -3,8 +3,8 @@
 # with a stand-in control folder and the game under qemu-user on SDL's dummy
 # drivers; ends the game with SIGTERM once its screens run, as the exit
 # hotkey does. Checks the collection's calls, the environment the game got,
-# a clean exit, settings.dat and log.txt in the port folder and nothing
-# written to the player's home.
+# a clean exit, settings.dat and log.txt in the port folder, progress.dat
+# read from there, and nothing written to the player's home.
 #
 #   check_launcher.sh ZIP ARCH ROOT     ARCH: aarch64 or armhf; ROOT: its root
 set -euo pipefail
@@ -60,6 +60,10 @@ echo "gptokeyb \$*" >>"$calls"
 GPTOKEYB
 chmod +x "$scratch/data/PortMaster/gptokeyb"
 
+# A progress file cut short in the port folder: the game names the one it
+# reads, on standard error, and leaves it as it is.
+printf 'Pentavale progress\nFurthest=3\n' >"$game/progress.dat"
+
 # Started from elsewhere, as a front end does.
 cd "$scratch"
 env -i PATH="$PATH" HOME="$scratch/home" XDG_DATA_HOME="$scratch/data" \
@@ -82,7 +86,11 @@ wait "$launcher" || status=$?
 
 [ $status -eq 0 ] || fail "the launcher ended with $status"
 [ ! -s "$scratch/launcher.out" ] || fail "the launcher wrote outside log.txt: $(head -3 "$scratch/launcher.out")"
-[ ! -s "$scratch/game.stderr" ] || fail "the game said something on standard error"
+[ "$(cat "$scratch/game.stderr")" = \
+  "pentavale: $game/progress.dat: the file is cut short; starting with no progress" ] ||
+  fail "the game's standard error does not name the port folder's progress.dat alone"
+[ "$(cat "$game/progress.dat")" = "$(printf 'Pentavale progress\nFurthest=3')" ] ||
+  fail "the progress.dat read was changed"
 grep -qx 'Start Main Switch' "$game/log.txt" || fail "log.txt does not show the screen loop"
 # gptokeyb runs in the background: its line may come before or after the helper's.
 [ "$(head -1 "$calls")" = get_controls ] && [ "$(tail -1 "$calls")" = pm_finish ] &&

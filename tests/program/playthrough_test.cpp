@@ -25,6 +25,7 @@
 #include "run_program.h"
 #include "shell/globals.h"
 #include "shell/passwords.h"
+#include "shell/progress_file.h"
 #include "shell/prompts.h"
 
 namespace {
@@ -76,7 +77,7 @@ bool shownCentred(SDL_Surface* text, SDL_Color colour, int y) {
 class ScriptedPlayer {
 public:
     // What to do on the title screen, the first time and after that.
-    enum class Title { newGame, password, quit };
+    enum class Title { continueGame, newGame, password, quit };
 
     ScriptedPlayer(PadScript& script, std::vector<Title> titleVisits, std::string password = "")
         : script(script), titleVisits(std::move(titleVisits)), password(std::move(password)) {
@@ -94,6 +95,7 @@ public:
     std::vector<std::string> failures;     // what went wrong on the way
     int firstRoomEntered = 0;              // the room the first Game screen loaded
     bool stopAtFirstRoom = false;          // leave from the first room instead of playing it
+    int quitAfterRooms = 0;                // back to the title from this room's stage clear
 
 private:
     void afterFrame(int frame) {
@@ -121,6 +123,9 @@ private:
         case betweenStage: onWalk(next); break;
         case game: onRoom(frame); break;
         case stageClear:
+            if (sinceChange % 5 == 4)
+                script.press(next, quitAfterRooms && int(roomsCleared.size()) >= quitAfterRooms ? button::select : button::a);
+            break;
         case credits:
             if (sinceChange % 5 == 4) script.press(next, button::a);
             break;
@@ -132,8 +137,12 @@ private:
         if (sinceChange == 0) ++titleVisit;
         if (sinceChange != 4) return;
         const Title what = titleVisit - 1 < int(titleVisits.size()) ? titleVisits[titleVisit - 1] : Title::quit;
-        if (what == Title::newGame) script.press(next, button::a);
-        if (what == Title::password) script.press(next, {button::down, button::a});
+        // With progress kept, Continue comes first.
+        const int downs = (progressAny(progress) ? 1 : 0) + (what == Title::password ? 1 : 0);
+        if (what == Title::continueGame || what == Title::newGame || what == Title::password) {
+            for (int i = 0; i < (what == Title::continueGame ? 0 : downs); ++i) script.press(next, button::down);
+            script.press(next, button::a);
+        }
         if (what == Title::quit) script.press(next, button::select);
     }
 
@@ -330,6 +339,35 @@ TEST_F(PlaythroughTest, LevelSelectPasswordAndRoom36LeadIntoRoom36) {
     EXPECT_EQ(player.storyPages[35], StoryReader(storyTexts[storyForRoom(35)]).pageCount());
     EXPECT_NE(log.find("Getlevel : 0\ngamestate = stageSelect\n"), std::string::npos);
     EXPECT_NE(log.find("File load Success:./levels/level36.lev\n"), std::string::npos);
+}
+
+// Rooms 1 and 2 cleared, the game left and started again: Continue, the
+// first entry now, walks on into room 3.
+TEST_F(PlaythroughTest, ProgressKeptBetweenRunsContinuesIntoTheNextRoom) {
+    if (!fs::is_directory("levels")) GTEST_SKIP() << "no levels/ in the game folder yet (target game_levels)";
+    ScratchDir dir;
+    PadScript script;
+    ScriptedPlayer player(script, {ScriptedPlayer::Title::newGame, ScriptedPlayer::Title::quit});
+    player.quitAfterRooms = 2;
+    const ProgramRun first = runProgramFrom(intro, 0, script, 6000);
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.errors, "");
+    EXPECT_EQ(player.failures, std::vector<std::string>{});
+    EXPECT_EQ(player.roomsCleared, (std::vector<int>{1, 2}));
+    const std::string kept = dir.read("progress.dat");
+    EXPECT_EQ(kept.rfind("Pentavale progress\nFurthest=2\nBest1=", 0), 0u) << kept;
+    EXPECT_NE(kept.find("\nBest2="), std::string::npos) << kept;
+    EXPECT_EQ(kept.find("\nBest3="), std::string::npos) << kept;
+
+    PadScript again;
+    ScriptedPlayer resuming(again, {ScriptedPlayer::Title::continueGame});
+    resuming.stopAtFirstRoom = true;
+    const ProgramRun second = runProgramFrom(intro, 0, again, 3000);
+    EXPECT_EQ(second.errors, "");
+    EXPECT_EQ(resuming.firstRoomEntered, 3);
+    EXPECT_EQ(second.log.find("Getlevel"), std::string::npos) << "no password was typed";
+    EXPECT_NE(second.log.find("File load Success:./levels/level3.lev\n"), std::string::npos);
+    EXPECT_EQ(dir.read("progress.dat"), kept) << "nothing cleared, nothing changed";
 }
 
 }  // namespace

@@ -47,6 +47,7 @@ const std::set<std::pair<int, int>> kAllowed = {
     {credits, titleScreen},     {betweenStage, game},      {betweenStage, titleScreen},
     {game, stageClear},         {game, titleScreen},       {stageClear, oldMan},
     {stageClear, titleScreen},  {stageSelect, oldMan},     {stageSelect, titleScreen},
+    {titleScreen, stageSelect},  // Continue once the last room is cleared
 };
 
 struct Visit {

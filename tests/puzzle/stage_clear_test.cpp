@@ -12,6 +12,7 @@
 #include "puzzle/puzzle_screens.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
+#include "shell/progress_file.h"
 
 namespace {
 
@@ -77,7 +78,7 @@ TEST_F(StageClearTest, DrawsRoomHudBoardAndFrame) {
     EXPECT_TRUE(same(cellPixel(*h, 5, 5), shown(0, 255, 0)));  // held block over the room's
     EXPECT_TRUE(same(cellPixel(*h, 19, 15, 9), shown(255, 255, 0)));
     EXPECT_TRUE(same(cellPixel(*h, 19, 15, 2), shown(128, 128, 128)));  // magenta is see-through
-    EXPECT_TRUE(same(cellPixel(*h, 10, 10), shown(128, 128, 128)));
+    EXPECT_TRUE(same(cellPixel(*h, 10, 13), shown(128, 128, 128)));  // below the times
     const SDL_Color frame = framePixel();
     EXPECT_GT(frame.g, 200);
     EXPECT_LT(frame.r, 60);  // alpha 225: a little of the room shows through
@@ -190,6 +191,54 @@ INSTANTIATE_TEST_SUITE_P(Buttons, StageClearExitTest,
 TEST_F(StageClearTest, OtherStateReturnsAtOnce) {
     EXPECT_EQ(h->run(stageClearScreen, titleScreen, 5), 0);
     EXPECT_EQ(h->stateAfter(), titleScreen);
+    EXPECT_FALSE(progressAny(progress)) << "no room was cleared";
+}
+
+// Whether `text` shows in the times' ink, centred, with its top at y.
+bool shownCentred(const Harness& h, const std::string& text, int y) {
+    const SDL_Color ink = {255, 236, 150, 0};
+    SDL_Surface* rendered = TTF_RenderText_Solid(font, text.c_str(), ink);
+    if (!rendered) return false;
+    const int x = 160 - rendered->w / 2;
+    int inked = 0, wrong = 0;
+    for (int j = 0; j < rendered->h; j++)
+        for (int i = 0; i < rendered->w; i++)
+            if (static_cast<Uint8*>(rendered->pixels)[j * rendered->pitch + i]) {
+                inked++;
+                wrong += !same(h.pixel(x + i, y + j), shown(ink.r, ink.g, ink.b));
+            }
+    SDL_FreeSurface(rendered);
+    return inked > 20 && wrong == 0;
+}
+
+// The room's time (01:02:05 here) becomes its best only when it is better,
+// is saved at once, and the screen says which.
+TEST_F(StageClearTest, KeepsTheBestTimeOnlyWhenBetterAndSaysSo) {
+    struct Case {
+        long before;
+        long after;
+        const char* bestLine;
+    };
+    const Case cases[] = {
+        {kNoTime, 3725, "Best: 01:02:05 - a new best!"},
+        {4000, 3725, "Best: 01:02:05 - a new best!"},
+        {3725, 3725, "Best: 01:02:05"},
+        {3000, 3000, "Best: 00:50:00"},
+    };
+    for (const Case& c : cases) {
+        setProgressFile(scratch.path() + "/progress.dat");
+        progress = Progress();
+        progress.best[6] = c.before;
+        h->run(stageClearScreen, stageClear, 1);
+        EXPECT_EQ(progressBest(progress, 7), c.after) << c.before;
+        EXPECT_EQ(progress.furthest, 7) << c.before;
+        EXPECT_NE(scratch.read("progress.dat").find("\nBest7=" + formatTime(c.after) + "\n"), std::string::npos)
+            << scratch.read("progress.dat");
+        if (!font) continue;
+        EXPECT_TRUE(shownCentred(*h, "Time: 01:02:05", 154)) << c.before;
+        EXPECT_TRUE(shownCentred(*h, c.bestLine, 169)) << c.bestLine;
+    }
+    setProgressFile("");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // Room select: the selector's edges and which room each choice starts.
 #include "screens/front_end.h"
 #include "screens_fixture.h"
+#include "shell/progress_file.h"
 
 namespace {
 
@@ -58,6 +59,65 @@ TEST_F(RoomSelectTest, BackingOutKeepsTheLevel) {
         h.run(stageSelectScreen, stageSelect);
         EXPECT_EQ(h.stateAfter(), titleScreen) << out;
         EXPECT_EQ(currentLevel, 7) << out;
+    }
+}
+
+// The pixels of the w x h box at (x, y) in (r, g, b), as the screen shows it.
+int pixelsIn(const Harness& h, int x, int y, int w, int hgt, Uint8 r, Uint8 g, Uint8 b) {
+    SDL_Color want;
+    SDL_GetRGB(SDL_MapRGB(screen->format, r, g, b), screen->format, &want.r, &want.g, &want.b);
+    int n = 0;
+    for (int j = y; j < y + hgt; ++j)
+        for (int i = x; i < x + w; ++i) {
+            const SDL_Color c = h.pixel(i, j);
+            n += c.r == want.r && c.g == want.g && c.b == want.b;
+        }
+    return n;
+}
+
+// Cleared rooms are ticked and written in green; the room under the cursor
+// has its best time (or none) written under the grid.
+TEST_F(RoomSelectTest, ClearedRoomsAreTickedWithTheChosenRoomsBest) {
+    ScratchDir dir{"graphics"};
+    writePicture(dir, "paper", 320, 240, 255, 255, 255);
+    writePicture(dir, "select", 8, 8, 255, 0, 0);
+    struct Case {
+        int rights, downs;
+        const char* line;
+    };
+    const Case cases[] = {{1, 1, "Room 5: best 00:01:10"}, {2, 11, "Room 36: not cleared yet"}};
+    for (const Case& c : cases) {
+        Harness h;
+        if (!font) GTEST_SKIP() << "font.ttf not built";
+        progress.best[0] = 40;
+        progress.best[4] = 70;
+        progress.furthest = 5;
+        for (int i = 0; i < c.rights; ++i) h.press(1, button::right);
+        for (int i = 0; i < c.downs; ++i) h.press(1, button::down);
+        h.run(stageSelectScreen, stageSelect, 3);
+        struct Label {
+            int room;
+            bool cleared;
+        };
+        for (const Label& l : {Label{1, true}, Label{2, false}, Label{5, true}, Label{36, false}}) {
+            const int x = ((l.room - 1) % 3) * 82 + 50, y = ((l.room - 1) / 3) * 14 + 40;
+            EXPECT_EQ(pixelsIn(h, x - 10, y + 4, 7, 6, 20, 100, 40) > 6, l.cleared) << "tick of room " << l.room;
+            EXPECT_EQ(pixelsIn(h, x, y, 45, 14, 20, 100, 40) > 20, l.cleared) << "green label of room " << l.room;
+            EXPECT_EQ(pixelsIn(h, x, y, 45, 14, 0, 0, 0) > 20, !l.cleared) << "black label of room " << l.room;
+        }
+        SDL_Surface* line = TTF_RenderText_Solid(font, c.line, SDL_Color{0, 0, 0, 0});
+        ASSERT_NE(line, nullptr);
+        EXPECT_GT(pixelsIn(h, 160 - line->w / 2, 212, line->w, line->h, 0, 0, 0), 40) << c.line;
+        // Drawn in the same place as the rendered line, pixel for pixel.
+        int wrong = 0;
+        for (int j = 0; j < line->h; ++j)
+            for (int i = 0; i < line->w; ++i) {
+                const bool lit = static_cast<Uint8*>(line->pixels)[j * line->pitch + i] != 0;
+                const SDL_Color p = h.pixel(160 - line->w / 2 + i, 212 + j);
+                wrong += lit != (p.r == 0 && p.g == 0 && p.b == 0);
+            }
+        EXPECT_EQ(wrong, 0) << c.line;
+        SDL_FreeSurface(line);
     }
 }
 

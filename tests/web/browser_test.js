@@ -2,12 +2,13 @@
 // the page loads cleanly, the title frame is the desktop's, keys start a new
 // game and walk into room 1, the bot's input clears it, a changed volume
 // survives a reload, a volume changed anywhere is saved when the tab is
-// hidden or left, and quitting shows the closing card.
+// hidden or left, the cleared room is still known after a reload (Continue
+// on the title), and quitting shows the closing card.
 //
 //   node browser_test.js --page DIR --shots DIR --plan PLAN.txt
 //
-// --shots names the desktop build's frames (pentavale_screenshots: title.bmp
-// and options.bmp are used), PLAN.txt the bot's plan for room 1 (pv_bot_plan 1).
+// --shots names the desktop build's frames (pentavale_screenshots: title.bmp,
+// title-continue.bmp and options.bmp are used), PLAN.txt the bot's plan for room 1 (pv_bot_plan 1).
 "use strict";
 const path = require("path");
 
@@ -18,7 +19,9 @@ async function toTitle(game) {
   await game.nextScreen(() => game.page.keyboard.press("Enter"));  // skips the intro
 }
 
+// Once room 1 is cleared, Continue comes first on the title.
 async function toOptions(game) {
+  await game.key("ArrowDown");
   await game.key("ArrowDown");
   await game.key("ArrowDown");
   await game.nextScreen(() => game.page.keyboard.press("Enter"));
@@ -28,6 +31,7 @@ async function main() {
   const a = args(["page", "shots", "plan"], "node browser_test.js --page DIR --shots DIR --plan PLAN.txt");
   const title = readBmp(path.join(a.shots, "title.bmp"));
   const options = readBmp(path.join(a.shots, "options.bmp"));
+  const titleContinue = readBmp(path.join(a.shots, "title-continue.bmp"));
   const plan = readPlan(a.plan);
   const server = await serve(path.resolve(a.page));
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -100,6 +104,12 @@ async function main() {
     game = new Game(page);
     await page.reload({ waitUntil: "load", timeout: kWait });
     await toTitle(game);
+    // Room 1 was cleared before the reload: its progress was kept too.
+    const keptProgress = await page.evaluate(() => localStorage.getItem("pentavale-progress"));
+    check("the progress is kept in the browser's storage",
+      /^Pentavale progress\nFurthest=1\nBest1=\d\d:\d\d:\d\d\nEnd\n$/.test(keptProgress || "") ? "" :
+        `it holds ${JSON.stringify(keptProgress)}`);
+    check("after a reload the title offers Continue", differences(await game.canvasRgb(), titleContinue));
     await toOptions(game);
     check("after a reload the options keep the changed volume", differences(await game.canvasRgb(), changed));
 

@@ -157,8 +157,8 @@ def problems(path):
                 yield f"{TOP}{kind} is empty or missing"
         for name in sorted(names):
             inside = name[len(TOP):] if name.startswith(TOP) else name
-            if inside.split("/")[-1].lower() == "settings.dat":
-                yield f"{name}: a player's settings are never shipped"
+            if inside.split("/")[-1].lower() in ("settings.dat", "progress.dat"):
+                yield f"{name}: a player's settings and progress are never shipped"
             elif inside.lower().endswith(NOT_SHIPPED):
                 yield f"{name}: a library, object or debug file is never shipped"
             elif name.startswith(TOP) and inside.split("/")[0] not in SHIPPED:

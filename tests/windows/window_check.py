@@ -5,8 +5,9 @@ named Jürgen: the title at a whole-factor scale in its window (the desktop's
 title picture), F11 to full screen and back, Escape to quit with status 0,
 the debug log on redirected standard output, and the settings file beside
 pentavale.exe, where one saved with Windows line ends was read and is
-replaced. Then the same folder made read-only (a game under Program
-Files): the settings go to %APPDATA%\\Pentavale instead.
+replaced, and progress.dat read from beside it. Then the same folder made
+read-only (a game under Program Files): the settings and the progress go
+to %APPDATA%\\Pentavale instead.
 
 usage: window_check.py ZIP
 Run as root, the read-only folder is tried as an ordinary user in a user
@@ -37,6 +38,9 @@ USER = "Jürgen"
 LOG_START = ["SDL Succesfully initialized", "Succesfully Set 320x240x32"]
 SETTINGS_BEFORE = b"SoundOn=7\r\nMusicOn=0\r\nVolume=64\r\n"
 SETTINGS_AFTER = b"SoundOn=1\r\nMusicOn=0\r\nVolume=64\r\n"
+# A progress file cut short: the game names the one it reads on standard
+# error, and leaves it as it is.
+PROGRESS_CUT = b"Pentavale progress\r\nFurthest=3\r\n"
 
 failures = []
 
@@ -124,12 +128,28 @@ def play(display, folder, run_as, label):
             game.wait()
         subprocess.run(run_as + ["wineserver", "-k"], env=dict(env, WINEPREFIX=wine_prefix()),
                        capture_output=True, timeout=60)
-    with open(log_path + ".err") as errors:
+    with open(log_path + ".err", encoding="utf-8", errors="replace") as errors:
         text = errors.read()
         if text.strip():
             print(f"{label}: the game's standard error:\n{text}")
     with open(log_path) as log:
-        return log.read()
+        return log.read(), text
+
+
+def check_progress_read(errors, named, path, label):
+    """The cut progress.dat at `path`, which the game names as ending in
+    `named` (a Windows path without its drive), was the one read and is
+    left as it was."""
+    said = [line for line in errors.splitlines() if "progress.dat" in line]
+    want = named + "\\progress.dat: the file is cut short; starting with no progress"
+    with open(path, "rb") as f:
+        kept = f.read()
+    if len(said) != 1 or not said[0].endswith(want):
+        fail(f"{label}: standard error does not name {want!r} alone: {said}")
+    elif kept != PROGRESS_CUT:
+        fail(f"{label}: the progress.dat read was changed to {kept!r}")
+    else:
+        print(f"ok: {label}: progress.dat read from {named}")
 
 
 def full_screen_and_back(display, env, window, windowed, reference, label):
@@ -164,9 +184,13 @@ def main():
         settings = os.path.join(folder, "settings.dat")
         with open(settings, "wb") as f:
             f.write(SETTINGS_BEFORE)
+        progress = os.path.join(folder, "progress.dat")
+        with open(progress, "wb") as f:
+            f.write(PROGRESS_CUT)
         server, display = xwindow.start_xvfb("%dx%d" % (SCREEN_W, SCREEN_H))
         try:
-            log = play(display, folder, [], "in a folder it can write")
+            log, errors = play(display, folder, [], "in a folder it can write")
+            check_progress_read(errors, folder.replace("/", "\\"), progress, "in a folder it can write")
             lines = log.splitlines()
             if lines[:len(LOG_START)] != LOG_START:
                 fail(f"the redirected debug log starts {lines[:3]}, not {LOG_START}")
@@ -188,8 +212,13 @@ def main():
                 for root, dirs, _ in os.walk(folder):
                     for d in dirs + ["."]:
                         os.chmod(os.path.join(root, d), 0o555)
+                os.makedirs(appdata, exist_ok=True)
+                with open(os.path.join(appdata, "progress.dat"), "wb") as f:
+                    f.write(PROGRESS_CUT)
                 try:
-                    play(display, folder, run_as, "in a read-only folder")
+                    _, errors = play(display, folder, run_as, "in a read-only folder")
+                    check_progress_read(errors, "\\users\\" + USER + "\\AppData\\Roaming\\Pentavale",
+                                        os.path.join(appdata, "progress.dat"), "in a read-only folder")
                 finally:
                     for root, dirs, _ in os.walk(folder):
                         for d in dirs + ["."]:

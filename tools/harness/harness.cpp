@@ -16,6 +16,7 @@
 #include "shell/assets.h"
 #include "shell/globals.h"
 #include "shell/lifecycle.h"
+#include "shell/progress_file.h"
 
 namespace fs = std::filesystem;
 
@@ -120,6 +121,9 @@ Harness::Harness(const Options& opts) : options(opts) {
     start.assets = options.assets;
     start.font = options.font;
     start.settings = false;  // a test's own settings stay as it set them
+    // and the screens keep no progress unless the test names a file.
+    progress = Progress();
+    setProgressFile("");
     {
         LogCapture quiet;  // the start-up's log lines are not the screen's
         startUp(start);
@@ -132,6 +136,7 @@ Harness::~Harness() {
     setAudioObserver(nullptr);
     current = nullptr;
     shutDown();
+    setProgressFile("./progress.dat");
 }
 
 int Harness::run(void (*screenFunction)(), int state, int maxFrames) {

@@ -55,7 +55,7 @@ private:
 };
 
 // One screen under test. Construct it (it runs the game's start-up, its log
-// lines kept apart, without the settings file), script the pad, then call
+// lines kept apart, without the settings file and with no progress kept), script the pad, then call
 // run(); it runs the game's shutdown when it goes.
 class Harness {
 public:

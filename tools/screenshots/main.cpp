@@ -22,6 +22,7 @@
 #include "room_plan.h"
 #include "screens/front_end.h"
 #include "shell/globals.h"
+#include "shell/progress_file.h"
 
 namespace fs = std::filesystem;
 
@@ -60,11 +61,20 @@ void shoot(void (*screenFunction)(), int state, const std::map<int, std::string>
         fail(shots.rbegin()->second + ": the screen left after " + std::to_string(h.frames()) + " frames");
 }
 
+// A player back for more: rooms 1 to 11 cleared, with their best times,
+// and room 12 reached. The harness starts each screen with no progress.
+void returningPlayer(Harness&) {
+    progress = Progress();
+    for (int room = 1; room <= 11; ++room) progressCleared(progress, room, 40 + 13 * room);
+    progressPassword(progress, 12);
+}
+
 void frontEnd() {
     // The first logo once it is in; the other two phases half way through
     // their wipe, the old picture still in the middle.
     shoot(introScreen, intro, {{16, "intro-1"}, {21, "intro-2"}, {30, "intro-3"}});
     shoot(titleMenuScreen, titleScreen, {{2, "title"}});
+    shoot(titleMenuScreen, titleScreen, {{2, "title-continue"}}, returningPlayer);
     currentLevel = 0;  // the opening story, its first page typed out
     shoot(oldManScreen, oldMan, {{240, "story"}});
     shoot(passwordEntryScreen, passwordEntry, {{20, "password"}}, [](Harness& h) {
@@ -75,7 +85,8 @@ void frontEnd() {
     shoot(optionsScreen, options, {{2, "options"}});
     shoot(stageSelectScreen, stageSelect, {{8, "room-select"}}, [](Harness& h) {
         using namespace button;
-        pressInTurn(h, 1, {right, right, down, down, down});  // Room 12
+        returningPlayer(h);
+        pressInTurn(h, 1, {right, down, down, down});  // Room 11
     });
     shoot(creditsScreen, credits, {{270, "credits"}});
     // The Controls card for the keyboard and for a PlayStation pad.
@@ -171,11 +182,15 @@ void firstRoom() {
     });
 }
 
-// The room as the play screen left it, with a time of its own.
-void stageClearRoom() {
+// The room as the play screen left it, with a time of its own, better than
+// the room's best before.
+void stageClearRoom(int room) {
     startTime = 1000;
     currentTime = 1000 + 157;
-    shoot(stageClearScreen, stageClear, {{1, "stage-clear"}});
+    shoot(stageClearScreen, stageClear, {{1, "stage-clear"}}, [room](Harness& h) {
+        returningPlayer(h);
+        progressCleared(progress, room, 203);
+    });
 }
 
 }  // namespace
@@ -226,7 +241,7 @@ int main(int argc, char** argv) {
     }
     if (planRoomPlay(room, play, error)) {
         hintInRoom(room, play);
-        if (playRoom(room, play)) stageClearRoom();
+        if (playRoom(room, play)) stageClearRoom(room);
     } else {
         fail("room " + std::to_string(room) + ": " + error);
     }

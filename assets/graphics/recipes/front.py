@@ -1,8 +1,10 @@
 # The front end: title picture and selector, the small cursors, paper, and the story scene.
-from _shared import bevel_box, block_letters, block_tile, house, landscape, text
+from _shared import bevel_box, block_letters, block_tile, house, landscape
 
-TITLE_SELECTOR_X = 71
-TITLE_ITEMS = ((66, "New Game"), (100, "Password"), (136, "Options"), (175, "Credits"))
+# The menu board holds seven rows of labels, which the title screen writes in
+# at run time since its entries change with the player's progress; the rows'
+# places are the cursor's table in the title screen's code.
+TITLE_MENU_BOX = (60, 40, 170, 190)
 
 
 def title(art):
@@ -30,13 +32,10 @@ def title(art):
     # The name.
     name = block_letters(art, "PENTAVALE", ["p", "l", "t", "v", "i", "y", "n", "u", "f"])
     img.paste(name, (320 - name.w) // 2, 8)
-    # The menu board: wood around parchment, one label beside each selector place.
-    bevel_box(art, img, 60, 52, 170, 156, ("ink", "wo_hi", "wo_1", "wo_2"))
-    bevel_box(art, img, 65, 57, 160, 146, ("wo_3", "pa_hi", "pa_1", "pa_2"))
-    sel = art.cel("titleselector")
-    for y, label in TITLE_ITEMS:
-        words = text(art, "small", label, "wo_3", shadow="pa_3", scale=2)
-        img.paste(words, TITLE_SELECTOR_X + sel.w + 6, y + sel.h // 2 - 9)
+    # The menu board: wood around parchment.
+    x, y, w, h = TITLE_MENU_BOX
+    bevel_box(art, img, x, y, w, h, ("ink", "wo_hi", "wo_1", "wo_2"))
+    bevel_box(art, img, x + 5, y + 5, w - 10, h - 10, ("wo_3", "pa_hi", "pa_1", "pa_2"))
     return img
 
 

@@ -27,7 +27,7 @@ namespace {
 // The browser's audio runs on the page's own thread: a larger buffer rides
 // out a slow frame.
 constexpr int kMinAudioChunk = 2048;
-// How often the settings file is looked at for changes to keep.
+// How often the settings and progress files are looked at for changes to keep.
 constexpr int kSettingsCheckFrames = 15;
 const char kSettingsFile[] = "/settings.dat";
 
@@ -55,7 +55,14 @@ int frameCount = 0;
 // For the browser tests: no frame past this one starts (-1: no limit), so
 // input given between two frames lands in a known frame.
 int frameGate = -1;
-std::string keptSettings;
+// The files the page keeps in the browser's storage, under these keys (the
+// progress file lies beside the settings, as on every build).
+struct KeptFile {
+    const char* path;
+    const char* key;
+    std::string kept;  // the text last kept
+};
+KeptFile keptFiles[] = {{kSettingsFile, "pentavale-settings", ""}, {"/progress.dat", "pentavale-progress", ""}};
 void (*saveHandler)() = nullptr;
 
 // Copies the 16-bit screen to the canvas, each colour widened as SDL widens
@@ -80,21 +87,27 @@ void present() {
     SDL_UpdateWindowSurface(window);
 }
 
-// The settings file lives in the page's memory; a changed one is copied to
-// the browser's storage, from where the page puts it back on the next visit.
+std::string fileText(const char* path) {
+    std::ifstream in(path, std::ios::binary);
+    return in ? std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) : "";
+}
+
+// The settings and progress files live in the page's memory; a changed one
+// is copied to the browser's storage, from where the page puts it back on
+// the next visit.
 void keepSettings() {
-    std::ifstream in(kSettingsFile, std::ios::binary);
-    if (!in) return;
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (text == keptSettings) return;
-    keptSettings = text;
-    EM_ASM({
-        try {
-            localStorage.setItem("pentavale-settings", UTF8ToString($0));
-        } catch (e) {
-            console.warn("Pentavale: the settings cannot be kept in this browser's storage");
-        }
-    }, keptSettings.c_str());
+    for (KeptFile& file : keptFiles) {
+        const std::string text = fileText(file.path);
+        if (text.empty() || text == file.kept) continue;
+        file.kept = text;
+        EM_ASM({
+            try {
+                localStorage.setItem(UTF8ToString($0), UTF8ToString($1));
+            } catch (e) {
+                console.warn("Pentavale: " + UTF8ToString($0) + " cannot be kept in this browser's storage");
+            }
+        }, file.key, file.kept.c_str());
+    }
 }
 
 void applyScriptFrame() {
@@ -172,8 +185,7 @@ EMSCRIPTEN_KEEPALIVE void pvPageHidden() {
 int platformInit(Uint32 flags) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     int result = SDL_Init(flags | ((flags & SDL_INIT_JOYSTICK) ? SDL_INIT_GAMECONTROLLER : 0));
-    std::ifstream in(kSettingsFile, std::ios::binary);
-    if (in) keptSettings.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    for (KeptFile& file : keptFiles) file.kept = fileText(file.path);
     return result;
 }
 

@@ -1,0 +1,164 @@
+// The progress rules and the progress file's text: what is kept, and what a
+// damaged or edited file reads as.
+#include "rules/progress.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+const char kWhole[] =
+    "Pentavale progress\n"
+    "Furthest=12\n"
+    "Best1=00:01:23\n"
+    "Best12=01:00:05\n"
+    "End\n";
+
+Progress twelveReached() {
+    Progress p;
+    p.furthest = 12;
+    p.best[0] = 83;
+    p.best[11] = 3605;
+    return p;
+}
+
+void expectSame(const Progress& got, const Progress& want, const std::string& what) {
+    EXPECT_EQ(got.furthest, want.furthest) << what;
+    for (int room = 1; room <= kProgressRooms; ++room)
+        EXPECT_EQ(got.best[room - 1], want.best[room - 1]) << what << ", room " << room;
+}
+
+TEST(ProgressText, WrittenOneFactALineAndReadBack) {
+    EXPECT_EQ(progressText(twelveReached()), kWhole);
+    EXPECT_EQ(progressText(Progress()), "Pentavale progress\nFurthest=0\nEnd\n");
+    Progress read;
+    EXPECT_EQ(readProgressText(kWhole, &read), "");
+    expectSame(read, twelveReached(), "the whole file");
+}
+
+TEST(ProgressText, EditedFilesThatStillSayTheSame) {
+    const char* const cases[] = {
+        "Pentavale progress\r\nFurthest=12\r\nBest1=00:01:23\r\nBest12=01:00:05\r\nEnd\r\n",  // Windows line ends
+        "Pentavale progress\n\nFurthest=12\n\nBest12=01:00:05\nBest1=00:01:23\nEnd\n\n",      // blank lines, any order
+    };
+    for (const char* text : cases) {
+        Progress read;
+        EXPECT_EQ(readProgressText(text, &read), "") << text;
+        expectSame(read, twelveReached(), text);
+    }
+}
+
+// Every broken or absurd file is no progress at all, with its reason.
+TEST(ProgressText, ADamagedFileIsNoProgress) {
+    struct Case {
+        std::string text;
+        std::string why;
+    };
+    const std::string head = "Pentavale progress\n";
+    const Case cases[] = {
+        {"", "the file is empty"},
+        {"\x7f" "ELF\x02\x01\x01\n", "the file does not begin with \"Pentavale progress\""},
+        {"SoundOn=1\nMusicOn=1\nVolume=128\n", "the file does not begin with \"Pentavale progress\""},
+        {"\n\n", "the file does not begin with \"Pentavale progress\""},
+        {head + "Furthest=12\nBest1=00:01:23\n", "the file is cut short"},
+        {head + "End\n", "the file has no Furthest line"},
+        {head + "Furthest=12\nEnd\nBest1=00:01:23\n", "line 4: a line after End"},
+        {head + "Furthest=37\nEnd\n", "line 2: Furthest=37 is not a point of 0..36"},
+        {head + "Furthest=-1\nEnd\n", "line 2: Furthest=-1 is not a point of 0..36"},
+        {head + "Furthest=99999999999999999999\nEnd\n", "line 2: Furthest=99999999999999999999 is not a point of 0..36"},
+        {head + "Furthest=\nEnd\n", "line 2: Furthest= is not a point of 0..36"},
+        {head + "Furthest=3\nFurthest=4\nEnd\n", "line 3: a second Furthest line"},
+        {head + "Furthest=3\nBest0=00:00:10\nEnd\n", "line 3: Best0 is not a room of 1..36"},
+        {head + "Furthest=3\nBest37=00:00:10\nEnd\n", "line 3: Best37 is not a room of 1..36"},
+        {head + "Furthest=3\nBest-2=00:00:10\nEnd\n", "line 3: \"Best-2=00:00:10\" is no fact of progress"},
+        {head + "Furthest=3\nBest2=00:00:10\nBest2=00:00:09\nEnd\n", "line 4: a second Best2 line"},
+        {head + "Furthest=3\nBest2=-00:00:10\nEnd\n", "line 3: Best2=-00:00:10 is not a time from 00:00:00 to 99:59:59"},
+        {head + "Furthest=3\nBest2=100:00:00\nEnd\n", "line 3: Best2=100:00:00 is not a time from 00:00:00 to 99:59:59"},
+        {head + "Furthest=3\nBest2=00:60:00\nEnd\n", "line 3: Best2=00:60:00 is not a time from 00:00:00 to 99:59:59"},
+        {head + "Furthest=3\nBest2=00:00:75\nEnd\n", "line 3: Best2=00:00:75 is not a time from 00:00:00 to 99:59:59"},
+        {head + "Furthest=3\nBest2=83\nEnd\n", "line 3: Best2=83 is not a time from 00:00:00 to 99:59:59"},
+        {head + "Furthest=3\nVolume=128\nEnd\n", "line 3: \"Volume=128\" is no fact of progress"},
+        {head + "Furthest=3\ngarbage\nEnd\n", "line 3: \"garbage\" is no fact of progress"},
+        {head + "Furthest=3\n" + std::string("Best1=00:00:01\0\n", 16) + "End\n",
+         std::string("line 3: Best1=00:00:01\0 is not a time from 00:00:00 to 99:59:59", 63)},
+    };
+    for (const Case& c : cases) {
+        Progress read = twelveReached();
+        EXPECT_EQ(readProgressText(c.text, &read), c.why) << c.text;
+        expectSame(read, Progress(), c.text);
+    }
+}
+
+TEST(ProgressText, AFileCutAtAnyByteIsNoProgress) {
+    const std::string whole = kWhole;
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+        Progress read = twelveReached();
+        EXPECT_NE(readProgressText(whole.substr(0, cut), &read), "") << "cut after " << cut << " bytes";
+        expectSame(read, Progress(), "cut after " + std::to_string(cut) + " bytes");
+    }
+}
+
+TEST(ProgressRules, ABestTimeIsKeptOnlyWhenBetter) {
+    struct Case {
+        long before;  // the room's best so far
+        long time;    // this clearing
+        long after;
+        bool newBest;
+    };
+    const Case cases[] = {
+        {kNoTime, 83, 83, true},
+        {kNoTime, 0, 0, true},
+        {83, 82, 82, true},
+        {83, 83, 83, false},
+        {83, 84, 83, false},
+        {83, -5, 0, true},                                   // a clock set back: 00:00:00
+        {kNoTime, kLongestTime + 1000, kLongestTime, true},  // as long as the file can say
+        {kLongestTime, kLongestTime + 1, kLongestTime, false},
+    };
+    for (const Case& c : cases) {
+        Progress p;
+        p.best[4] = c.before;
+        EXPECT_EQ(progressCleared(p, 5, c.time), c.newBest) << c.before << " then " << c.time;
+        EXPECT_EQ(progressBest(p, 5), c.after) << c.before << " then " << c.time;
+        // Whatever was kept reads back from the file the same.
+        Progress read;
+        EXPECT_EQ(readProgressText(progressText(p), &read), "");
+        EXPECT_EQ(progressBest(read, 5), c.after);
+    }
+}
+
+TEST(ProgressRules, TheFurthestPointOnlyMovesOn) {
+    struct Step {
+        bool cleared;  // else a password typed
+        int room;
+        int furthest;  // after it
+    };
+    const Step steps[] = {
+        {false, 0, 0},    // the room-select password is no point of the game
+        {true, 1, 1},     {true, 2, 2},   {false, 20, 20}, {false, 5, 20},
+        {true, 3, 20},    // replayed from room select
+        {true, 36, 36},   {false, 36, 36}, {true, 37, 36}, {true, 0, 36},
+    };
+    Progress p;
+    for (const Step& s : steps) {
+        if (s.cleared)
+            progressCleared(p, s.room, 60);
+        else
+            progressPassword(p, s.room);
+        EXPECT_EQ(p.furthest, s.furthest) << (s.cleared ? "cleared " : "password ") << s.room;
+    }
+    EXPECT_EQ(progressBest(p, 37), kNoTime);
+    EXPECT_EQ(progressBest(p, 0), kNoTime);
+    EXPECT_TRUE(progressAny(p));
+    EXPECT_FALSE(progressAny(Progress()));
+}
+
+TEST(ProgressRules, TimesAreWrittenAsTheHudShowsThem) {
+    EXPECT_EQ(formatTime(0), "00:00:00");
+    EXPECT_EQ(formatTime(83), "00:01:23");
+    EXPECT_EQ(formatTime(3605), "01:00:05");
+    EXPECT_EQ(formatTime(kLongestTime), "99:59:59");
+}
+
+}  // namespace
