@@ -6,6 +6,7 @@
 
 #include "overworld/walks.h"
 #include "puzzle/hints.h"
+#include "shell/made_room.h"
 #include "puzzle/puzzle_screens.h"
 #include "screens/front_end.h"
 #include "shell/globals.h"
@@ -18,7 +19,10 @@ namespace {
 void runScreen(GameState state) {
     // On the road to a room its hints are got ready; off it they are let go.
     if (state == stageClear || state == oldMan || state == betweenStage) prepareHints(currentLevel + 1);
-    if (state == titleScreen) releaseHints();
+    if (state == titleScreen) {
+        releaseHints();
+        stopMadeRoom();
+    }
     switch (state) {
     case titleScreen: titleMenuScreen(); return;
     case oldMan: oldManScreen(); return;
@@ -40,6 +44,7 @@ void runScreen(GameState state) {
         std::printf("Return from Next stage Level 1 - 35\n");
         return;
     case stageSelect: stageSelectScreen(); return;
+    case moreRooms: moreRoomsScreen(); return;
     }
     // A value no screen owns would turn the loop for ever: show the title.
     gamestate = titleScreen;

@@ -1,5 +1,6 @@
 // The stage clear screen: the solved room, frozen, under the stage clear frame.
 #include "puzzle/board_draw.h"
+#include "shell/made_room.h"
 #include "puzzle/puzzle_screens.h"
 #include "shell/assets.h"
 #include "shell/frame_loop.h"
@@ -20,7 +21,7 @@ void handleButton(int pressed, bool& frameShown) {
     case button::start:
     case button::a:
     case button::y:
-        leaveTo(oldMan);
+        leaveTo(playedCode() ? moreRooms : oldMan);  // a made room goes back to More Rooms
         break;
     case button::select:
         leaveTo(titleScreen);

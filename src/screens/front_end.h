@@ -8,3 +8,4 @@ void optionsScreen();
 void creditsScreen();
 void introScreen();
 void stageSelectScreen();
+void moreRoomsScreen();

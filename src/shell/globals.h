@@ -21,6 +21,7 @@ enum GameState : int {
     stageClear = 8,
     betweenStage = 9,
     stageSelect = 10,
+    moreRooms = 11,
 };
 
 extern GameState gamestate;  // starts at intro

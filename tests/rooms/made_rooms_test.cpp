@@ -15,7 +15,11 @@
 #include "play_sim.h"
 #include "room_targets.h"
 #include "rules/generator.h"
+#include "puzzle/board_draw.h"
+#include "puzzle/puzzle_screens.h"
 #include "rules/level.h"
+#include "shell/globals.h"
+#include "shell/made_room.h"
 
 namespace {
 
@@ -110,6 +114,42 @@ TEST(MadeRooms, TheBotClearsThemThroughThePlayRule) {
             for (const bot::Frame& f : plan) sim.step(f);
             EXPECT_TRUE(sim.solved()) << room.code;
         }
+}
+
+// Through the real screens: the play screen loads the made room, shows its
+// code, and the bot's input clears it; stage clear goes back to More Rooms.
+TEST(MadeRooms, PlayOnThePlayScreenAndGoBackToMoreRooms) {
+    for (const char* code : {"PENTAV", "LUNARS", "KIWIJO"}) {
+        const MadeRoom room = makeRoom(code);
+        bot::Targets targets;
+        bot::Plan plan;
+        std::string error;
+        ASSERT_TRUE(bot::solveRoom(room.board, kMadeRoom, &targets, &error)) << error;
+        ASSERT_TRUE(bot::planRoom(room.board, kMadeRoom, targets, &plan, &error)) << error;
+        currentLevel = 12;  // whatever was played before
+        playMadeRoom(room);
+        {
+            Harness h;
+            for (int f = 0; f < int(plan.size()); f++) {
+                for (int b : plan[f].presses) h.press(f, b);
+                for (int b : plan[f].held) h.hold(f, f, b);
+            }
+            h.run(Game, game, int(plan.size()) + 30);
+            EXPECT_EQ(h.stateAfter(), stageClear) << code;
+            EXPECT_EQ(h.log().find("File load"), std::string::npos) << "no level file is read";
+            EXPECT_EQ(currentLevel, kMadeRoom);
+        }
+        char hud[32];
+        formatCodeText(hud, sizeof hud, playedCode());
+        EXPECT_EQ(std::string(hud), std::string("Room ") + code);
+        {
+            Harness h;
+            h.press(1, button::a);
+            h.run(stageClearScreen, stageClear, 10);
+            EXPECT_EQ(h.stateAfter(), moreRooms);
+        }
+        stopMadeRoom();
+    }
 }
 
 }  // namespace

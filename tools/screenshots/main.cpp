@@ -22,6 +22,7 @@
 #include "room_plan.h"
 #include "screens/front_end.h"
 #include "shell/globals.h"
+#include "shell/made_room.h"
 
 namespace fs = std::filesystem;
 
@@ -162,6 +163,19 @@ void stageClearRoom() {
     shoot(stageClearScreen, stageClear, {{1, "stage-clear"}});
 }
 
+// More Rooms, and a room made from a code in play, its code in the HUD.
+void moreRoomsScreens() {
+    shoot(moreRoomsScreen, moreRooms, {{2, "more-rooms"}});
+    playMadeRoom(makeRoom("BLOCKS"));
+    Harness h;
+    h.onFrame([&](int frame) {
+        if (frame == 2) save(h, "made-room");
+        startTime = time(nullptr) - 42;
+    });
+    h.run(Game, game, 3);
+    stopMadeRoom();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -199,6 +213,7 @@ int main(int argc, char** argv) {
 
     frontEnd();
     walks();
+    moreRoomsScreens();
 
     RoomPlay play;
     std::string error;
