@@ -19,10 +19,9 @@ namespace {
 void runScreen(GameState state) {
     // On the road to a room its hints are got ready; off it they are let go.
     if (state == stageClear || state == oldMan || state == betweenStage) prepareHints(currentLevel + 1);
-    if (state == titleScreen) {
-        releaseHints();
-        stopMadeRoom();
-    }
+    if (state == titleScreen) releaseHints();
+    // A made room is played on the way from More Rooms through its stage clear only.
+    if (state != moreRooms && state != game && state != stageClear) stopMadeRoom();
     switch (state) {
     case titleScreen: titleMenuScreen(); return;
     case oldMan: oldManScreen(); return;
@@ -66,6 +65,7 @@ void screenLoop() {
 void setScreenObserver(void (*observer)(int)) { screenObserver = observer; }
 
 int runGame() {
+    stopMadeRoom();  // a run starts in the rooms of the level files
     const Started started = startUp();
     if (started == Started::ready) screenLoop();
     releaseHints();
