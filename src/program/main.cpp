@@ -3,6 +3,21 @@
 #include "program/screen_loop.h"
 #include "shell/settings.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+
+#include "shell/globals.h"
+#include "shell/made_room.h"
+
+// A link to the page that ends in "#room=ABCDEF" opens that room at once.
+static void openLinkedRoom() {
+    std::string code;
+    if (!codeFromLink(emscripten_run_script_string("location.hash"), &code)) return;
+    askForRoom(code);
+    gamestate = moreRooms;
+}
+#endif
+
 // The hand cursor loads its picture while the program starts, before `main`
 // runs, so the game's folder is entered first (the lowest free priority runs
 // before every ordinary static constructor).
@@ -10,5 +25,8 @@ __attribute__((constructor(101))) static void enterGameFolder() { platformEnterG
 
 int main() {
     setSettingsFile(platformSettingsFile());
+#ifdef __EMSCRIPTEN__
+    openLinkedRoom();
+#endif
     return runGame();
 }

@@ -144,6 +144,8 @@ void moreRoomsScreen() {
     Screen s;
     s.dayCode = dayCode(int64_t(time(nullptr)));
     clearTyped(s);
+    const std::string asked = takeAskedRoom();
+    if (!asked.empty()) make(s, asked);
     SDL_Surface* paper = loadPicture("./graphics/paper.png");
     dropLeftoverPress();
 

@@ -75,6 +75,17 @@ TEST_F(MoreRoomsTest, EachEntryMakesARoomOfItsOwn) {
     }
 }
 
+// A link that names a room: More Rooms makes it and plays it at once.
+TEST_F(MoreRoomsTest, ARoomAskedForIsPlayedAtOnce) {
+    askForRoom("BLOCKS");
+    Harness h;
+    EXPECT_LE(h.run(moreRoomsScreen, moreRooms, 200), 30);
+    EXPECT_EQ(h.stateAfter(), game);
+    ASSERT_NE(playedCode(), nullptr);
+    EXPECT_STREQ(playedCode(), "BLOCKS");
+    EXPECT_EQ(takeAskedRoom(), "");
+}
+
 // B on the letter grid goes back to the entries, where B leaves; SELECT
 // leaves from either.
 TEST_F(MoreRoomsTest, BackFromTheGridAndTheEntries) {
