@@ -30,8 +30,10 @@ const DifficultyBand kBands[kDifficultyCount] = {
 // ways to fill them, for the hard.
 const int kLooseness[kDifficultyCount] = {3, 3, 8};
 
-// Rooms laid out before one of its difficulty is found are at most this many;
-// the last one is then taken whatever its ways (none has come near it).
+// Rooms whose ways are counted before one of the code's difficulty is found
+// are at most this many; the last one is then taken whatever its ways (no
+// code has needed more than 16). A layout whose blocks find no room on the
+// board counts too, and is tried again.
 constexpr int kMostAttempts = 400;
 
 // splitmix64: a small generator of fixed output on every platform.
@@ -66,7 +68,7 @@ Marks enclosedCells(const Board& board) {
     return out;
 }
 
-// The cells of the 4-connected group of `marks` holding `start`.
+// How many cells the 4-connected group of `marks` holding (sx, sy) has.
 int groupSize(const Marks& marks, int sx, int sy) {
     Marks seen(marks.size(), 0);
     std::vector<Cell> todo{Cell{sx, sy}};
@@ -372,12 +374,11 @@ bool RoomMaker::work(uint64_t budget) {
     const uint64_t before = solver->nodes();
     const bool whole = solver->listSome(budget, [&](const uint64_t*) { counted++; });
     searched += solver->nodes() - before;
-    const bool tooMany = counted > most;
-    if (!whole && !tooMany) return false;
-    if (tooMany && made.attempts < kMostAttempts) {
+    if (counted > most && made.attempts < kMostAttempts) {
         solver.reset();  // too easy: another layout
         return false;
     }
+    if (!whole) return false;
     made.ways = counted;
     solver.reset();
     done = true;
