@@ -18,7 +18,9 @@ namespace {
 // switch warning points at a screen missing here.
 void runScreen(GameState state) {
     // On the road to a room its hints are got ready; off it they are let go.
-    if (state == stageClear || state == oldMan || state == betweenStage) prepareHints(currentLevel + 1);
+    // (A made room's stage clear leads to no room.)
+    if ((state == stageClear && !playedCode()) || state == oldMan || state == betweenStage)
+        prepareHints(currentLevel + 1);
     if (state == titleScreen) releaseHints();
     // A made room is played on the way from More Rooms through its stage clear only.
     if (state != moreRooms && state != game && state != stageClear) stopMadeRoom();
