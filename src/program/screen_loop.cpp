@@ -10,17 +10,22 @@
 #include "screens/front_end.h"
 #include "shell/globals.h"
 #include "shell/lifecycle.h"
+#include "shell/made_room.h"
 
 namespace {
 
-// Every value is named and none is left to a default, so the compiler's
-// switch warning points at a screen missing here.
 // On the road to a room its hints are got ready; off it they are let go.
-void readyHints(GameState state) {
-    if (state == stageClear || state == oldMan || state == betweenStage) prepareHints(currentLevel + 1);
+// (A made room's stage clear leads to no room.) A made room is played on the
+// way from More Rooms through its stage clear only.
+void readyRoad(GameState state) {
+    if ((state == stageClear && !playedCode()) || state == oldMan || state == betweenStage)
+        prepareHints(currentLevel + 1);
     if (state == titleScreen) releaseHints();
+    if (state != moreRooms && state != game && state != stageClear) stopMadeRoom();
 }
 
+// Every value is named and none is left to a default, so the compiler's
+// switch warning points at a screen missing here.
 void runScreen(GameState state) {
     switch (state) {
     case titleScreen: titleMenuScreen(); return;
@@ -44,6 +49,7 @@ void runScreen(GameState state) {
         return;
     case stageSelect: stageSelectScreen(); return;
     case controls: controlsScreen(); return;
+    case moreRooms: moreRoomsScreen(); return;
     }
     // A value no screen owns would turn the loop for ever: show the title.
     gamestate = titleScreen;
@@ -53,7 +59,7 @@ void (*screenObserver)(int) = nullptr;
 
 void screenLoop() {
     while (gamestate != quit) {
-        readyHints(gamestate);
+        readyRoad(gamestate);
         if (screenObserver) screenObserver(gamestate);
         std::printf("Start Main Switch\n");
         runScreen(gamestate);
@@ -66,6 +72,7 @@ void screenLoop() {
 void setScreenObserver(void (*observer)(int)) { screenObserver = observer; }
 
 int runGame() {
+    stopMadeRoom();  // a run starts in the rooms of the level files
     const Started started = startUp();
     if (started == Started::ready) screenLoop();
     releaseHints();

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "puzzle/level.h"
+#include "shell/made_room.h"
 #include "rules/level.h"
 
 #include "shell/assets.h"
@@ -32,7 +33,9 @@ bool dropBlock(int& x, int& y) { return dropHeld(puzzleBoard, x, y); }
 
 bool isRoomComplete() { return isRoomComplete(currentLevel, puzzleBoard); }
 
-void loadLevel() { readLevel(currentLevel, puzzleBoard); }
+void loadLevel() {
+    if (!loadMadeRoom(puzzleBoard)) readLevel(currentLevel, puzzleBoard);
+}
 
 void dumpBoard() {
     for (int layer = 0; layer < 2; layer++) {

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "puzzle/board.h"
+#include "shell/made_room.h"
 #include "shell/assets.h"
 #include "shell/drawing.h"
 #include "shell/globals.h"
@@ -78,6 +79,8 @@ void drawBoard() {
 
 void formatRoomText(char* text, int size, int room) { snprintf(text, size, "Room Number: %d", room); }
 
+void formatCodeText(char* text, int size, const char* code) { snprintf(text, size, "Room %s", code); }
+
 void formatTimeText(char* text, int size, long seconds) {
     // Division truncates toward zero, so a clock set back shows e.g. 00:00:-5.
     snprintf(text, size, "Time: %02d:%02d:%02d", int(seconds / 3600), int((seconds % 3600) / 60),
@@ -86,7 +89,10 @@ void formatTimeText(char* text, int size, long seconds) {
 
 void drawHud() {
     char text[64];
-    formatRoomText(text, sizeof text, currentLevel);
+    if (const char* code = playedCode())
+        formatCodeText(text, sizeof text, code);
+    else
+        formatRoomText(text, sizeof text, currentLevel);
     drawText(hudNote[0] ? hudNote : text, 30, 0);
     formatTimeText(text, sizeof text, long(currentTime - startTime));
     drawText(text, 175, 0);

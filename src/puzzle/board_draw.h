@@ -25,10 +25,11 @@ void drawBoard();
 // While not empty, shown by the HUD in place of the room number.
 extern char hudNote[32];
 
-// Writes "Room Number: n" (or the note) at (30, 0) and the time since
-// startTime at (175, 0).
+// Writes "Room Number: n" (a made room: "Room ABCDEF"; or the note) at
+// (30, 0) and the time since startTime at (175, 0).
 void drawHud();
 
 // The two HUD texts, formatted into `text` of `size` bytes.
 void formatRoomText(char* text, int size, int room);
+void formatCodeText(char* text, int size, const char* code);
 void formatTimeText(char* text, int size, long seconds);

@@ -3,13 +3,14 @@
 // button that goes on.
 #include <string>
 
+#include "platform/platform.h"
 #include "puzzle/board_draw.h"
 #include "puzzle/puzzle_screens.h"
-#include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/drawing.h"
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
+#include "shell/made_room.h"
 #include "shell/progress_file.h"
 #include "shell/prompts.h"
 
@@ -36,7 +37,7 @@ void handleButton(int pressed, bool& frameShown) {
     case button::start:
     case button::a:
     case button::y:
-        leaveTo(oldMan);
+        leaveTo(playedCode() ? moreRooms : oldMan);  // a made room goes back to More Rooms
         break;
     case button::select:
         leaveTo(titleScreen);
@@ -68,9 +69,10 @@ void stageClearScreen() {
     if (gamestate != stageClear) return;
     bool frameShown = true;
     const long seconds = long(currentTime - startTime);
-    const bool newBest = keepRoomCleared(currentLevel, seconds);
+    const char* code = playedCode();
+    const bool newBest = code ? keepCodeCleared(code, seconds) : keepRoomCleared(currentLevel, seconds);
     const std::string time = "Time: " + formatTime(seconds < 0 ? 0 : seconds);
-    const long bestSeconds = progressBest(progress, currentLevel);
+    const long bestSeconds = code ? progressCodeBest(progress, code) : progressBest(progress, currentLevel);
     const std::string best =
         bestSeconds == kNoTime ? "" : "Best: " + formatTime(bestSeconds) + (newBest ? " - a new best!" : "");
 

@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "rules/generator.h"
+
 namespace {
 
 const char kHeader[] = "Pentavale progress";
@@ -13,6 +15,14 @@ const char kEnd[] = "End";
 bool validRoom(int room) { return room >= 1 && room <= kProgressRooms; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A time kept as a best, or false when `best` holds a shorter one already.
+bool keepBest(long& best, long seconds) {
+    seconds = std::clamp(seconds, 0L, kLongestTime);
+    if (best != kNoTime && best <= seconds) return false;
+    best = seconds;
+    return true;
+}
 
 // A decimal number of 1 to 3 digits, no sign: rooms and points are small.
 bool readSmallNumber(const std::string& text, int* number) {
@@ -69,14 +79,21 @@ std::string readFact(const std::string& line, Progress* read, bool* furthestSeen
         read->furthest = point;
         return "";
     }
+    if (key.compare(0, 4, "Best") != 0) return "\"" + line + "\" is no fact of progress";
+    const std::string of = key.substr(4);
+    long* best;
     int room;
-    if (key.compare(0, 4, "Best") != 0 || !readSmallNumber(key.substr(4), &room))
+    if (isRoomCode(of)) {
+        if (read->codeBest.count(of)) return "a second " + key + " line";
+        best = &read->codeBest[of];
+    } else if (readSmallNumber(of, &room)) {
+        if (!validRoom(room)) return key + " is not a room of 1.." + std::to_string(kProgressRooms);
+        if (read->best[room - 1] != kNoTime) return "a second " + key + " line";
+        best = &read->best[room - 1];
+    } else {
         return "\"" + line + "\" is no fact of progress";
-    if (!validRoom(room)) return key + " is not a room of 1.." + std::to_string(kProgressRooms);
-    if (read->best[room - 1] != kNoTime) return "a second " + key + " line";
-    long seconds;
-    if (!readTime(value, &seconds)) return key + "=" + value + " is not a time from 00:00:00 to 99:59:59";
-    read->best[room - 1] = seconds;
+    }
+    if (!readTime(value, best)) return key + "=" + value + " is not a time from 00:00:00 to 99:59:59";
     return "";
 }
 
@@ -85,11 +102,12 @@ std::string readFact(const std::string& line, Progress* read, bool* furthestSeen
 bool progressCleared(Progress& progress, int room, long seconds) {
     if (!validRoom(room)) return false;
     progress.furthest = std::max(progress.furthest, room);
-    seconds = std::clamp(seconds, 0L, kLongestTime);
-    long& best = progress.best[room - 1];
-    if (best != kNoTime && best <= seconds) return false;
-    best = seconds;
-    return true;
+    return keepBest(progress.best[room - 1], seconds);
+}
+
+bool progressCodeCleared(Progress& progress, const std::string& code, long seconds) {
+    if (!isRoomCode(code)) return false;
+    return keepBest(progress.codeBest.emplace(code, kNoTime).first->second, seconds);
 }
 
 void progressPassword(Progress& progress, int level) {
@@ -97,6 +115,11 @@ void progressPassword(Progress& progress, int level) {
 }
 
 long progressBest(const Progress& progress, int room) { return validRoom(room) ? progress.best[room - 1] : kNoTime; }
+
+long progressCodeBest(const Progress& progress, const std::string& code) {
+    const auto found = progress.codeBest.find(code);
+    return found == progress.codeBest.end() ? kNoTime : found->second;
+}
 
 bool progressAny(const Progress& progress) { return progress.furthest > 0; }
 
@@ -112,6 +135,7 @@ std::string progressText(const Progress& progress) {
     for (int room = 1; room <= kProgressRooms; ++room)
         if (progress.best[room - 1] != kNoTime)
             text += "Best" + std::to_string(room) + "=" + formatTime(progress.best[room - 1]) + "\n";
+    for (const auto& [code, seconds] : progress.codeBest) text += "Best" + code + "=" + formatTime(seconds) + "\n";
     return text + kEnd + "\n";
 }
 

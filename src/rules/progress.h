@@ -1,7 +1,9 @@
-// The player's progress as plain data: the furthest point reached and each
-// room's best time, with the text a person can read that keeps them.
+// The player's progress as plain data: the furthest point reached, each
+// room's best time and the best time of each room made from a code, with the
+// text a person can read that keeps them.
 #pragma once
 
+#include <map>
 #include <string>
 
 constexpr int kProgressRooms = 36;
@@ -16,6 +18,8 @@ struct Progress {
     // Seconds of the fastest clearing of room n at best[n - 1]; kNoTime when
     // it was never cleared.
     long best[kProgressRooms];
+    // Seconds of the fastest clearing of each room made from a code, by code.
+    std::map<std::string, long> codeBest;
     Progress() {
         for (long& b : best) b = kNoTime;
     }
@@ -27,8 +31,11 @@ struct Progress {
 bool progressCleared(Progress& progress, int room, long seconds);
 // Room `level`'s password typed (1..35): the furthest point moves on to it.
 void progressPassword(Progress& progress, int level);
+// The room made from `code` cleared in `seconds`: its best as a room's.
+bool progressCodeCleared(Progress& progress, const std::string& code, long seconds);
 
 long progressBest(const Progress& progress, int room);
+long progressCodeBest(const Progress& progress, const std::string& code);
 bool progressAny(const Progress& progress);
 
 // "00:01:23": hours, minutes and seconds, as the HUD shows a room's time.
@@ -38,6 +45,7 @@ std::string formatTime(long seconds);
 //   Pentavale progress
 //   Furthest=12
 //   Best1=00:01:23      (one line for each room cleared, in room order)
+//   BestLUNARS=00:02:05 (one line for each code's room cleared, in code order)
 //   End
 std::string progressText(const Progress& progress);
 

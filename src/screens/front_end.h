@@ -11,6 +11,7 @@ void creditsScreen();
 void introScreen();
 void stageSelectScreen();
 void controlsScreen();
+void moreRoomsScreen();
 
 // The title picture with the menu's labels as the title screen shows them
 // now, in the screen's format, for the caller to free; null when the

@@ -1,6 +1,6 @@
 // The title menu: continue (with progress), new game, password, options,
-// controls and credits, chosen with a cursor; the labels are written in the
-// menu's frame.
+// controls, more rooms and credits, chosen with a cursor; the labels are
+// written in the menu's frame.
 #include <SDL_mixer.h>
 
 #include <vector>
@@ -56,6 +56,7 @@ const Entry kEntries[] = {
     {"Password", nullptr, [] { gamestate = passwordEntry; }},
     {"Options", nullptr, [] { gamestate = options; }},
     {"Controls", nullptr, [] { gamestate = controls; }},
+    {"More Rooms", nullptr, [] { gamestate = moreRooms; }},
     {"Credits", nullptr, [] { gamestate = credits; }},
 };
 static_assert(sizeof kEntries / sizeof kEntries[0] <= kRows, "the frame has a row for each entry");

@@ -22,6 +22,7 @@ enum GameState : int {
     betweenStage = 9,
     stageSelect = 10,
     controls = 11,
+    moreRooms = 12,
 };
 
 extern GameState gamestate;  // starts at intro

@@ -85,6 +85,12 @@ bool keepRoomCleared(int room, long seconds) {
     return best;
 }
 
+bool keepCodeCleared(const std::string& code, long seconds) {
+    const bool best = progressCodeCleared(progress, code, seconds);
+    save();
+    return best;
+}
+
 void keepPasswordTyped(int level) {
     progressPassword(progress, level);
     save();

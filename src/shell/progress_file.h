@@ -24,5 +24,8 @@ void loadProgress();
 
 // Room `room` cleared in `seconds`; saved. True when the time is its new best.
 bool keepRoomCleared(int room, long seconds);
+// The room made from `code` cleared in `seconds`; saved. True when the time
+// is its new best.
+bool keepCodeCleared(const std::string& code, long seconds);
 // Room `level`'s password typed; saved.
 void keepPasswordTyped(int level);

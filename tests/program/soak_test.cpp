@@ -48,6 +48,9 @@ const std::set<std::pair<int, int>> kAllowed = {
     {game, stageClear},         {game, titleScreen},       {stageClear, oldMan},
     {stageClear, titleScreen},  {stageSelect, oldMan},     {stageSelect, titleScreen},
     {titleScreen, stageSelect},  // Continue once the last room is cleared
+    // Rooms made from codes (More Rooms is reached from the title menu).
+    {titleScreen, moreRooms},   {moreRooms, game},         {moreRooms, titleScreen},
+    {stageClear, moreRooms},
 };
 
 struct Visit {

@@ -15,16 +15,15 @@
 #include "puzzle/hints.h"
 #include "puzzle/puzzle_screens.h"
 #include "shell/globals.h"
+#include "shell/made_room.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class HintedRoomTest : public ::testing::TestWithParam<int> {};
-
-TEST_P(HintedRoomTest, BotClearsTheRoomByHintsAlone) {
-    if (!fs::is_directory("levels")) GTEST_SKIP() << "no levels/ in the game folder yet (target game_levels)";
-    const int level = GetParam();
+// Plays room `level` (as currentLevel, or a made room) on the play screen
+// by hints alone, to its stage clear.
+void clearByHints(int level) {
     currentLevel = level;
     Harness h;
     enum { ask, wait, carry } phase = ask;
@@ -80,6 +79,27 @@ TEST_P(HintedRoomTest, BotClearsTheRoomByHintsAlone) {
     EXPECT_EQ(std::count(h.audio().begin(), h.audio().end(), "sound:hint"), hints);
     EXPECT_EQ(std::count(h.audio().begin(), h.audio().end(), "sound:error"), 0);
 }
+
+class HintedRoomTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(HintedRoomTest, BotClearsTheRoomByHintsAlone) {
+    if (!fs::is_directory("levels")) GTEST_SKIP() << "no levels/ in the game folder yet (target game_levels)";
+    clearByHints(GetParam());
+}
+
+// Rooms made from codes, a few of each difficulty.
+class HintedMadeRoomTest : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(HintedMadeRoomTest, BotClearsTheRoomByHintsAlone) {
+    playMadeRoom(makeRoom(GetParam()));
+    clearByHints(kMadeRoom);
+    stopMadeRoom();
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, HintedMadeRoomTest,
+                         ::testing::Values("AAAAAA", "PENTAV", "MOSAIC", "AAAAAB", "LUNARS", "PUZZLE", "AAAAAC",
+                                           "KIWIJO", "BLOCKS"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 INSTANTIATE_TEST_SUITE_P(Rooms, HintedRoomTest, ::testing::Range(1, 37),
                          [](const ::testing::TestParamInfo<int>& info) { return "Room" + std::to_string(info.param); });

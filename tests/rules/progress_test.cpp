@@ -13,6 +13,7 @@ const char kWhole[] =
     "Furthest=12\n"
     "Best1=00:01:23\n"
     "Best12=01:00:05\n"
+    "BestLUNARS=00:02:05\n"
     "End\n";
 
 Progress twelveReached() {
@@ -20,6 +21,7 @@ Progress twelveReached() {
     p.furthest = 12;
     p.best[0] = 83;
     p.best[11] = 3605;
+    p.codeBest["LUNARS"] = 125;
     return p;
 }
 
@@ -27,6 +29,7 @@ void expectSame(const Progress& got, const Progress& want, const std::string& wh
     EXPECT_EQ(got.furthest, want.furthest) << what;
     for (int room = 1; room <= kProgressRooms; ++room)
         EXPECT_EQ(got.best[room - 1], want.best[room - 1]) << what << ", room " << room;
+    EXPECT_EQ(got.codeBest, want.codeBest) << what;
 }
 
 TEST(ProgressText, WrittenOneFactALineAndReadBack) {
@@ -39,8 +42,10 @@ TEST(ProgressText, WrittenOneFactALineAndReadBack) {
 
 TEST(ProgressText, EditedFilesThatStillSayTheSame) {
     const char* const cases[] = {
-        "Pentavale progress\r\nFurthest=12\r\nBest1=00:01:23\r\nBest12=01:00:05\r\nEnd\r\n",  // Windows line ends
-        "Pentavale progress\n\nFurthest=12\n\nBest12=01:00:05\nBest1=00:01:23\nEnd\n\n",      // blank lines, any order
+        // Windows line ends
+        "Pentavale progress\r\nFurthest=12\r\nBest1=00:01:23\r\nBest12=01:00:05\r\nBestLUNARS=00:02:05\r\nEnd\r\n",
+        // blank lines, any order
+        "Pentavale progress\n\nFurthest=12\n\nBestLUNARS=00:02:05\nBest12=01:00:05\nBest1=00:01:23\nEnd\n\n",
     };
     for (const char* text : cases) {
         Progress read;
@@ -78,6 +83,12 @@ TEST(ProgressText, ADamagedFileIsNoProgress) {
         {head + "Furthest=3\nBest2=00:60:00\nEnd\n", "line 3: Best2=00:60:00 is not a time from 00:00:00 to 99:59:59"},
         {head + "Furthest=3\nBest2=00:00:75\nEnd\n", "line 3: Best2=00:00:75 is not a time from 00:00:00 to 99:59:59"},
         {head + "Furthest=3\nBest2=83\nEnd\n", "line 3: Best2=83 is not a time from 00:00:00 to 99:59:59"},
+        // Rooms made from codes: six capital letters, each once.
+        {head + "Furthest=3\nBestlunars=00:00:10\nEnd\n", "line 3: \"Bestlunars=00:00:10\" is no fact of progress"},
+        {head + "Furthest=3\nBestLUNAR=00:00:10\nEnd\n", "line 3: \"BestLUNAR=00:00:10\" is no fact of progress"},
+        {head + "Furthest=3\nBestLUNARS=00:00:10\nBestLUNARS=00:00:09\nEnd\n", "line 4: a second BestLUNARS line"},
+        {head + "Furthest=3\nBestLUNARS=1:00:00\nEnd\n",
+         "line 3: BestLUNARS=1:00:00 is not a time from 00:00:00 to 99:59:59"},
         {head + "Furthest=3\nVolume=128\nEnd\n", "line 3: \"Volume=128\" is no fact of progress"},
         {head + "Furthest=3\ngarbage\nEnd\n", "line 3: \"garbage\" is no fact of progress"},
         {head + "Furthest=3\n" + std::string("Best1=00:00:01\0\n", 16) + "End\n",
@@ -117,15 +128,30 @@ TEST(ProgressRules, ABestTimeIsKeptOnlyWhenBetter) {
         {kLongestTime, kLongestTime + 1, kLongestTime, false},
     };
     for (const Case& c : cases) {
+        // A room of the campaign, and a room made from a code, the same way.
         Progress p;
         p.best[4] = c.before;
+        if (c.before != kNoTime) p.codeBest["LUNARS"] = c.before;
         EXPECT_EQ(progressCleared(p, 5, c.time), c.newBest) << c.before << " then " << c.time;
         EXPECT_EQ(progressBest(p, 5), c.after) << c.before << " then " << c.time;
+        EXPECT_EQ(progressCodeCleared(p, "LUNARS", c.time), c.newBest) << c.before << " then " << c.time;
+        EXPECT_EQ(progressCodeBest(p, "LUNARS"), c.after) << c.before << " then " << c.time;
         // Whatever was kept reads back from the file the same.
         Progress read;
         EXPECT_EQ(readProgressText(progressText(p), &read), "");
         EXPECT_EQ(progressBest(read, 5), c.after);
+        EXPECT_EQ(progressCodeBest(read, "LUNARS"), c.after);
     }
+}
+
+TEST(ProgressRules, OnlyACodeOfSixLettersKeepsATime) {
+    Progress p;
+    for (const char* notACode : {"", "LUNAR", "lunars", "LUNARS1", "LUN4RS"}) {
+        EXPECT_FALSE(progressCodeCleared(p, notACode, 10)) << notACode;
+        EXPECT_EQ(progressCodeBest(p, notACode), kNoTime) << notACode;
+    }
+    EXPECT_TRUE(p.codeBest.empty());
+    EXPECT_FALSE(progressAny(p)) << "a made room is no point of the campaign";
 }
 
 TEST(ProgressRules, TheFurthestPointOnlyMovesOn) {

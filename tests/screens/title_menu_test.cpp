@@ -11,13 +11,13 @@ using TitleTest = ScreenTest;
 TEST_F(TitleTest, SelectorStopsAtBothEndsSilently) {
     Harness h;
     h.press(1, button::up);  // item 1: refused
-    h.press(2, {button::down, button::down, button::down, button::down});
-    h.press(3, button::down);  // item 5: refused
+    h.press(2, {button::down, button::down, button::down, button::down, button::down});
+    h.press(3, button::down);  // past the last item: refused
     h.press(4, button::a);
     h.run(titleMenuScreen, titleScreen);
     EXPECT_EQ(h.stateAfter(), credits);
     EXPECT_EQ(soundsIn(h.audio()), (std::vector<std::string>{"sound:menu", "sound:menu", "sound:menu",
-                                                              "sound:menu", "sound:select"}));
+                                                              "sound:menu", "sound:menu", "sound:select"}));
 }
 
 TEST_F(TitleTest, EachEntryLeadsToItsScreen) {
@@ -31,7 +31,8 @@ TEST_F(TitleTest, EachEntryLeadsToItsScreen) {
         {1, button::a, passwordEntry},
         {2, button::y, options},
         {3, button::a, controls},
-        {4, button::stickClick, credits},
+        {4, button::a, moreRooms},
+        {5, button::stickClick, credits},
     };
     for (const Case& c : cases) {
         currentLevel = 17;
@@ -62,8 +63,9 @@ TEST_F(TitleTest, WithProgressContinueComesFirst) {
         {2, 2, passwordEntry, 17},
         {2, 3, options, 17},
         {2, 4, controls, 17},
-        {2, 5, credits, 17},
-        {2, 6, credits, 17},         // the last entry: no further
+        {2, 5, moreRooms, 17},
+        {2, 6, credits, 17},
+        {2, 7, credits, 17},         // the last entry: no further
     };
     for (const Case& c : cases) {
         currentLevel = 17;

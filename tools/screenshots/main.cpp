@@ -23,6 +23,7 @@
 #include "screens/front_end.h"
 #include "shell/globals.h"
 #include "shell/progress_file.h"
+#include "shell/made_room.h"
 
 namespace fs = std::filesystem;
 
@@ -193,6 +194,19 @@ void stageClearRoom(int room) {
     });
 }
 
+// More Rooms, and a room made from a code in play, its code in the HUD.
+void moreRoomsScreens() {
+    shoot(moreRoomsScreen, moreRooms, {{2, "more-rooms"}});
+    playMadeRoom(makeRoom("BLOCKS"));
+    Harness h;
+    h.onFrame([&](int frame) {
+        if (frame == 2) save(h, "made-room");
+        startTime = time(nullptr) - 42;
+    });
+    h.run(Game, game, 3);
+    stopMadeRoom();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -231,6 +245,7 @@ int main(int argc, char** argv) {
     frontEnd();
     walks();
     firstRoom();
+    moreRoomsScreens();
 
     RoomPlay play;
     std::string error;

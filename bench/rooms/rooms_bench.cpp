@@ -1,0 +1,79 @@
+// Times making rooms from codes as a screen does, a slice of the solver's
+// search at a time, and gives the spread of their ways and blocks by
+// difficulty. One line per difficulty.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "rules/generator.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point since) {
+    return std::chrono::duration<double, std::milli>(Clock::now() - since).count();
+}
+
+// The value at fraction `q` of the sorted `values`.
+template <typename T>
+T quantile(std::vector<T> values, int percent) {
+    std::sort(values.begin(), values.end());
+    return values[std::min(values.size() - 1, values.size() * size_t(percent) / 100)];
+}
+
+constexpr uint64_t kSlice = 20000;  // placements a call, as the hints list
+constexpr double kFrameMs = 10;     // time a frame gives to making
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int codes = argc > 1 ? std::atoi(argv[1]) : 1000;
+    if (codes < 1) {
+        std::fprintf(stderr, "usage: rooms_bench [CODES_PER_DIFFICULTY]\n");
+        return 2;
+    }
+    static const char* const kNames[kDifficultyCount] = {"easy", "medium", "hard"};
+    std::printf("| difficulty | rooms | blocks | ways min / median / 90%% / max | attempts median / max |"
+                " made in ms median / 99%% / max | longest call ms | frames median / max | nodes max |\n");
+    std::printf("|---|---|---|---|---|---|---|---|---|\n");
+    for (int d = 0; d < kDifficultyCount; d++) {
+        std::vector<uint64_t> ways, nodes;
+        std::vector<int> attempts, frames;
+        std::vector<double> made;
+        int blocks[kHighestBlock + 1] = {};
+        double longest = 0;
+        for (int i = 0; i < codes; i++) {
+            RoomMaker maker(codeFromNumber(uint64_t(i), Difficulty(d)));
+            const auto start = Clock::now();
+            int frame = 1;
+            double inFrame = 0;
+            for (bool ready = false; !ready;) {
+                const auto call = Clock::now();
+                ready = maker.work(kSlice);
+                const double ms = msSince(call);
+                longest = std::max(longest, ms);
+                inFrame += ms;
+                if (!ready && inFrame >= kFrameMs) frame++, inFrame = 0;
+            }
+            made.push_back(msSince(start));
+            frames.push_back(frame);
+            ways.push_back(maker.room().ways);
+            attempts.push_back(maker.room().attempts);
+            nodes.push_back(maker.nodes());
+            blocks[maker.room().blockCount]++;
+        }
+        std::string counts;
+        for (int b = 0; b <= kHighestBlock; b++)
+            if (blocks[b]) counts += (counts.empty() ? "" : ", ") + std::to_string(b) + ": " + std::to_string(blocks[b]);
+        std::printf("| %s | %d | %s | %llu / %llu / %llu / %llu | %d / %d | %.2f / %.2f / %.2f | %.2f | %d / %d | %llu |\n",
+                    kNames[d], codes, counts.c_str(), (unsigned long long)quantile(ways, 0),
+                    (unsigned long long)quantile(ways, 50), (unsigned long long)quantile(ways, 90),
+                    (unsigned long long)quantile(ways, 100), quantile(attempts, 50), quantile(attempts, 100),
+                    quantile(made, 50), quantile(made, 99), quantile(made, 100), longest, quantile(frames, 50),
+                    quantile(frames, 100), (unsigned long long)quantile(nodes, 100));
+    }
+    return 0;
+}

@@ -1,0 +1,20 @@
+// The grid of letters A to Z that the password and More Rooms screens type
+// with, its cursor and its drawing on the paper picture.
+#pragma once
+
+#include <SDL.h>
+
+#include "shell/grid_cursor.h"
+
+// Seven letters a row; the two "0" places end the last row and are never reached.
+extern const char* const letterGrid[28];
+
+// The cursor over the letter grid: seven columns, four rows, the last row ending at Z.
+class LetterCursor : public GridCursor {
+public:
+    LetterCursor();
+    char letter() const;  // the letter under the cursor
+};
+
+// The paper, `text` centred above the grid, the 26 letters and the cursor.
+void drawLetterGrid(SDL_Surface* paper, const LetterCursor& cursor, const char* text);

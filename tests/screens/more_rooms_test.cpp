@@ -1,0 +1,118 @@
+// More Rooms: each entry makes its room and plays it, a code typed on the
+// letter grid makes that code's room, and the ways back.
+#include <cstring>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "rules/generator.h"
+#include "screens/front_end.h"
+#include "screens_fixture.h"
+#include "shell/made_room.h"
+
+namespace {
+
+class MoreRoomsTest : public ScreenTest {
+protected:
+    void TearDown() override {
+        stopMadeRoom();
+        ScreenTest::TearDown();
+    }
+    // The start of the room played next, as the play screen loads it.
+    Board played() {
+        Board b;
+        EXPECT_TRUE(loadMadeRoom(b));
+        return b;
+    }
+    static bool sameRoom(const Board& a, const Board& b) {
+        return std::memcmp(a.cell, b.cell, sizeof a.cell) == 0;
+    }
+};
+
+// Presses that walk the letter cursor from A to `letter` and type it.
+void typeCode(Harness& h, int frame, const std::string& code) {
+    int row = 0, column = 0;
+    for (char letter : code) {
+        const int r = (letter - 'A') / 7, c = (letter - 'A') % 7;
+        for (; column > c; --column) h.press(frame, button::left);
+        for (; row > r; --row) h.press(frame, button::up);
+        for (; row < r; ++row) h.press(frame, button::down);
+        for (; column < c; ++column) h.press(frame, button::right);
+        h.press(frame++, button::a);
+    }
+}
+
+TEST_F(MoreRoomsTest, ATypedCodeMakesItsRoomAndPlaysIt) {
+    Harness h;
+    for (int i = 0; i < 4; i++) h.press(1, button::down);  // to "Type a code"
+    h.press(1, button::a);
+    typeCode(h, 2, "PENTAV");
+    h.run(moreRoomsScreen, moreRooms, 200);
+    EXPECT_EQ(h.stateAfter(), game);
+    ASSERT_NE(playedCode(), nullptr);
+    EXPECT_STREQ(playedCode(), "PENTAV");
+    EXPECT_EQ(currentLevel, kMadeRoom);
+    EXPECT_TRUE(sameRoom(played(), makeRoom("PENTAV").board));
+    EXPECT_EQ(h.log(), "") << "the debug log has no lines of this screen";
+}
+
+TEST_F(MoreRoomsTest, EachEntryMakesARoomOfItsOwn) {
+    for (int entry = 0; entry < 4; entry++) {
+        const std::string before = dayCode(int64_t(time(nullptr)));
+        Harness h;
+        for (int i = 0; i < entry; i++) h.press(1, button::down);
+        h.press(1, button::a);
+        h.run(moreRoomsScreen, moreRooms, 200);
+        ASSERT_EQ(h.stateAfter(), game) << "entry " << entry;
+        ASSERT_NE(playedCode(), nullptr);
+        const std::string code = playedCode();
+        if (entry == 0)  // the day's code, unless midnight came in between
+            EXPECT_TRUE(code == before || code == dayCode(int64_t(time(nullptr)))) << code;
+        else
+            EXPECT_EQ(codeDifficulty(code), Difficulty(entry - 1)) << code;
+        EXPECT_TRUE(sameRoom(played(), makeRoom(code).board)) << code;
+        stopMadeRoom();
+    }
+}
+
+// A link that names a room: More Rooms makes it and plays it at once.
+TEST_F(MoreRoomsTest, ARoomAskedForIsPlayedAtOnce) {
+    askForRoom("BLOCKS");
+    Harness h;
+    EXPECT_LE(h.run(moreRoomsScreen, moreRooms, 200), 30);
+    EXPECT_EQ(h.stateAfter(), game);
+    ASSERT_NE(playedCode(), nullptr);
+    EXPECT_STREQ(playedCode(), "BLOCKS");
+    EXPECT_EQ(takeAskedRoom(), "");
+}
+
+// B on the letter grid goes back to the entries, where B leaves; SELECT
+// leaves from either.
+TEST_F(MoreRoomsTest, BackFromTheGridAndTheEntries) {
+    struct Case {
+        std::vector<int> presses;
+        int state;
+    };
+    const Case cases[] = {
+        {{button::a, button::a, button::b}, Harness::kStopped},  // two letters typed, back
+        {{button::a, button::a, button::b, button::b}, titleScreen},
+        {{button::a, button::select}, titleScreen},
+    };
+    for (int back : {button::b, button::select}) {  // from the entries
+        Harness h;
+        h.press(1, back);
+        h.run(moreRoomsScreen, moreRooms, 20);
+        EXPECT_EQ(h.stateAfter(), titleScreen);
+    }
+    for (const Case& c : cases) {
+        Harness h;
+        h.press(1, {button::down, button::down, button::down, button::down, button::a});  // to the grid
+        int frame = 2;
+        for (int b : c.presses) h.press(frame++, b);
+        h.run(moreRoomsScreen, moreRooms, 20);
+        EXPECT_EQ(h.stateAfter(), c.state) << c.presses.size() << " presses";
+        EXPECT_EQ(playedCode(), nullptr);
+    }
+}
+
+}  // namespace
