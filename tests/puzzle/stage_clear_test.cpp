@@ -12,6 +12,7 @@
 #include "puzzle/puzzle_screens.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
+#include "shell/made_room.h"
 #include "shell/progress_file.h"
 
 namespace {
@@ -238,6 +239,25 @@ TEST_F(StageClearTest, KeepsTheBestTimeOnlyWhenBetterAndSaysSo) {
         EXPECT_TRUE(shownCentred(*h, "Time: 01:02:05", 154)) << c.before;
         EXPECT_TRUE(shownCentred(*h, c.bestLine, 169)) << c.bestLine;
     }
+    setProgressFile("");
+}
+
+// A room made from a code keeps its best under its code; the campaign's
+// progress stays as it was.
+TEST_F(StageClearTest, AMadeRoomKeepsItsBestUnderItsCode) {
+    setProgressFile(scratch.path() + "/progress.dat");
+    progress = Progress();
+    progress.furthest = 3;
+    progress.codeBest["PENTAV"] = 4000;
+    playMadeRoom(makeRoom("PENTAV"));
+    h->run(stageClearScreen, stageClear, 1);
+    stopMadeRoom();
+    EXPECT_EQ(progressCodeBest(progress, "PENTAV"), 3725);
+    EXPECT_EQ(progress.furthest, 3);
+    for (int room = 1; room <= kProgressRooms; ++room) EXPECT_EQ(progressBest(progress, room), kNoTime) << room;
+    EXPECT_NE(scratch.read("progress.dat").find("\nBestPENTAV=01:02:05\n"), std::string::npos)
+        << scratch.read("progress.dat");
+    if (font) EXPECT_TRUE(shownCentred(*h, "Best: 01:02:05 - a new best!", 169));
     setProgressFile("");
 }
 
