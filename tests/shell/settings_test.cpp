@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "harness.h"
+#include "ordinary_user.h"
 #include "shell/assets.h"
 #include "shell/settings.h"
 
@@ -95,17 +97,33 @@ TEST(SettingsWrite, WritesThreeLinesWithSwitchesAsZeroOrOne) {
     loadSettings();
     saveSettings();
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=0\nVolume=128\n");
-    EXPECT_EQ(dir.read("settings.dat.new"), "") << "no temporary file is left behind";
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().rfind("settings.dat.", 0), std::string::npos)
+            << "a temporary file is left behind: " << entry.path();
+}
+
+// Saves into a folder that takes no new file, as an ordinary user: what the
+// save said on standard error, or "skipped" when no ordinary user is here.
+std::string saveInClosedFolder(const std::string& folder) {
+    chmod(folder.c_str(), 0500);
+    testing::internal::CaptureStderr();
+    const int status = runAsOrdinaryUser([] {
+        saveSettings();
+        return 0;
+    });
+    const std::string said = testing::internal::GetCapturedStderr();
+    chmod(folder.c_str(), 0700);
+    return status == 0 ? said : "skipped";
 }
 
 TEST(SettingsWrite, AFailedWriteLeavesTheOldFileWhole) {
     ScratchDir dir;
     dir.write("settings.dat", "SoundOn=0\nMusicOn=0\nVolume=64\n");
-    // The temporary file cannot be created where a folder of that name stands.
-    ASSERT_EQ(mkdir((dir.path() + "/settings.dat.new").c_str(), 0700), 0);
     soundOn = musicOn = true;
     volume = 128;
-    saveSettings();
+    const std::string said = saveInClosedFolder(dir.path());
+    if (said == "skipped") GTEST_SKIP() << "no user namespace here to test as an ordinary user";
+    EXPECT_EQ(said, "Cannot write ./settings.dat: Permission denied\n");
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=0\nMusicOn=0\nVolume=64\n");
 }
 
@@ -127,12 +145,14 @@ TEST(SettingsWrite, AFileElsewhereIsReadAndWrittenThereWithItsTemporaryBeside) {
     saveSettings();
     EXPECT_EQ(dir.read("player/settings.dat"), "SoundOn=0\nMusicOn=1\nVolume=40\n");
     EXPECT_EQ(dir.read("settings.dat"), "") << "nothing in the working directory";
-    // The temporary file is made beside the file: a folder in its way there
-    // makes the save fail even though the working directory is writable.
-    ASSERT_EQ(mkdir((dir.path() + "/player/settings.dat.new").c_str(), 0700), 0);
+    // The temporary file is made beside the file: a folder there that takes
+    // no new file makes the save fail though the working directory would.
     volume = 8;
-    saveSettings();
+    const std::string said = saveInClosedFolder(dir.path() + "/player");
+    if (said == "skipped") GTEST_SKIP() << "no user namespace here to test as an ordinary user";
+    EXPECT_NE(said.find("Permission denied"), std::string::npos) << said;
     EXPECT_EQ(dir.read("player/settings.dat"), "SoundOn=0\nMusicOn=1\nVolume=40\n");
+    EXPECT_EQ(dir.read("settings.dat"), "");
 }
 
 TEST(SettingsWrite, NoFileKeepsTheDefaultsAndWritesNothing) {
