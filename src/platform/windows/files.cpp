@@ -24,6 +24,21 @@ std::string systemMessage(DWORD error) {
     return message;
 }
 
+// Unlike POSIX rename, the C library's will not replace an existing file.
+// While another program opens or replaces the file itself (another copy of
+// the game saving it too), Windows refuses for a moment: tried again then.
+std::string replaceFile(const wchar_t* from, const std::wstring& to) {
+    constexpr int kTries = 100;
+    for (int tries = 1;; ++tries) {
+        if (MoveFileExW(from, to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) return "";
+        const DWORD error = GetLastError();
+        const bool busy = error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION ||
+                          error == ERROR_LOCK_VIOLATION;
+        if (!busy || tries == kTries) return systemMessage(error);
+        Sleep(10);
+    }
+}
+
 }  // namespace
 
 std::FILE* platformOpenFile(const std::string& path, const char* mode) {
@@ -52,9 +67,7 @@ std::string platformSaveFile(const std::string& path, const std::string& text) {
     if (why.empty() && !FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(f)))))
         why = systemMessage(GetLastError());
     if (std::fclose(f) != 0 && why.empty()) why = std::strerror(errno);
-    // Unlike POSIX rename, the C library's will not replace an existing file.
-    if (why.empty() && !MoveFileExW(temporary, file.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        why = systemMessage(GetLastError());
+    if (why.empty()) why = replaceFile(temporary, file);
     if (!why.empty()) _wremove(temporary);
     return why;
 }
