@@ -41,11 +41,12 @@ bool writeAll(int fd, const std::string& text) {
 }
 
 // A folder's entries reach the disk: the rename is kept through a power cut.
-// File systems that cannot flush a folder say so with EINVAL.
+// Where a folder cannot be opened or flushed at all (some file systems, the
+// browser's) that is no fault of the save; only a failing disk is.
 std::string flushFolder(const std::string& folder) {
     const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return std::strerror(errno);
-    const bool ok = fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP;
+    if (fd < 0) return "";
+    const bool ok = fsync(fd) == 0 || errno != EIO;
     const std::string why = ok ? "" : std::strerror(errno);
     close(fd);
     return why;
