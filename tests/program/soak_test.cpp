@@ -37,10 +37,14 @@ size_t heapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
 #elif __GLIBC__ > 2 || __GLIBC_MINOR__ >= 33
-    return mallinfo2().uordblks;
+    // With the blocks given their own mappings: which allocations get one
+    // changes as the C library tunes its threshold to what was freed.
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 #else
     // Older C libraries (a handheld's glibc 2.31) have only the int-sized one.
-    return static_cast<unsigned>(mallinfo().uordblks);
+    const struct mallinfo info = mallinfo();
+    return static_cast<unsigned>(info.uordblks) + static_cast<unsigned>(info.hblkhd);
 #endif
 }
 
