@@ -12,6 +12,8 @@
 namespace {
 KeptFile file{"./settings.dat"};
 
+void addFault(std::string& faults, const std::string& fault) { faults += (faults.empty() ? "" : ", ") + fault; }
+
 // Reads one "Key=%d" line as fscanf with "Key=%d\n" would: a key that does
 // not match reads nothing and leaves `into` as it was, and the next key is
 // tried from where the match stopped. A number too large for an int is
@@ -22,8 +24,8 @@ NumberRead scanLine(FILE* f, const char* key, int* into, std::string& faults) {
     int number;
     const NumberRead read = keyFound ? readNumber(f, &number) : NumberRead::none;
     if (read == NumberRead::none) {
-        faults += std::string(faults.empty() ? "" : ", ") + (keyFound ? "no number after " : "no ") + key +
-                  (keyFound ? "" : " line where it belongs");
+        addFault(faults, keyFound ? std::string("no number after ") + key
+                                  : std::string("no ") + key + " line where it belongs");
         return read;
     }
     if (read == NumberRead::outOfRange)
@@ -52,10 +54,10 @@ void loadSettings() {
         applyVolume(kMaxVolume);
         return;
     }
-    // The keys are matched in their fixed order; both switches share v.
     const int first = std::fgetc(f);
     const bool empty = first == EOF;
     if (!empty) std::ungetc(first, f);
+    // The keys are matched in their fixed order; both switches share v.
     std::string faults;
     scanLine(f, "SoundOn=", &v, faults);
     soundOn = v > 0;
@@ -67,7 +69,7 @@ void loadSettings() {
         std::fprintf(stderr, "pentavale: %s: Volume=%d is outside 0..%d; using %d\n", file.path.c_str(), read,
                      kMaxVolume, clampVolume(read));
     volume = clampVolume(read);
-    if (std::fgetc(f) != EOF) faults += std::string(faults.empty() ? "" : ", ") + "text after the last setting";
+    if (std::fgetc(f) != EOF) addFault(faults, "text after the last setting");
     if (empty) faults = "the file is empty";
     if (!faults.empty())
         std::fprintf(stderr, "pentavale: %s: not understood: %s; using SoundOn=%d MusicOn=%d Volume=%d\n",
