@@ -16,6 +16,10 @@ void (*frameWork)() = nullptr;
 
 void setFrameWork(void (*work)()) { frameWork = work; }
 
+void runFrameWork() {
+    if (frameWork) frameWork();
+}
+
 void dropLeftoverPress() {
     SDL_Event event;
     platformPollEvent(&event);
