@@ -12,12 +12,14 @@
 namespace {
 
 // The permissions a file made by fopen would have: what the umask allows of
-// 0666. Read once (setting the umask to read it is not thread-safe).
+// 0666, and always the owner's reading and writing of its own save (the
+// browser's file system starts with a umask of 0777). Read once (setting the
+// umask to read it is not thread-safe).
 mode_t newFileMode() {
     static const mode_t mode = [] {
         const mode_t mask = umask(022);
         umask(mask);
-        return 0666 & ~mask;
+        return (0666 & ~mask) | 0600;
     }();
     return mode;
 }
