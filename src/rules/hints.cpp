@@ -265,6 +265,9 @@ Hint RoomWays::hint(const Board& board, int handX, int handY) const {
         for (size_t k = 0; k < inWays.size(); k++)
             for (size_t id = 0; id < inWays[k].size(); id++)
                 if (inWays[k][id] > bestCount) bestCount = inWays[k][id], bestClass = int(k), bestId = int(id);
+        // Every block lies where a way has it and none is held: the area is
+        // full, nothing is left to put.
+        if (bestClass < 0) return h;
         std::vector<int> candidates;
         if (s.held >= 0)
             candidates.push_back(s.held);

@@ -18,7 +18,7 @@ class Solver;
 // What the hint points at.
 struct Hint {
     enum Kind {
-        none,     // the blocks cannot fill the area at all
+        none,     // the blocks cannot fill the area at all, or they fill it already
         place,    // `block` goes on `cells`
         takeOut,  // no way keeps every block in the area where it lies: take out `blocks`
     };
@@ -67,8 +67,9 @@ public:
 
     // Once ready, the hint for `board` with the hand on (handX, handY). With
     // ways left: the place, in the most of them, of one more block (the held
-    // one when a block is held). Without: the fewest blocks of the area whose
-    // taking out leaves a way, the set that leaves the most ways.
+    // one when a block is held), or none when every block is in its place of
+    // a way already. Without: the fewest blocks of the area whose taking out
+    // leaves a way, the set that leaves the most ways.
     Hint hint(const Board& board, int handX, int handY) const;
 
     // Pieces the solver has placed so far, for the benchmarks.
