@@ -47,3 +47,5 @@ void runFrames(GameState state, const ScreenFrames& frames);
 // enough to keep the frame rate (the play screen's hints list the ways of a
 // room this way, ahead of it on the road there). Null for none.
 void setFrameWork(void (*work)());
+// That work, once, as the loop does it after a flip.
+void runFrameWork();
