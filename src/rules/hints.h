@@ -80,7 +80,8 @@ private:
 
     struct Standing;  // where each block is on a board
     Standing standing(const Board& board) const;
-    bool keeps(const uint16_t* tiling, const Standing& s) const;
+    std::vector<uint32_t> notKept(const Standing& s) const;
+    const uint16_t* column(int piece) const { return &tilings[size_t(piece) * size_t(tilingCount)]; }
     void add(const uint64_t* masks);
     void finish();
 
@@ -95,6 +96,9 @@ private:
     std::unique_ptr<pv::Solver> solver;  // while listing
     uint64_t listedNodes = 0;
     bool done = false;
-    std::vector<uint16_t> tilings;  // every way: its placement of each piece
+    // Every way: its placement of each piece. While listing a way a row;
+    // once listed a column a piece (column(p)[way]), so that a question
+    // about one block runs down plain numbers.
+    std::vector<uint16_t> tilings;
     int64_t tilingCount = 0;
 };
