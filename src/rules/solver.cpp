@@ -358,14 +358,28 @@ bool Solver::listSome(uint64_t budget, const std::function<void(const uint64_t* 
     return walk.done;
 }
 
-// Whether putting `mask` to make `filled` walls in an empty cell beside it
-// on every side: with no piece of one cell, no tiling goes on from there.
+// Whether putting `mask` to make `filled` walls in empty cells beside it,
+// one, two or three in a chain, fewer than the smallest piece: no tiling
+// goes on from there.
 bool Solver::leavesHole(uint64_t filled, uint64_t mask) const {
     const uint64_t empty = full & ~filled;
     uint64_t beside = 0;
     for (uint64_t m = mask; m; m &= m - 1) beside |= neighbours[lowestBit(m)];
-    for (uint64_t m = beside & empty; m; m &= m - 1)
-        if (!(neighbours[lowestBit(m)] & empty)) return true;
+    // The cells beside `cell` still empty, but those of `but`.
+    auto openBeside = [&](uint64_t cell, uint64_t but) { return neighbours[lowestBit(cell)] & empty & ~but; };
+    auto one = [](uint64_t bits) { return bits && !(bits & (bits - 1)); };
+    for (uint64_t m = beside & empty; m; m &= m - 1) {
+        const uint64_t cell = m & (0 - m);
+        const uint64_t open = openBeside(cell, 0);
+        if (!open) return true;
+        if (smallestPiece <= 2) continue;
+        if (one(open)) {
+            // A way out to one cell: two cells walled in, or three in a chain.
+            const uint64_t next = openBeside(open, cell);
+            if (!next) return true;
+            if (smallestPiece > 3 && one(next) && !openBeside(next, open)) return true;
+        }
+    }
     return false;
 }
 
