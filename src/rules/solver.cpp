@@ -253,20 +253,32 @@ void Solver::narrow(const PlacementsByCell& byCell) {
 void Solver::buildTable(Table& t, const PlacementsByCell& byCell, bool narrowed) {
     const uint32_t windows = 1u << kWindow;
     t.masks.clear();
+    t.borderIds.clear();
+    t.borders.clear();
     t.lists.assign((size_t)cellCount * windows, List{});
     for (int c = 0; c < cellCount; ++c) {
+        const uint16_t firstId = (uint16_t)t.borders.size();  // of the placements at c, piece by piece
+        for (int p = 0; p < pieceCount; ++p)
+            for (uint64_t mask : byCell[c][p]) {
+                uint64_t border = 0;
+                for (uint64_t m = mask; m; m &= m - 1) border |= neighbours[lowestBit(m)];
+                t.borders.push_back(border & ~mask);
+            }
         for (uint32_t w = 0; w < windows; ++w) {
+            uint16_t id = firstId;
             List& list = t.lists[((size_t)c << kWindow) + w];
             list.begin = (uint32_t)t.masks.size();
             for (int p = 0; p < kMaxPieces; ++p) {
                 list.offset[p] = (uint8_t)(t.masks.size() - list.begin);
                 if (p >= pieceCount) continue;
                 for (uint64_t mask : byCell[c][p]) {
+                    const uint16_t thisId = id++;
                     if (narrowed && p == breakPiece &&
                         std::find(breakKept.begin(), breakKept.end(), mask) == breakKept.end())
                         continue;
                     if (windowAfter(mask, c, kWindow) & w) continue;
                     t.masks.push_back(mask);
+                    t.borderIds.push_back(thisId);
                     list.pieces |= (uint16_t)(1u << p);
                 }
             }
@@ -358,13 +370,12 @@ bool Solver::listSome(uint64_t budget, const std::function<void(const uint64_t* 
     return walk.done;
 }
 
-// Whether putting `mask` to make `filled` walls in empty cells beside it,
-// one, two or three in a chain, fewer than the smallest piece: no tiling
-// goes on from there.
-bool Solver::leavesHole(uint64_t filled, uint64_t mask) const {
+// Whether a placement, making `filled`, walls in empty cells of its
+// `border` (the cells beside it), one, two or three in a chain, fewer than
+// the smallest piece: no tiling goes on from there.
+bool Solver::leavesHole(uint64_t filled, uint64_t border) const {
     const uint64_t empty = full & ~filled;
-    uint64_t beside = 0;
-    for (uint64_t m = mask; m; m &= m - 1) beside |= neighbours[lowestBit(m)];
+    const uint64_t beside = border;
     // The cells beside `cell` still empty, but those of `but`.
     auto openBeside = [&](uint64_t cell, uint64_t but) { return neighbours[lowestBit(cell)] & empty & ~but; };
     auto one = [](uint64_t bits) { return bits && !(bits & (bits - 1)); };
@@ -404,6 +415,8 @@ void Solver::Walk::enter(const List* lists) {
 template <bool kNarrowed, bool kStoppable>
 void Solver::search(uint64_t budget) {
     const uint64_t* masks = table->masks.data();
+    const uint64_t* borders = table->borders.data();
+    const uint16_t* borderIds = table->borderIds.data();
     const List* lists = table->lists.data();
     // The walk is worked on in locals, stored back on leaving.
     Level* saved = walk.saved;
@@ -489,7 +502,7 @@ void Solver::search(uint64_t budget) {
         }
         // The breaking piece, not placed yet, must still fit somewhere.
         if (kNarrowed && (rest >> breakPiece & 1) && !breakFits(now)) continue;
-        if (smallestPiece > 1 && leavesHole(now, mask)) continue;
+        if (smallestPiece > 1 && leavesHole(now, borders[borderIds[next - 1]])) continue;
         saved[d++] = Level{filled, list, left, untried, next, end, piece};
         filled = now;
         left = rest;

@@ -88,6 +88,8 @@ private:
     };
     struct Table {
         std::vector<uint64_t> masks;
+        std::vector<uint16_t> borderIds;  // per mask, its placement's in borders
+        std::vector<uint64_t> borders;    // per placement, the cells beside it
         std::vector<List> lists;  // [(cell << kWindow) + window]
     };
     using PlacementsByCell = std::vector<std::vector<std::vector<uint64_t>>>;  // [cell][piece]
@@ -103,7 +105,7 @@ private:
     template <bool kNarrowed, bool kStoppable>
     void search(uint64_t budget);
     bool breakFits(uint64_t filled) const;
-    bool leavesHole(uint64_t filled, uint64_t mask) const;
+    bool leavesHole(uint64_t filled, uint64_t border) const;
     uint64_t weight() const;
     Solution solution() const;
     const uint64_t* tilingMasks();
