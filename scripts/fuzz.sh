@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(level_board settings progress text room_files)
+[ ${#targets[@]} -eq 0 ] && targets=(level_board settings progress text room_files play_hints)
 
 scripts/install-deps.sh play fuzz
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

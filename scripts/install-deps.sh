@@ -19,6 +19,8 @@
 # windows  the Windows build (mingw-w64, Debian's source packages, GoogleTest's
 #          sources), zip, wine to run it, an X server and tools for its
 #          window check, a font for the libraries' check
+# bench    the benchmarks' instruction counts: valgrind (callgrind) and, for
+#          the handhelds' counts, qemu-user
 set -euo pipefail
 
 declare -A lists=(
@@ -31,6 +33,7 @@ declare -A lists=(
   [package]="dpkg-dev file desktop-file-utils appstream lintian"
   [sdl2]="libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev"
   [web]="emscripten dpkg-dev"
+  [bench]="valgrind qemu-user-static"
   [port]="g++-aarch64-linux-gnu g++-arm-linux-gnueabihf dpkg-dev qemu-user-static zip unzip"
   [windows]="gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
              mingw-w64-x86-64-dev cmake make dpkg-dev googletest zip wine wine64 fonts-dejavu-core

@@ -41,6 +41,6 @@ void runFrames(GameState state, const ScreenFrames& frames) {
         if (frames.drawFrame) frames.drawFrame();
         platformFlip(screen);
         if (frames.afterFlip) frames.afterFlip();
-        if (frameWork) frameWork();
+        runFrameWork();
     }
 }
