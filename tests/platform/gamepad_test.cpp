@@ -348,6 +348,9 @@ TEST_F(GamepadTest, TwoPadsAndTheKeyboardActAsOnePad) {
 TEST_F(GamepadTest, TheInputLastUsedIsTheOneLastPressed) {
     Harness harness(quiet());
     VirtualPad pad;
+    // A game starts on the keyboard; the tests before this one in the same
+    // process (as on Windows) may have pressed a pad.
+    platformSetLastInput(InputKind::keyboard);
     events();
     EXPECT_EQ(platformLastInput(), InputKind::keyboard) << "until anything is pressed";
     const struct {
