@@ -75,7 +75,9 @@ SDL_Joystick* VirtualPad::handle() {
     return joystick;
 }
 
-void VirtualPad::button(int number, bool down) { SDL_JoystickSetVirtualButton(handle(), number, down ? 1 : 0); }
+void VirtualPad::button(int number, bool down) {
+    SDL_JoystickSetVirtualButton(handle(), number, down ? 1 : 0);
+}
 
 void VirtualPad::axis(int number, int value) {
     SDL_JoystickSetVirtualAxis(handle(), number, static_cast<Sint16>(value));

@@ -1,5 +1,6 @@
-// Gamepads and key presses made in SDL2's own input layer, so tests press a pad or a key the way a player's hardware
-// would, headless and with no pad at hand.
+// Gamepads and key presses made in SDL2's own input layer, so tests press a
+// pad or a key the way a player's hardware would, headless and with no pad at
+// hand.
 #pragma once
 
 #include <SDL.h>
@@ -44,5 +45,5 @@ private:
 // A key pressed or released on the keyboard, as SDL2 reports it: the event
 // and the key state both follow. Takes SDL2's scancode and key code.
 void virtualKey(int scancode, int keycode, bool down);
-constexpr int kScancodeSpace = 44, kKeycodeSpace = ' ';
-constexpr int kScancodeUp = 82, kKeycodeUp = 0x40000052;
+constexpr int kScancodeSpace = SDL_SCANCODE_SPACE, kKeycodeSpace = SDLK_SPACE;
+constexpr int kScancodeUp = SDL_SCANCODE_UP, kKeycodeUp = SDLK_UP;
