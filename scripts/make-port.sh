@@ -23,7 +23,7 @@ for arch in aarch64 armhf; do
     rm -rf "$build"
   fi
   cmake -S . -B "$build" --toolchain "$PWD/cmake/port-$arch.cmake" -DPV_PORT_ROOT="${root[$arch]}" \
-        -DPV_PLATFORM=sdl2 -DCMAKE_BUILD_TYPE=Release >/dev/null
+        -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build" -j2 --target pentavale
 done
 # The rooms are written by each architecture's converter under qemu: the

@@ -76,12 +76,7 @@ Harness::Options quiet() {
     return o;
 }
 
-class GamepadTest : public testing::Test {
-protected:
-    void SetUp() override {
-        if (!VirtualPad::available()) GTEST_SKIP() << "no SDL2 virtual joysticks under SDL 1.2";
-    }
-};
+class GamepadTest : public testing::Test {};
 
 // SDL's standard controller numbering (see VirtualPad::standard).
 enum { south, east, west, north, back, guide, start, leftClick, rightClick, leftShoulder,
