@@ -19,8 +19,8 @@ source_packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf libpng1.6 zlib 
 # pointing at the Debian node packages (acorn).
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-say() { echo "build-web-deps: $*" >&2; }
-die() { say "$*"; exit 1; }
+# shellcheck source=scripts/lib.sh
+source "$here/lib.sh"
 
 command -v emcc >/dev/null || die "emcc is missing (Debian package emscripten; run scripts/install-deps.sh web)"
 command -v dpkg-source >/dev/null || die "dpkg-source is missing (Debian package dpkg-dev)"

@@ -27,8 +27,8 @@ cc=$host-gcc-posix
 cxx=$host-g++-posix
 source_packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf libpng1.6 zlib libogg libvorbis freetype)
 
-say() { echo "build-windows-deps: $*" >&2; }
-die() { say "$*"; exit 1; }
+# shellcheck source=scripts/lib.sh
+source "$here/lib.sh"
 
 command -v "$cc" >/dev/null || die "$cc is missing (Debian package gcc-mingw-w64-x86-64-posix; run scripts/install-deps.sh windows)"
 command -v "$cxx" >/dev/null || die "$cxx is missing (Debian package g++-mingw-w64-x86-64-posix; run scripts/install-deps.sh windows)"

@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-sdl2}
-scripts/install-deps.sh play test sdl2
+source scripts/lib.sh
+install_deps play test sdl2
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPV_PLATFORM=sdl2 -DPV_TESTS=ON >/dev/null
 cmake --build "$build" -j2
 # The font's own checks measure SDL_ttf 1.2's glyph boxes (SDL2_ttf's are a
