@@ -36,11 +36,6 @@ command -v "$host-ar" >/dev/null || die "$host-ar is missing (Debian package bin
 command -v cmake >/dev/null || die "cmake is missing (Debian package cmake)"
 command -v dpkg-source >/dev/null || die "dpkg-source is missing (Debian package dpkg-dev)"
 
-# shellcheck source=scripts/debian-sources.sh
-source "$here/debian-sources.sh"
-enable_sources
-pick_sources
-
 lib_cc=$cc lib_ar=$host-ar
 # shellcheck source=scripts/static-libs.sh
 source "$here/static-libs.sh"
@@ -75,8 +70,4 @@ grep -q -- -luser32 "$prefix/windows-libs" || die "SDL2's sdl2.pc lists no Windo
 licence SDL2 "$d/LICENSE.txt"
 
 build_sdl2_libs
-
-rm -rf "$work"
-echo "$picked" >"$prefix/.complete"
-say "done"
-echo "$prefix"
+end_build

@@ -4,25 +4,30 @@
 # libraries built the same way for every target.
 #
 # The caller sets: lib_cc (the C compiler), lib_ar (its ar), jobs, cache
-# (the cache folder), picked (the versions of debian-sources.sh), and the
+# (the cache folder), source_packages (for debian-sources.sh), and the
 # functions say and die (scripts/lib.sh); begin_build then sets work (a
 # scratch folder holding the unpacked sources in $work/src) and prefix
-# (where include/ and lib/ go). Licence texts are kept in $prefix/licences
+# (where include/ and lib/ go), and end_build marks the prefix complete. Licence texts are kept in $prefix/licences
 # when that folder exists. A build into a root of its own instead sets work
 # and prefix itself, and may set lib_out (the folder of the archives,
 # default $prefix/lib), add to lib_cflags (the flags of every file) and set
 # lib_include (the other libraries' headers, default $prefix/include).
 # shellcheck shell=bash disable=SC2154  # the caller sets them, as said above
 
+# shellcheck source=scripts/debian-sources.sh
+source "$(dirname "${BASH_SOURCE[0]}")/debian-sources.sh"
+
 lib_cflags=(-O2 -fno-common)
 
-# begin_build COMPILER_VERSION [FOLDER...]: the prefix for the picked
-# versions, this compiler and the recipes (the calling script and this
-# file). Already built, it is printed and the script ends; else it is made
-# anew, with include/, lib/ and the FOLDERs, and the sources are fetched
-# into $work/src.
+# begin_build COMPILER_VERSION [FOLDER...]: picks the source packages'
+# versions; the prefix for those, this compiler and the recipes (the calling
+# script and this file). Already built, it is printed and the script ends;
+# else it is made anew, with include/, lib/ and the FOLDERs, and the sources
+# are fetched into $work/src.
 begin_build() {
   local key
+  enable_sources
+  pick_sources
   key=$( (echo "$picked"; echo "$1"; cat "$0" "${BASH_SOURCE[0]}") | sha256sum | cut -c1-16)
   shift
   prefix=$cache/$key
@@ -38,6 +43,14 @@ begin_build() {
   for folder in "$@"; do mkdir -p "$prefix/$folder"; done
   fetch_picked
   mv "$downloads" "$work/src"
+}
+
+# end_build: the prefix complete, the scratch folder gone; prints the prefix.
+end_build() {
+  rm -rf "$work"
+  echo "$picked" >"$prefix/.complete"
+  say "done"
+  echo "$prefix"
 }
 
 # src PACKAGE: the folder of a source package unpacked in $work/src.
