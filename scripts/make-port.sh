@@ -31,7 +31,7 @@ diff -r "$prefix-aarch64/game/levels" "$prefix-armhf/game/levels" >/dev/null ||
 
 stage=$prefix/stage
 port=$stage/pentavale
-rm -rf "$stage"
+rm -rf "$stage" "$prefix/pentavale.zip"
 mkdir -p "$port/licenses"
 cp packaging/port/Pentavale.sh "$stage/"
 cp packaging/port/pentavale/port.json packaging/port/pentavale/README.md \

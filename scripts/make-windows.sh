@@ -26,7 +26,7 @@ folder=$stage/Pentavale
 # The same bytes for the same sources: the time of the last commit in the
 # program's header and on every file.
 source_date_epoch
-rm -rf "$stage"
+rm -rf "$stage" "$zip"
 mkdir -p "$folder/licences"
 x86_64-w64-mingw32-strip -o "$folder/pentavale.exe" "$game/pentavale.exe"
 cp -r "$game/graphics" "$game/sounds" "$game/music" "$game/levels" "$game/font.ttf" "$folder/"
