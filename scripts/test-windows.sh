@@ -11,7 +11,8 @@
 set -euo pipefail
 build=$(realpath -m "${1:-$(dirname "$0")/../build-windows}")
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh play windows
+source scripts/lib.sh
+install_deps play windows
 
 start=$(date +%s)
 scripts/make-windows.sh "$build"
