@@ -25,6 +25,7 @@ from xwindow import geometry, picture_box, play_probe_room, screenshot, xdotool
 
 SETTLE = 12           # frames to wait after a tap
 FRAME_TIMEOUT = 30.0
+BOARD_TAPS = 20        # enough to come back across the board after a repeat
 WAYS_TIMEOUT = 300.0  # the room's ways are listed a slice a frame
 FRAME_BOX = (36, 109)  # where the stage clear frame lies on the 320x240 picture
 # The frame is drawn 225/255 opaque: a pixel may stray this far from its own.
@@ -112,15 +113,15 @@ def move(probe, game, display, direction):
     key, dx, dy = DIRECTIONS[direction]
     x, y = probe.cell()
     want = (x + dx, y + dy)
-    for _ in range(4):
+    for _ in range(BOARD_TAPS):
         now = probe.cell()
-        if now == want:
-            return
-        step = (np.sign(want[0] - now[0]), np.sign(want[1] - now[1]))
+        step = (int(np.sign(want[0] - now[0])), int(np.sign(want[1] - now[1])))
         tap = next(k for k, sx, sy in DIRECTIONS.values() if (sx, sy) == step)
         xdotool(display, "key", tap)
         probe.wait(f"a move to {want} after {key}", lambda: probe.cell() != now, game)
         probe.wait_frames(SETTLE, game)
+        if probe.cell() == want:
+            return
     raise SystemExit(f"{direction} from {(x, y)} left the hand or block at {probe.cell()}, not {want}")
 
 
