@@ -44,7 +44,7 @@ class Probe:
         frames = []
         for line in lines:
             parts = line.split()
-            if len(parts) != 8:
+            if len(parts) < 8:
                 continue
             cells = [] if parts[7] == "-" else [tuple(int(v) for v in c.split(",")) for c in parts[7].split(";")]
             frames.append((int(parts[0]), parts[6] == "1", cells))
