@@ -43,14 +43,14 @@ int waysFrames = 0;   // frames the count shows on
 class Worker {
 public:
     ~Worker() { stop(); }
-    // Whether lists are made here rather than in the frames' slices.
+    // Whether the thread makes the lists, rather than the frames' slices.
     bool used() const { return onThread; }
     void use(bool thread);
     // The list the worker is making, or null.
     const RoomWays* list() const { return listing; }
     // Lists `list` from where it stands, once no other is being listed.
     void start(RoomWays* list);
-    // Whether the worker's list is whole (or it was stopped): joined then.
+    // Joins the worker once it has ended, its list whole.
     void collect();
     // Stops the worker between two slices and joins it; its list keeps
     // what it has listed.
