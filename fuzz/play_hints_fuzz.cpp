@@ -231,7 +231,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     puzzleBoard = r.start;
     playStart(play, puzzleBoard, kRoom);
     hintsStart(kRoom);
-    runFrameWork();
+    finishHintsListing();
     FUZZ_CHECK(waysListed(kRoom));
     puzzleBoard = start;
     play.handHidden = held != 0;

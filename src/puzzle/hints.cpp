@@ -1,10 +1,15 @@
-// The play screen's hints: the room's ways listed across frames, the answers
-// to L and R, and their marks over the board.
+// The play screen's hints: the room's ways listed on a worker thread or
+// across frames, the answers to L and R, and their marks over the board.
 #include "puzzle/hints.h"
 
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#ifndef __EMSCRIPTEN__
+#include <atomic>
+#include <system_error>
+#include <thread>
+#endif
 
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
@@ -16,7 +21,7 @@
 
 namespace {
 
-// Pieces placed between two looks at the clock while listing.
+// Pieces placed between two looks at the clock, or at the stop flag, while listing.
 constexpr uint64_t kSlicePlacements = 20000;
 
 std::unique_ptr<RoomWays> ways;  // the ways of the room being played, or last played
@@ -31,10 +36,118 @@ Hint marks;           // the hint shown
 int marksFrames = 0;  // frames it shows on
 int waysFrames = 0;   // frames the count shows on
 
-// The frame work: lists ways for at most kListingMsPerFrame of this frame,
-// those of the room being played first.
+// Who lists: a worker thread where the device has a second core, else the
+// frames' slices. While the worker has a list the main thread reads nothing
+// of it but its layout (`fits`), which listing never changes, and asks only
+// whether the worker has ended; it joins the worker then.
+class Worker {
+public:
+    ~Worker() { stop(); }
+    // Whether the thread makes the lists, rather than the frames' slices.
+    bool used() const { return onThread; }
+    void use(bool thread);
+    // The list the worker is making, or null.
+    const RoomWays* list() const { return listing; }
+    // Lists `list` from where it stands, once no other is being listed.
+    void start(RoomWays* list);
+    // Joins the worker once it has ended, its list whole.
+    void collect();
+    // Stops the worker between two slices and joins it; its list keeps
+    // what it has listed.
+    void stop();
+    // Waits for the worker to finish its list.
+    void finish();
+
+private:
+#ifdef __EMSCRIPTEN__
+    bool onThread = false;  // the browser build has no threads
+#else
+    bool onThread = std::thread::hardware_concurrency() > 1;
+    std::thread thread;
+    std::atomic<bool> ended{false};
+    std::atomic<bool> stopping{false};
+#endif
+    RoomWays* listing = nullptr;
+};
+
+#ifdef __EMSCRIPTEN__
+void Worker::use(bool) {}
+void Worker::start(RoomWays*) {}
+void Worker::collect() {}
+void Worker::stop() {}
+void Worker::finish() {}
+#else
+void Worker::use(bool thread) {
+    stop();
+    onThread = thread;
+}
+
+void Worker::start(RoomWays* list) {
+    if (listing) return;
+    ended = false;
+    stopping = false;
+    try {
+        thread = std::thread([this, list] {
+            while (!stopping.load(std::memory_order_relaxed) && !list->work(kSlicePlacements)) {
+            }
+            ended.store(true, std::memory_order_release);
+        });
+        listing = list;
+    } catch (const std::system_error& e) {
+        std::fprintf(stderr, "Hints: no worker thread (%s), listing in the frames\n", e.what());
+        onThread = false;
+    }
+}
+
+void Worker::collect() {
+    if (listing && ended.load(std::memory_order_acquire)) finish();
+}
+
+void Worker::stop() {
+    stopping = true;
+    finish();
+}
+
+void Worker::finish() {
+    if (thread.joinable()) thread.join();
+    listing = nullptr;
+}
+#endif
+
+// Destroyed before the lists it may be listing.
+Worker worker;
+
+// Whether `list` is whole: never while the worker has it.
+bool listed(const std::unique_ptr<RoomWays>& list) { return list && list.get() != worker.list() && list->ready(); }
+bool unlisted(const std::unique_ptr<RoomWays>& list) { return list && !listed(list); }
+
+// The one rule of what is listed: the room being played first, then the
+// next one on the road.
+RoomWays* toList() { return unlisted(ways) ? ways.get() : unlisted(nextWays) ? nextWays.get() : nullptr; }
+
+// Lets a list go, stopping the worker first when it has it.
+void drop(std::unique_ptr<RoomWays>& list) {
+    if (list && list.get() == worker.list()) worker.stop();
+    list.reset();
+}
+
+// Keeps the worker on the list the rule picks; false where the frames list.
+bool workerLists() {
+    if (!worker.used()) return false;
+    worker.collect();
+    RoomWays* list = toList();
+    if (worker.list() != list) {
+        worker.stop();
+        if (list) worker.start(list);
+    }
+    return worker.used();
+}
+
+// The frame work: with no worker, lists ways for at most
+// kListingMsPerFrame of this frame.
 void listSome() {
-    RoomWays* list = ways && !ways->ready() ? ways.get() : nextWays && !nextWays->ready() ? nextWays.get() : nullptr;
+    if (workerLists()) return;
+    RoomWays* list = toList();
     if (!list) return;
     const auto start = std::chrono::steady_clock::now();
     const auto budget = std::chrono::milliseconds(kListingMsPerFrame);
@@ -100,22 +213,27 @@ void prepareHints(int room) {
     if (!readLevelQuietly(room, next)) return;
     if (ways && waysRoom == room && ways->fits(next, room)) return;
     if (nextWays && nextRoom == room && nextWays->fits(next, room)) return;
+    drop(nextWays);
     nextWays = std::make_unique<RoomWays>(next, room);
     nextRoom = room;
     setFrameWork(listSome);
+    workerLists();
 }
 
 void hintsStart(int room) {
     hintsStop();
     if (nextWays && nextRoom == room && nextWays->fits(puzzleBoard, room)) {
+        drop(ways);
         ways = std::move(nextWays);
         waysRoom = room;
     } else if (!ways || waysRoom != room || !ways->fits(puzzleBoard, room)) {
+        drop(ways);
         ways = std::make_unique<RoomWays>(puzzleBoard, room);
         waysRoom = room;
     }
-    nextWays.reset();
+    drop(nextWays);
     setFrameWork(listSome);
+    workerLists();
 }
 
 void askHint() { hintAsked = true; }
@@ -126,7 +244,8 @@ void hintsFrame(PlayState& play) {
     if (waysFrames > 0 && --waysFrames == 0) hudNote[0] = '\0';
     // Asked with the drop that filled the room: it is cleared, nothing to answer.
     if (play.solved) hintAsked = waysAsked = false;
-    if (!ways || !ways->ready()) return;
+    worker.collect();
+    if (!listed(ways)) return;
     if (waysAsked) answerWays();
     if (hintAsked) answerHint(play);
     hintAsked = waysAsked = false;
@@ -158,6 +277,7 @@ void hintsStop() {
 
 void releaseHints() {
     hintsStop();
+    worker.stop();
     ways.reset();
     nextWays.reset();
     waysRoom = nextRoom = 0;
@@ -165,7 +285,20 @@ void releaseHints() {
 }
 
 bool waysListed(int room) {
-    return (ways && waysRoom == room && ways->ready()) || (nextWays && nextRoom == room && nextWays->ready());
+    return (waysRoom == room && listed(ways)) || (nextRoom == room && listed(nextWays));
 }
+
+void finishHintsListing() {
+    while (RoomWays* list = toList()) {
+        if (workerLists())
+            worker.finish();
+        else
+            while (!list->work(kSlicePlacements)) {
+            }
+    }
+}
+
+void listHintsOnWorker(bool thread) { worker.use(thread); }
+bool hintsListedOnWorker() { return worker.used(); }
 
 const Hint* shownHint() { return marksFrames > 0 ? &marks : nullptr; }

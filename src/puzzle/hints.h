@@ -1,7 +1,9 @@
 // The play screen's hints: L shows where one more block goes (or which
 // blocks to take out again), R how many ways to fill the area are left. The
 // room's ways are listed a slice a frame; a question waits for the list, and
-// its answer shows for a few seconds while the room plays on.
+// its answer shows for a few seconds while the room plays on. Where the
+// device has a second core a worker thread lists them instead, and the
+// frames only ask whether it is done (the browser keeps the slices).
 #pragma once
 
 #include "rules/hints.h"
@@ -12,7 +14,8 @@ constexpr int kHintFrames = 60;
 constexpr int kWaysFrames = 90;
 // Counts above this show as "999+".
 constexpr int kMostWaysShown = 999;
-// Time the listing may take of each frame, in milliseconds.
+// Time the listing may take of each frame, in milliseconds, when the
+// frames list.
 constexpr int kListingMsPerFrame = 10;
 
 // Room `room` is next on the road (the stage clear screen, the story and
@@ -48,6 +51,16 @@ void releaseHints();
 
 // Whether the ways of room `room` are listed, as played now or next.
 bool waysListed(int room);
+
+// Lists what is being listed to the end, by the worker or in slices, and
+// returns once it is whole (the tests' way to have the lists ready whatever
+// the machine's speed).
+void finishHintsListing();
+
+// Whether a worker thread lists (by default where the device has more than
+// one core, never in the browser); tests choose either. Stops the worker.
+void listHintsOnWorker(bool thread);
+bool hintsListedOnWorker();
 
 // What shows now: the hint whose marks are on the board, or null.
 const Hint* shownHint();

@@ -45,8 +45,8 @@ void runFrames(GameState state, const ScreenFrames& frames);
 
 // Work done once a frame on every screen, after the flip, in a slice short
 // enough to keep the frame rate (the play screen's hints list the ways of a
-// room this way, ahead of it on the road there). Null for none.
+// room this way, ahead of it on the road there, or see to the thread that
+// lists them). Null for none.
 void setFrameWork(void (*work)());
-// The frame work once, as the end of a frame runs it (tests that need its
-// work done whatever the clock says run it until it returns early).
+// The frame work once, as the end of a frame runs it.
 void runFrameWork();

@@ -7,6 +7,7 @@
 
 #include "harness.h"
 #include "planner.h"
+#include "puzzle/hints.h"
 #include "room_targets.h"
 #include "rules/level.h"
 #include "run_program.h"
@@ -32,6 +33,7 @@ TEST(FillingDrop, LAndRWithTheLastDropClearTheRoom) {
         script.onFrame([&](int frame) {
             if (gamestate == game && roomStart < 0) {
                 roomStart = frame;  // the plan's frame 0 is this one
+                finishHintsListing();  // the ways listed, so that L and R could answer
                 for (int f = 1; f < int(plan.size()); f++) {
                     for (int b : plan[f].presses) script.press(roomStart + f, b);
                     for (int b : plan[f].held) script.hold(roomStart + f, roomStart + f, b);

@@ -24,10 +24,14 @@ TEST(HintsAhead, TheWalkListsTheNextRoomsWays) {
     bool marks = false;
     script.onFrame([&](int frame) {
         if (gamestate == betweenStage) {
+            // Whatever the machine's speed: the walk's listing done, by the
+            // worker or in the frames.
+            finishHintsListing();
             if (listedOnWalk < 0 && waysListed(36)) listedOnWalk = frame;
             script.hold(frame + 1, frame + 1, button::right);
-            // At the door, in once the ways are listed.
-            if (listedOnWalk >= 0 && frame % 4 == 0) script.press(frame + 1, button::a);
+            // At the door (the shortest walk is 156 frames), in once the
+            // ways are listed.
+            if (listedOnWalk >= 0 && frame >= 156 && frame % 4 == 0) script.press(frame + 1, button::a);
         } else if (gamestate == game && firstRoomFrame < 0) {
             firstRoomFrame = frame;  // the room's frame 0 drops the press that opened it
             script.press(frame + 1, {button::r, button::l});

@@ -8,7 +8,6 @@
 
 #include <cstdio>
 #include <algorithm>
-#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
@@ -22,7 +21,6 @@
 #include "run_program.h"
 #include "program/screen_loop.h"
 #include "shell/assets.h"
-#include "shell/frame_loop.h"
 #include "shell/globals.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -86,18 +84,11 @@ void noteAudio(const char* kind, int slot) {
 }
 int trackPlaying() { return Mix_PlayingMusic() ? lastTrack : -1; }
 
-// The hints list a room's ways a slice of each frame for as long as the
-// clock allows. The soak lists them to the end at every frame, so that what
-// is kept, and with it the heap, does not depend on the machine's speed: a
-// frame's work is done once a call returns before its time is up.
-void finishListing() {
-    using Clock = std::chrono::steady_clock;
-    for (;;) {
-        const auto start = Clock::now();
-        runFrameWork();
-        if (Clock::now() - start < std::chrono::milliseconds(kListingMsPerFrame)) return;
-    }
-}
+// The hints list a room's ways on a worker thread, or a slice of each frame
+// for as long as the clock allows. The soak lists them to the end at every
+// frame, so that what is kept, and with it the heap, does not depend on the
+// machine's speed.
+void finishListing() { finishHintsListing(); }
 
 struct Visit {
     int state;

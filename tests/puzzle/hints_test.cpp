@@ -46,6 +46,7 @@ protected:
     void run(Harness& h, int frames) {
         seen.clear();
         h.onFrame([this](int) {
+            finishHintsListing();  // the room's ways are listed within its first frame
             Seen s;
             s.marks = shownHint() != nullptr;
             if (s.marks) s.hint = *shownHint();

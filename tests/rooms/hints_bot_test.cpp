@@ -33,6 +33,7 @@ void clearByHints(int level) {
     auto hintsHeard = [&] { return size_t(std::count(h.audio().begin(), h.audio().end(), "sound:hint")); };
     h.onFrame([&](int frame) {
         if (!failure.empty() || gamestate != game) return;
+        finishHintsListing();  // L is answered in the frame after its press, whatever the machine
         if (phase == carry && frame < carryUntil) return;
         if (phase != wait) {
             h.press(frame + 1, button::l);
