@@ -37,6 +37,11 @@ VirtualPad::VirtualPad(Layout layout) {
 }
 
 void VirtualPad::plugIn(Uint16 type, Uint16 buttons, Uint16 axes, Uint16 hats) {
+#if !SDL_VERSION_ATLEAST(2, 24, 0)
+    // The handhelds' older SDL2 attaches a pad without a name or a maker's
+    // number; the gamepad tests are not run there, only built with the rest.
+    const int index = SDL_JoystickAttachVirtual(static_cast<SDL_JoystickType>(type), axes, buttons, hats);
+#else
     SDL_VirtualJoystickDesc desc;
     std::memset(&desc, 0, sizeof desc);
     desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
@@ -50,7 +55,8 @@ void VirtualPad::plugIn(Uint16 type, Uint16 buttons, Uint16 axes, Uint16 hats) {
     // A USB maker's and product's number, as a real pad has.
     desc.vendor_id = 0x1209;
     desc.product_id = standard ? 1 : stick ? 3 : 2;
-    int index = SDL_JoystickAttachVirtualEx(&desc);
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+#endif
     if (index < 0) {
         std::fprintf(stderr, "virtual input: the virtual pad was not attached\n");
         std::abort();
