@@ -75,7 +75,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pentavale)
 set(CPACK_PACKAGE_VENDOR Tarvenic)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "block-packing puzzle game in 36 rooms")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "block-packing puzzle game in ${PV_ROOM_COUNT} rooms")
 # The long description: CPack indents each line and marks the empty one.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Each room of Pentavale is a board with an area outlined by walls and a
 handful of flat blocks lying around it. Point at a block with the hand,

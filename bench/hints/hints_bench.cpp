@@ -11,6 +11,7 @@
 
 #include "rules/hints.h"
 #include "rules/level.h"
+#include "rules/room_count.h"
 #include "rules/solver.h"
 
 namespace {
@@ -107,7 +108,7 @@ std::vector<std::pair<const char*, Board>> hardBoards(const Room& r, const RoomW
 }  // namespace
 
 int main(int argc, char** argv) {
-    int first = 1, last = 36;
+    int first = 1, last = kRoomCount;
     if (argc == 2) first = last = std::atoi(argv[1]);
     // The play screen's slices: 20000 placements between looks at the clock,
     // 10 ms of listing a frame.

@@ -27,7 +27,7 @@ constexpr int kLabelDY = -9;
 // Goes on as the password of the furthest point would; after the last room
 // there is no walk left, and room select takes its place.
 void continueGame() {
-    if (progress.furthest >= kProgressRooms) {
+    if (progress.furthest >= kRoomCount) {
         gamestate = stageSelect;
         return;
     }

@@ -1,0 +1,16 @@
+"""The game's facts as its code names them, for the Python tools and checks:
+the number of rooms (src/rules/room_count.h)."""
+import os
+import re
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+
+def _header(path):
+    with open(os.path.join(ROOT, path), encoding="utf-8") as f:
+        return f.read()
+
+
+def room_count():
+    """How many rooms the game has."""
+    return int(re.search(r"kRoomCount = (\d+);", _header("src/rules/room_count.h")).group(1))
