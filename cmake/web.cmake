@@ -34,7 +34,9 @@ target_link_libraries(pv_sdl INTERFACE ${web_libs})
 # small (about 0.9 MB of music instead of 2.2 MB).
 set(web_data ${CMAKE_BINARY_DIR}/page-data)
 set(web_music)
-foreach(name title game1 game2 oldman stage)
+file(GLOB music_scores CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/music/*.abc)
+foreach(score ${music_scores})
+  get_filename_component(name ${score} NAME_WE)
   set(out ${web_data}/music/${name}.ogg)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${web_data}/music
