@@ -48,15 +48,24 @@ foreach(score ${music_scores})
     VERBATIM)
   list(APPEND web_music ${out})
 endforeach()
-file(GLOB_RECURSE web_inputs CONFIGURE_DEPENDS
-  ${PV_GAME_DATA}/graphics/* ${PV_GAME_DATA}/sounds/* ${PV_GAME_DATA}/levels/*)
+# Every other folder and file of the data layout is copied as it is.
+set(web_inputs)
+set(web_copies)
+foreach(folder ${PV_DATA_FOLDERS})
+  if(NOT folder STREQUAL "music")
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${PV_GAME_DATA}/${folder}/*)
+    list(APPEND web_inputs ${inputs})
+    list(APPEND web_copies COMMAND ${CMAKE_COMMAND} -E copy_directory ${PV_GAME_DATA}/${folder} ${web_data}/${folder})
+  endif()
+endforeach()
+foreach(file ${PV_DATA_FILES})
+  list(APPEND web_inputs ${PV_GAME_DATA}/${file})
+  list(APPEND web_copies COMMAND ${CMAKE_COMMAND} -E copy ${PV_GAME_DATA}/${file} ${web_data}/${file})
+endforeach()
 add_custom_command(OUTPUT ${web_data}/.copied
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PV_GAME_DATA}/graphics ${web_data}/graphics
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PV_GAME_DATA}/sounds ${web_data}/sounds
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PV_GAME_DATA}/levels ${web_data}/levels
-  COMMAND ${CMAKE_COMMAND} -E copy ${PV_GAME_DATA}/font.ttf ${web_data}/font.ttf
+  ${web_copies}
   COMMAND ${CMAKE_COMMAND} -E touch ${web_data}/.copied
-  DEPENDS ${web_inputs} ${PV_GAME_DATA}/font.ttf
+  DEPENDS ${web_inputs}
   COMMENT "Gathering the page's data"
   VERBATIM)
 add_custom_target(web_data DEPENDS ${web_music} ${web_data}/.copied)

@@ -20,7 +20,7 @@ import game_facts  # noqa: E402
 
 ELF_MACHINES = {"aarch64": 183, "armhf": 40}
 REQUIRED = ["port.json", "README.md", "screenshot.png", "cover.png", "gameinfo.xml",
-            "font.ttf", "licenses/LICENSE", "licenses/LICENSE-DATA"]
+            *game_facts.data_files(), "licenses/LICENSE", "licenses/LICENSE-DATA"]
 REQUIRED += [f"levels/level{n}.lev" for n in range(1, game_facts.room_count() + 1)]
 REQUIRED += [f"pentavale.{arch}" for arch in ELF_MACHINES]
 
@@ -44,7 +44,7 @@ def problems(path):
         for name in REQUIRED:
             if "pentavale/" + name not in names:
                 yield f"pentavale/{name} is missing"
-        for kind in ("graphics/", "sounds/", "music/"):
+        for kind in (folder + "/" for folder in game_facts.data_folders()):
             if not any(n.startswith("pentavale/" + kind) and not n.endswith("/") for n in names):
                 yield f"pentavale/{kind} is empty or missing"
         if not any(n.startswith("pentavale/licenses/") and n.endswith(".copyright") for n in names):
