@@ -106,7 +106,7 @@ void betweenStageScreen() {
     bool& fairyGone = fairy.hidden;
     SDL_Surface* background = loadPicture("./graphics/betweenstage.png");
 
-    if (audioAvailable && musicOn) playMusic(music::stage);
+    playMusic(music::stage);
 
     int gift = giftBlock(currentLevel);
     if (gift) {

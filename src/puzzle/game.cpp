@@ -113,7 +113,7 @@ void Game() {
     srand(time(nullptr));
     startTime = platformTime();
     const int track = rand() % 2 == 0 ? music::game1 : music::game2;
-    if (audioAvailable && musicOn) playMusic(track);
+    playMusic(track);
 
     dropLeftoverPress();  // the press that opened the room
 

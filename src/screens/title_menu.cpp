@@ -108,7 +108,7 @@ void titleMenuScreen() {
     SDL_Surface* title = loadTitlePicture();
 
     // Music that already plays, whatever the track, goes on.
-    if (audioAvailable && musicOn && Mix_PlayingMusic() == 0) playMusic(music::title);
+    if (Mix_PlayingMusic() == 0) playMusic(music::title);
 
     runFrames(titleScreen, {[&](int pressed) { handleButton(pressed, cursor, entries); },
                             [&] {

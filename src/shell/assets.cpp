@@ -136,7 +136,7 @@ void playSound(int slot) {
 }
 
 void playMusic(int slot) {
-    if (slot < 0 || slot >= music::count) return;
+    if (!audioAvailable || !musicOn || slot < 0 || slot >= music::count) return;
     if (audioObserver) audioObserver("music", slot);
     if (musicTracks[slot]) Mix_PlayMusic(musicTracks[slot], -1);
 }

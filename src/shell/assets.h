@@ -59,8 +59,8 @@ void freeMusic();
 // Plays the effect in `slot` once on the first free channel, when audio is
 // available and sound effects are switched on.
 void playSound(int slot);
-// Starts the track in `slot`, looping for ever, replacing whatever played.
-// The callers decide whether music may start (audio available, music on).
+// Starts the track in `slot`, looping for ever, replacing whatever played,
+// when audio is available and music is switched on.
 void playMusic(int slot);
 // Sets every mixing channel and the music to `v`, when the mixer is open.
 void applyVolume(int v);
