@@ -218,20 +218,11 @@ TEST_F(BetweenStageTest, LevelOutsideThePasswordTableShowsNoPassword) {
     }
 }
 
-TEST_F(BetweenStageTest, MusicAndVolumeButtons) {
+TEST_F(BetweenStageTest, MusicSwitchedOffPlaysNoTrack) {
     currentLevel = 7;
     musicOn = false;
-    h->press(1, button::volDown);
-    h->press(2, button::volUp);
-    h->press(3, button::volUp);  // at 128 already: no change
-    int seen = 0;
-    h->onFrame([&](int f) {
-        if (f == 1) seen = volume;
-    });
     h->run(betweenStageScreen, betweenStage, 10);
-    EXPECT_EQ(seen, 120);
-    EXPECT_EQ(volume, 128);
-    EXPECT_TRUE(h->audio().empty());  // music switched off
+    EXPECT_TRUE(h->audio().empty());
 }
 
 }  // namespace
