@@ -1,8 +1,6 @@
 # The Windows build (cmake/windows-x86_64.cmake): the SDL2 back end on the
 # static libraries of scripts/build-windows-deps.sh, one pentavale.exe with
 # no console window and its icon, version and manifest built in.
-set(PV_PLATFORM sdl2 CACHE STRING "The platform's back end" FORCE)
-
 add_library(pv_sdl INTERFACE)
 target_include_directories(pv_sdl INTERFACE
   ${CMAKE_SOURCE_DIR}/src/platform/sdl2/include ${PV_WIN_DEPS}/include)

@@ -9,13 +9,14 @@
 #include <string>
 
 #include "fuzz_common.h"
+#include "platform/platform.h"
 #include "screens/story.h"
 #include "screens/text_box.h"
 #include "shell/globals.h"
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (SDL_Init(SDL_INIT_VIDEO) != 0 || !(screen = SDL_SetVideoMode(320, 240, 16, 0)) ||
+    if (platformInit(SDL_INIT_VIDEO) != 0 || !(screen = platformSetVideoMode(320, 240, 16, 0)) ||
         TTF_Init() != 0 || !(font = TTF_OpenFont(PV_FUZZ_FONT, 25))) {
         std::fprintf(stderr, "pentavale fuzz: cannot open the screen or %s\n", PV_FUZZ_FONT);
         std::abort();

@@ -2,20 +2,21 @@
 # Makes the root the handheld builds compile and link against: Debian 11
 # (glibc 2.31) packages of one architecture, unpacked without root rights,
 # with SDL2_image, SDL2_mixer and SDL2_ttf built as static libraries from
-# Debian's sources. The root offers shared libraries only for what every
+# Debian's sources by the recipes of the browser and Windows builds
+# (static-libs.sh). The root offers shared libraries only for what every
 # device has (libc, libm, libdl, libpthread, librt, libgcc_s and SDL2), so
 # everything else is linked statically. The result is cached outside the
-# source tree, keyed by the package versions, the compiler and this script,
-# and made only when missing. Prints the root last.
+# source tree, keyed by the package versions, the compiler, this script and
+# the recipes, and made only when missing. Prints the root last.
 #
 #   scripts/build-port-deps.sh aarch64|armhf    make it if needed, print the root
 #   PV_PORT_CACHE=DIR ...                        cache somewhere else
 #   PV_PORT_UPDATE=1 ...                         refresh the package lists now
 #                                                (otherwise once a day)
 set -euo pipefail
-
-say() { echo "build-port-deps: $*" >&2; }
-die() { say "$*"; exit 1; }
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=scripts/lib.sh
+source "$here/lib.sh"
 
 arch=${1:-}
 case $arch in
@@ -122,7 +123,7 @@ mkdir -p "$debs"
 pins=$apt_dir/etc/preferences.d/unreachable
 for attempt in 1 2 3 4; do
   list=$(resolve | sort -u)
-  key=$( (echo "$arch"; echo "$list"; echo "$dscs"; "$triplet-gcc" --version | head -1; cat "$0") |
+  key=$( (echo "$arch"; echo "$list"; echo "$dscs"; "$triplet-gcc" --version | head -1; cat "$0" "$here/static-libs.sh") |
     sha256sum | cut -c1-16)
   root=$cache/$arch-$key
   if [ -e "$root/.complete" ]; then
@@ -170,31 +171,20 @@ done
 rm -f "$r/usr/lib/$triplet"/libSDL2*.a
 rm -rf "$r/usr/share/man" "$r/usr/share/locale" "$r/usr/share/info"
 
-# The static SDL2 libraries, compiled as the handheld build compiles.
+# The static SDL2 libraries, compiled as the handheld build compiles, by the
+# browser's and Windows' recipes, into the root's /usr.
 (cd "$work/src" && apt-get source -q "${source_packages[@]}" >"$work/source.log" 2>&1) ||
   die "cannot fetch ${source_packages[*]}: $(tail -5 "$work/source.log")"
-src() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
-gcc_include=$("$triplet-gcc" -print-file-name=include)
-cflags=(-O2 --sysroot="$r" -nostdinc -isystem "$gcc_include" -isystem "$r/usr/include/$triplet"
-  -isystem "$r/usr/include" -I"$r/usr/include/SDL2" -D_REENTRANT)
+lib_cc=$triplet-gcc lib_ar=$triplet-ar
+# shellcheck source=scripts/static-libs.sh
+source "$here/static-libs.sh"
+prefix=$r/usr
 libdir=$r/usr/lib/$triplet
-
-# compile LIB DIR FLAGS... -- FILES...: compiles FILES into $libdir/libLIB.a.
-compile() {
-  local lib=$1 dir=$2
-  shift 2
-  local flags=()
-  while [ "$1" != "--" ]; do flags+=("$1"); shift; done
-  shift
-  local obj=$work/obj/$lib
-  mkdir -p "$obj"
-  say "compiling $lib ($# files)"
-  # shellcheck disable=SC2016 # the quoted script expands in its own shell
-  printf '%s\n' "$@" | (cd "$dir" && xargs -P "$jobs" -I{} sh -c \
-    'f=$0 o=$1 cc=$2; shift 2; $cc "$@" -c "$f" -o "$o/$(echo "$f" | tr / _).o"' \
-    {} "$obj" "$triplet-gcc" "${cflags[@]}" "${flags[@]}") || die "compiling $lib failed"
-  "$triplet-ar" rcs "$libdir/lib$lib.a" "$obj"/*.o
-}
+lib_out=$libdir
+lib_include=$r/usr/include/freetype2
+gcc_include=$("$triplet-gcc" -print-file-name=include)
+lib_cflags+=(--sysroot="$r" -nostdinc -isystem "$gcc_include" -isystem "$r/usr/include/$triplet"
+  -isystem "$r/usr/include" -D_REENTRANT)
 
 # pc NAME VERSION LIBS: a pkg-config file naming every library to link, so
 # the link needs no --static.
@@ -222,30 +212,12 @@ copyright() {
   cp "$(src "$1")/debian/copyright" "$r/usr/share/doc/$1/copyright"
 }
 
-# SDL2_image: PNG through libpng
-d=$(src libsdl2-image)
-# shellcheck disable=SC2046
-compile SDL2_image "$d" -DLOAD_PNG -- $(cd "$d" && printf '%s\n' IMG.c IMG_*.c | grep -v IMG_WIC)
-cp "$d/SDL_image.h" "$r/usr/include/SDL2/"
+build_sdl2_libs
+# What each links in, and Debian's copyright files for the port's licences.
 pc SDL2_image "$(version libsdl2-image)" "-lSDL2_image -lpng16 -lz -lm"
-copyright libsdl2-image
-
-# SDL2_mixer: WAV effects and Ogg Vorbis music through libvorbisfile
-d=$(src libsdl2-mixer)
-# shellcheck disable=SC2046
-compile SDL2_mixer "$d" -Iinclude -Isrc -Isrc/codecs -DMUSIC_WAV -DMUSIC_OGG -- \
-  $(cd "$d" && ls src/*.c src/codecs/load_aiff.c src/codecs/load_voc.c src/codecs/music_wav.c \
-    src/codecs/music_ogg.c src/codecs/mp3utils.c)
-cp "$d/include/SDL_mixer.h" "$r/usr/include/SDL2/"
 pc SDL2_mixer "$(version libsdl2-mixer)" "-lSDL2_mixer -lvorbisfile -lvorbis -logg -lm"
-copyright libsdl2-mixer
-
-# SDL2_ttf: FreeType, without HarfBuzz
-d=$(src libsdl2-ttf)
-compile SDL2_ttf "$d" -I"$r/usr/include/freetype2" -DTTF_USE_HARFBUZZ=0 -- SDL_ttf.c
-cp "$d/SDL_ttf.h" "$r/usr/include/SDL2/"
 pc SDL2_ttf "$(version libsdl2-ttf)" "-lSDL2_ttf -lfreetype -lpng16 -lz -lbrotlidec -lbrotlicommon -lm"
-copyright libsdl2-ttf
+for p in "${source_packages[@]}"; do copyright "$p"; done
 
 (echo "$list"; echo "$dscs") >"$r/.versions"
 touch "$r/.complete"

@@ -19,16 +19,11 @@ source_packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf libpng1.6 zlib 
 # pointing at the Debian node packages (acorn).
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
-say() { echo "build-web-deps: $*" >&2; }
-die() { say "$*"; exit 1; }
+# shellcheck source=scripts/lib.sh
+source "$here/lib.sh"
 
 command -v emcc >/dev/null || die "emcc is missing (Debian package emscripten; run scripts/install-deps.sh web)"
 command -v dpkg-source >/dev/null || die "dpkg-source is missing (Debian package dpkg-dev)"
-
-# shellcheck source=scripts/debian-sources.sh
-source "$here/debian-sources.sh"
-enable_sources
-pick_sources
 
 lib_cc=emcc lib_ar=emar
 # shellcheck source=scripts/static-libs.sh
@@ -59,8 +54,4 @@ sdl_files=$(cd "$d" && ls src/*.c src/atomic/*.c src/audio/*.c src/audio/emscrip
 compile SDL2 "$d" -I"$sdlinc" -Isrc -DUSING_GENERATED_CONFIG_H -- $sdl_files
 
 build_sdl2_libs
-
-rm -rf "$work"
-echo "$picked" >"$prefix/.complete"
-say "done"
-echo "$prefix"
+end_build

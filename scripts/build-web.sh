@@ -18,7 +18,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 build=${1:-build-web}
-scripts/install-deps.sh play web
+source scripts/lib.sh
+install_deps play web
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 
 deps=$(scripts/build-web-deps.sh | tail -1)

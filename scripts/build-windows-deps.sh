@@ -27,19 +27,14 @@ cc=$host-gcc-posix
 cxx=$host-g++-posix
 source_packages=(libsdl2 libsdl2-image libsdl2-mixer libsdl2-ttf libpng1.6 zlib libogg libvorbis freetype)
 
-say() { echo "build-windows-deps: $*" >&2; }
-die() { say "$*"; exit 1; }
+# shellcheck source=scripts/lib.sh
+source "$here/lib.sh"
 
 command -v "$cc" >/dev/null || die "$cc is missing (Debian package gcc-mingw-w64-x86-64-posix; run scripts/install-deps.sh windows)"
 command -v "$cxx" >/dev/null || die "$cxx is missing (Debian package g++-mingw-w64-x86-64-posix; run scripts/install-deps.sh windows)"
 command -v "$host-ar" >/dev/null || die "$host-ar is missing (Debian package binutils-mingw-w64-x86-64)"
 command -v cmake >/dev/null || die "cmake is missing (Debian package cmake)"
 command -v dpkg-source >/dev/null || die "dpkg-source is missing (Debian package dpkg-dev)"
-
-# shellcheck source=scripts/debian-sources.sh
-source "$here/debian-sources.sh"
-enable_sources
-pick_sources
 
 lib_cc=$cc lib_ar=$host-ar
 # shellcheck source=scripts/static-libs.sh
@@ -75,8 +70,4 @@ grep -q -- -luser32 "$prefix/windows-libs" || die "SDL2's sdl2.pc lists no Windo
 licence SDL2 "$d/LICENSE.txt"
 
 build_sdl2_libs
-
-rm -rf "$work"
-echo "$picked" >"$prefix/.complete"
-say "done"
-echo "$prefix"
+end_build

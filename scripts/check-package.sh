@@ -27,11 +27,17 @@ apt-get -s -q -o Dir::State::status="$scratch/status" -o Dir::Cache::pkgcache= \
   -o Dir::Cache::srcpkgcache= -o Debug::NoLocking=1 install "$(realpath "$deb")" >"$out.stdout" 2>"$out.stderr" ||
   fail "apt cannot install the package on an empty system (no package lists? apt-get update)"
 plan=$(awk '$1 == "Inst" {print $2}' "$out.stdout")
-! grep -qx libsdl1.2debian <<<"$plan" || fail "a fresh install gets classic SDL 1.2 (libsdl1.2debian)"
-# Each library the program links, and the SDL2 that sdl12-compat loads, comes
-# from the package that provides it here, where the game is built and tested.
+sdl12=$(grep '^libsdl1\.2' <<<"$plan" || true)
+[ -z "$sdl12" ] || fail "a fresh install gets SDL 1.2 ($sdl12), which the game does not use"
+# The program links SDL2 and its image, mixer and font libraries itself, and
+# each library it links comes from the package that provides it here, where
+# the game is built and tested.
 unpacked=$root/usr/games/pentavale
-for lib in $(readelf -d "$unpacked" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p') libSDL2-2.0.so.0; do
+needed=$(readelf -d "$unpacked" | sed -n 's/.*(NEEDED).*\[\(.*\)\]/\1/p')
+for lib in libSDL2-2.0.so.0 libSDL2_image-2.0.so.0 libSDL2_mixer-2.0.so.0 libSDL2_ttf-2.0.so.0; do
+  grep -qx "$lib" <<<"$needed" || fail "the game does not link $lib"
+done
+for lib in $needed; do
   path=$(ldd "$unpacked" | awk -v lib="$lib" '$1 == lib {print $3}')
   [ -n "$path" ] || fail "$lib, which the game uses, is not found here"
   owner=

@@ -9,9 +9,10 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(level_board settings progress text room_files)
+[ ${#targets[@]} -eq 0 ] && targets=(level_board settings progress text room_files play_hints)
 
-scripts/install-deps.sh play fuzz
+source scripts/lib.sh
+install_deps play fuzz
 cmake -S fuzz -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-fuzz -j2 --target "${targets[@]/%/_fuzz}"
 
@@ -31,7 +32,6 @@ for target in "${targets[@]}"; do
   grep -E '^(stat::(number_of_executed_units|peak_rss_mb|new_units_added)|#[0-9]+[[:space:]]+(INITED|DONE))' "$log" || true
   if [ "$status" -ne 0 ]; then
     tail -n 60 "$log" >&2
-    echo "fuzz target $target failed; its log is $log" >&2
-    exit 1
+    die "fuzz target $target failed; its log is $log"
   fi
 done

@@ -5,13 +5,12 @@
 #   scripts/install-deps.sh [PURPOSE ...]      (default: play)
 #   scripts/install-deps.sh --list PURPOSE ... prints the packages, installs nothing
 #
-# play     build and play the game: compiler, CMake, SDL 1.2 and X11 headers,
+# play     build and play the game: compiler, CMake, SDL2 and X11 headers,
 #          the tools that make the pictures, font, sounds and music
-# test     the test programs, the real-window checks under Xvfb and the
-#          browser the browser tests drive
+# test     the test programs, the real-window checks under Xvfb, the Wayland
+#          check under a headless weston and the browser the browser tests drive
 # fuzz     the fuzz targets: clang with libFuzzer and the sanitizer runtimes
 # package  building the Debian package and checking its files
-# sdl2     the desktop build on the SDL2 back end (the handhelds' back end)
 # web      the browser build (Emscripten, Debian's source packages)
 # port     the handheld builds: cross compilers for aarch64 and armhf, the
 #          Debian 11 roots' unpacking, qemu-user to run what they build, zip and
@@ -19,18 +18,20 @@
 # windows  the Windows build (mingw-w64, Debian's source packages, GoogleTest's
 #          sources), zip, wine to run it, an X server and tools for its
 #          window check, a font for the libraries' check
+# bench    the benchmarks' instruction counts: valgrind (callgrind) and, for
+#          the handhelds' counts, qemu-user
 set -euo pipefail
 
 declare -A lists=(
   [play]="g++ cmake make pkg-config
-          libsdl1.2-compat-dev libsdl-image1.2-dev libsdl-mixer1.2-dev libsdl-ttf2.0-dev libx11-dev
+          libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libx11-dev
           python3-pil python3-fonttools python3-numpy
           sox vorbis-tools fluidsynth fluid-soundfont-gm abcmidi"
-  [test]="googletest libgtest-dev xvfb xdotool openbox x11-utils x11-apps chromium"
+  [test]="googletest libgtest-dev xvfb xdotool openbox x11-utils x11-apps weston chromium"
   [fuzz]="clang libclang-rt-14-dev"
   [package]="dpkg-dev file desktop-file-utils appstream lintian"
-  [sdl2]="libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev"
   [web]="emscripten dpkg-dev"
+  [bench]="valgrind qemu-user-static"
   [port]="g++-aarch64-linux-gnu g++-arm-linux-gnueabihf dpkg-dev qemu-user-static zip unzip"
   [windows]="gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
              mingw-w64-x86-64-dev cmake make dpkg-dev googletest zip wine wine64 fonts-dejavu-core

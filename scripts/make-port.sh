@@ -11,25 +11,23 @@
 set -euo pipefail
 prefix=$(realpath -m "${1:-$(dirname "$0")/../build-port-game}")
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh play port
+source scripts/lib.sh
+install_deps play port
 
 declare -A triplet=([aarch64]=aarch64-linux-gnu [armhf]=arm-linux-gnueabihf)
 declare -A root
 for arch in aarch64 armhf; do
   root[$arch]=$(timeout 1800 scripts/build-port-deps.sh "$arch")
   build=$prefix-$arch
-  # The root's paths are in a build's cached flags: another root, a new build.
-  if [ -e "$build/CMakeCache.txt" ] && ! grep -qxF "PV_PORT_ROOT:PATH=${root[$arch]}" "$build/CMakeCache.txt"; then
-    rm -rf "$build"
-  fi
+  fresh_build "$build" PV_PORT_ROOT "${root[$arch]}"
   cmake -S . -B "$build" --toolchain "$PWD/cmake/port-$arch.cmake" -DPV_PORT_ROOT="${root[$arch]}" \
-        -DPV_PLATFORM=sdl2 -DCMAKE_BUILD_TYPE=Release >/dev/null
+        -DCMAKE_BUILD_TYPE=Release >/dev/null
   cmake --build "$build" -j2 --target pentavale
 done
 # The rooms are written by each architecture's converter under qemu: the
 # same files, or one of them is wrong.
 diff -r "$prefix-aarch64/game/levels" "$prefix-armhf/game/levels" >/dev/null ||
-  { echo "make-port: the aarch64 and armhf builds wrote different rooms" >&2; exit 1; }
+  die "the aarch64 and armhf builds wrote different rooms"
 
 stage=$prefix/stage
 port=$stage/pentavale
@@ -74,7 +72,7 @@ for arch in aarch64 armhf; do
       libpng16.a) packages+=(libpng16-16) ;;
       libz.a) packages+=(zlib1g) ;;
       libbrotlidec.a | libbrotlicommon.a) packages+=(libbrotli1) ;;
-      *) echo "make-port: $lib is linked in, but whose licence it is goes unsaid here" >&2; exit 1 ;;
+      *) die "$lib is linked in, but whose licence it is goes unsaid here" ;;
     esac
   done
 done
@@ -82,13 +80,8 @@ for package in $(printf '%s\n' "${packages[@]}" | sort -u); do
   cp "${root[aarch64]}/usr/share/doc/$package/copyright" "$port/licenses/$package.copyright"
 done
 
-# The same bytes for the same sources: fixed times, no extra fields.
-when=$(git log -1 --format=%ct 2>/dev/null || date +%s)
-find "$stage" -exec touch -h -d "@$when" {} +
-(cd "$stage" && find Pentavale.sh pentavale -print | LC_ALL=C sort |
-   TZ=UTC zip -q -X -D "$prefix/pentavale.zip" -@)
+deterministic_zip "$prefix/pentavale.zip" "$stage" Pentavale.sh pentavale
 
-size() { echo "$(du -b "$1" | cut -f1) bytes"; }
-echo "pentavale.aarch64, stripped: $(size "$port/pentavale.aarch64")"
-echo "pentavale.armhf, stripped: $(size "$port/pentavale.armhf")"
-echo "$prefix/pentavale.zip: $(size "$prefix/pentavale.zip")"
+echo "pentavale.aarch64, stripped: $(file_size "$port/pentavale.aarch64")"
+echo "pentavale.armhf, stripped: $(file_size "$port/pentavale.armhf")"
+echo "$prefix/pentavale.zip: $(file_size "$prefix/pentavale.zip")"

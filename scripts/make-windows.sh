@@ -11,14 +11,10 @@
 set -euo pipefail
 build=$(realpath -m "${1:-$(dirname "$0")/../build-windows}")
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh play windows
+source scripts/lib.sh
+install_deps play windows
 prefix=$(timeout 1800 scripts/build-windows-deps.sh | tail -1)
-
-# The prefix's paths are in a build's cached flags: another prefix, a new build.
-if [ -e "$build/CMakeCache.txt" ]; then
-  old=$(sed -n 's/^PV_WIN_DEPS:[A-Z]*=//p' "$build/CMakeCache.txt")
-  if [ -n "$old" ] && [ "$old" != "$prefix" ]; then rm -rf "$build"; fi
-fi
+fresh_build "$build" PV_WIN_DEPS "$prefix"
 cmake -S . -B "$build" --toolchain "$PWD/cmake/windows-x86_64.cmake" -DPV_WIN_DEPS="$prefix" \
       -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j2 --target pentavale
@@ -29,10 +25,10 @@ stage=$build/stage
 folder=$stage/Pentavale
 # The same bytes for the same sources: the time of the last commit in the
 # program's header and on every file.
-when=$(git log -1 --format=%ct 2>/dev/null || date +%s)
+source_date_epoch
 rm -rf "$stage" "$zip"
 mkdir -p "$folder/licences"
-SOURCE_DATE_EPOCH=$when x86_64-w64-mingw32-strip -o "$folder/pentavale.exe" "$game/pentavale.exe"
+x86_64-w64-mingw32-strip -o "$folder/pentavale.exe" "$game/pentavale.exe"
 while read -r part; do cp -r "$game/$part" "$folder/"; done <"$build/data-layout.txt"
 # Notepad of old shows LF-only text as one line.
 sed 's/\r*$/\r/' packaging/windows/README.txt >"$folder/README.txt"
@@ -45,29 +41,24 @@ sed 's/\r*$/\r/' packaging/windows/README.txt >"$folder/README.txt"
 cp LICENSE LICENSE-DATA "$prefix"/licences/* "$folder/licences/"
 link=$build/src/CMakeFiles/pentavale.dir/link.txt
 cxx=$(awk '/ -o / {print $1; exit}' "$link")  # the compiler that linked the game
-[ -n "$cxx" ] || { echo "make-windows: $link names no compiler" >&2; exit 1; }
+[ -n "$cxx" ] || die "$link names no compiler"
 for pair in gcc-runtime:libstdc++.a gcc-runtime:libgcc.a \
             mingw-w64-runtime:crt2.o mingw-w64-runtime:libwinpthread.a; do
   name=${pair%%:*}
   file=$(realpath -s -m "$("$cxx" -print-file-name="${pair#*:}")")
   package=$(dpkg -S "$file" 2>/dev/null | head -1 | cut -d: -f1 | cut -d, -f1) ||
-    { echo "make-windows: no Debian package ships $file" >&2; exit 1; }
+    die "no Debian package ships $file"
   copyright=/usr/share/doc/$package/copyright
   out=$folder/licences/$name-copyright
-  [ -e "$copyright" ] || { echo "make-windows: $package has no $copyright" >&2; exit 1; }
+  [ -e "$copyright" ] || die "$package has no $copyright"
   if [ -e "$out" ] && ! cmp -s "$copyright" "$out"; then
-    echo "make-windows: the $name's files come from packages with different copyright files" >&2
-    exit 1
+    die "the $name's files come from packages with different copyright files"
   fi
   cp "$copyright" "$out"
 done
 
-# Fixed times and modes, sorted names, no extra fields.
-chmod -R u=rwX,go=rX "$stage"
-find "$stage" -exec touch -h -d "@$when" {} +
-(cd "$stage" && find Pentavale -print | LC_ALL=C sort | TZ=UTC zip -q -X -D "$zip" -@)
+deterministic_zip "$zip" "$stage" Pentavale
 tests/windows/check_zip.py "$zip"
 
-size() { echo "$(du -b "$1" | cut -f1) bytes"; }
-echo "pentavale.exe, stripped: $(size "$folder/pentavale.exe")"
-echo "$zip: $(size "$zip")"
+echo "pentavale.exe, stripped: $(file_size "$folder/pentavale.exe")"
+echo "$zip: $(file_size "$zip")"

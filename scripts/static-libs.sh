@@ -1,24 +1,33 @@
 # Shell functions the static library builds share (sourced by
-# build-web-deps.sh and build-windows-deps.sh): compiling a library's files
-# with the build's C compiler, and the recipes of the libraries built the
-# same way for every target.
+# build-web-deps.sh, build-windows-deps.sh and build-port-deps.sh): compiling
+# a library's files with the build's C compiler, and the recipes of the
+# libraries built the same way for every target.
 #
 # The caller sets: lib_cc (the C compiler), lib_ar (its ar), jobs, cache
-# (the cache folder), picked (the versions of debian-sources.sh), and the
-# functions say and die; begin_build then sets work (a scratch folder holding
-# the unpacked sources in $work/src) and prefix (where include/ and lib/ go).
-# Licence texts are kept in $prefix/licences when that folder exists.
+# (the cache folder), source_packages (for debian-sources.sh), and the
+# functions say and die (scripts/lib.sh); begin_build then sets work (a
+# scratch folder holding the unpacked sources in $work/src) and prefix
+# (where include/ and lib/ go), and end_build marks the prefix complete. Licence texts are kept in $prefix/licences
+# when that folder exists. A build into a root of its own instead sets work
+# and prefix itself, and may set lib_out (the folder of the archives,
+# default $prefix/lib), add to lib_cflags (the flags of every file) and set
+# lib_include (the other libraries' headers, default $prefix/include).
 # shellcheck shell=bash disable=SC2154  # the caller sets them, as said above
+
+# shellcheck source=scripts/debian-sources.sh
+source "$(dirname "${BASH_SOURCE[0]}")/debian-sources.sh"
 
 lib_cflags=(-O2 -fno-common)
 
-# begin_build COMPILER_VERSION [FOLDER...]: the prefix for the picked
-# versions, this compiler and the recipes (the calling script and this
-# file). Already built, it is printed and the script ends; else it is made
-# anew, with include/, lib/ and the FOLDERs, and the sources are fetched
-# into $work/src.
+# begin_build COMPILER_VERSION [FOLDER...]: picks the source packages'
+# versions; the prefix for those, this compiler and the recipes (the calling
+# script and this file). Already built, it is printed and the script ends;
+# else it is made anew, with include/, lib/ and the FOLDERs, and the sources
+# are fetched into $work/src.
 begin_build() {
   local key
+  enable_sources
+  pick_sources
   key=$( (echo "$picked"; echo "$1"; cat "$0" "${BASH_SOURCE[0]}") | sha256sum | cut -c1-16)
   shift
   prefix=$cache/$key
@@ -36,12 +45,20 @@ begin_build() {
   mv "$downloads" "$work/src"
 }
 
+# end_build: the prefix complete, the scratch folder gone; prints the prefix.
+end_build() {
+  rm -rf "$work"
+  echo "$picked" >"$prefix/.complete"
+  say "done"
+  echo "$prefix"
+}
+
 # src PACKAGE: the folder of a source package unpacked in $work/src.
 src() { find "$work/src" -maxdepth 1 -type d -name "$1-[0-9]*" | head -1; }
 
-# compile LIB DIR FLAGS... -- FILES...: compiles FILES into $prefix/lib/libLIB.a.
+# compile LIB DIR FLAGS... -- FILES...: compiles FILES into $lib_out/libLIB.a.
 compile() {
-  local lib=$1 dir=$2
+  local lib=$1 dir=$2 out=${lib_out:-$prefix/lib}
   shift 2
   local flags=()
   while [ "$1" != "--" ]; do flags+=("$1"); shift; done
@@ -53,8 +70,8 @@ compile() {
   printf '%s\n' "$@" | (cd "$dir" && xargs -P "$jobs" -I{} sh -c \
     'f=$0 cc=$1 o=$2; shift 2; "$cc" "$@" -c "$f" -o "$o/$(echo "$f" | tr / _).o"' {} "$lib_cc" "$obj" \
     "${lib_cflags[@]}" "${flags[@]}") || die "compiling $lib failed"
-  rm -f "$prefix/lib/lib$lib.a"
-  "$lib_ar" rcs "$prefix/lib/lib$lib.a" "$obj"/*.o
+  rm -f "$out/lib$lib.a"
+  "$lib_ar" rcs "$out/lib$lib.a" "$obj"/*.o
 }
 
 # licence NAME FILES...: keeps a library's licence texts for shipping.
@@ -140,17 +157,17 @@ EOF
 # SDL2_image (PNG through libpng), SDL2_mixer (WAV effects, Ogg Vorbis music
 # through vorbisfile) and SDL2_ttf, on SDL2's headers in $prefix/include/SDL2.
 build_sdl2_libs() {
-  local d sdlinc=$prefix/include/SDL2
+  local d sdlinc=$prefix/include/SDL2 inc=${lib_include:-$prefix/include}
   d=$(src libsdl2-image)
   # shellcheck disable=SC2046
-  compile SDL2_image "$d" -I"$sdlinc" -I"$prefix/include" -DLOAD_PNG -- \
+  compile SDL2_image "$d" -I"$sdlinc" -I"$inc" -DLOAD_PNG -- \
     $(cd "$d" && printf '%s\n' IMG.c IMG_*.c | grep -v IMG_WIC)
   cp "$d/SDL_image.h" "$sdlinc/"
   licence SDL2_image "$d/LICENSE.txt"
 
   d=$(src libsdl2-mixer)
   # shellcheck disable=SC2046
-  compile SDL2_mixer "$d" -I"$sdlinc" -I"$prefix/include" -Iinclude -Isrc -Isrc/codecs \
+  compile SDL2_mixer "$d" -I"$sdlinc" -I"$inc" -Iinclude -Isrc -Isrc/codecs \
     -DMUSIC_WAV -DMUSIC_OGG -- \
     $(cd "$d" && ls src/*.c src/codecs/load_aiff.c src/codecs/load_voc.c src/codecs/music_wav.c \
       src/codecs/music_ogg.c src/codecs/mp3utils.c)
@@ -158,7 +175,7 @@ build_sdl2_libs() {
   licence SDL2_mixer "$d/LICENSE.txt"
 
   d=$(src libsdl2-ttf)
-  compile SDL2_ttf "$d" -I"$sdlinc" -I"$prefix/include" -DTTF_USE_HARFBUZZ=0 -- SDL_ttf.c
+  compile SDL2_ttf "$d" -I"$sdlinc" -I"$inc" -DTTF_USE_HARFBUZZ=0 -- SDL_ttf.c
   cp "$d/SDL_ttf.h" "$sdlinc/"
   licence SDL2_ttf "$d/LICENSE.txt"
 }

@@ -15,7 +15,8 @@
 set -euo pipefail
 prefix=$(realpath -m "${1:-$(dirname "$0")/../build-port}")
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh play port
+source scripts/lib.sh
+install_deps play port
 
 declare -A roots
 for arch in ${PV_PORT_ARCHS:-aarch64 armhf}; do
@@ -29,10 +30,7 @@ for arch in ${PV_PORT_ARCHS:-aarch64 armhf}; do
   root=$(timeout 1800 scripts/build-port-deps.sh "$arch")
   roots[$arch]=$root
   build=$prefix-$arch
-  # The root's paths are in a build's cached flags: another root, a new build.
-  if [ -e "$build/CMakeCache.txt" ] && ! grep -qxF "PV_PORT_ROOT:PATH=$root" "$build/CMakeCache.txt"; then
-    rm -rf "$build"
-  fi
+  fresh_build "$build" PV_PORT_ROOT "$root"
   cmake -S tests/port -B "$build" --toolchain "$PWD/cmake/port-$arch.cmake" -DPV_PORT_ROOT="$root" >/dev/null
   cmake --build "$build" -j2
   ctest --test-dir "$build" --output-on-failure --timeout 300

@@ -7,7 +7,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=$(realpath -m "${1:-build-web-rules}")
-scripts/install-deps.sh test web
+source scripts/lib.sh
+install_deps test web
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 mkdir -p "$build"
 gtest=/usr/src/googletest/googletest

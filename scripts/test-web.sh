@@ -12,7 +12,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 desktop=$(cd "${1:-build-test}" && pwd)
 page_build=$desktop-web
-scripts/install-deps.sh test
+source scripts/lib.sh
+install_deps play test web
 
 scripts/build-web.sh --data "$desktop/game" "$page_build"
 

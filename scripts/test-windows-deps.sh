@@ -11,7 +11,8 @@
 # ~/.cache/pentavale-wine), since making one takes a while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh play windows
+source scripts/lib.sh
+install_deps play windows
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -20,9 +21,6 @@ if [ $# -gt 0 ]; then
 else
   export PV_WIN_CACHE=$work/cache
 fi
-say() { echo "test-windows-deps: $*" >&2; }
-die() { say "$*"; exit 1; }
-
 start=$(date +%s)
 prefix=$(scripts/build-windows-deps.sh | tail -1)
 say "libraries in $prefix ($(du -sh "$prefix" | cut -f1), $(($(date +%s) - start)) s)"
@@ -66,12 +64,8 @@ EOF
 oggenc -Q -o "$files/music.ogg" "$files/effect.wav"
 cp /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf "$files/font.ttf"
 
-export WINEPREFIX=${PV_WINE_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/pentavale-wine}
-export WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
-if [ ! -e "$WINEPREFIX/system.reg" ]; then
-  say "making the wine prefix $WINEPREFIX"
-  timeout 300 wineboot -i >/dev/null 2>&1 || die "wineboot could not make $WINEPREFIX"
-fi
+wine_prefix
+export LC_ALL=C.UTF-8
 status=0
 (cd "$work" && SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 wine libs_check.exe "Jürgen's files") \
   >"$work/out.txt" 2>"$work/err.txt" || status=$?

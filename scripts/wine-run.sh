@@ -7,15 +7,9 @@
 #   scripts/wine-run.sh PROGRAM.exe [ARGS...]
 #   PV_WINE_PREFIX=DIR ...   the prefix (default ~/.cache/pentavale-wine)
 set -euo pipefail
-export WINEPREFIX=${PV_WINE_PREFIX:-${XDG_CACHE_HOME:-$HOME/.cache}/pentavale-wine}
-export WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
-command -v wine >/dev/null || { echo "wine-run: wine is missing (Debian package wine64)" >&2; exit 1; }
-if [ ! -e "$WINEPREFIX/system.reg" ]; then
-  mkdir -p "$WINEPREFIX"
-  # Made once and reused; several programs may start at the same moment.
-  (flock 9; [ -e "$WINEPREFIX/system.reg" ] || timeout 300 wineboot -i >/dev/null 2>&1) 9>"$WINEPREFIX.lock" ||
-    { echo "wine-run: wineboot could not make $WINEPREFIX" >&2; exit 1; }
-fi
+# shellcheck source=scripts/lib.sh
+source "$(dirname "$0")/lib.sh"
+wine_prefix
 status=0
 wine "$@" | tr -d '\r' || status=$?
 exit "$status"

@@ -18,12 +18,10 @@ struct Headless {
 } headless;
 }  // namespace
 
-// SDL2 (under sdl12-compat) and the audio and font stacks keep some
-// allocations until the process ends; leaks of the game's own objects are
-// still reported.
+// SDL2 and the audio and font stacks keep some allocations until the
+// process ends; leaks of the game's own objects are still reported.
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libSDL2-2.0.so\n"
-           "leak:libSDL-1.2.so\n"
            "leak:libdbus-1.so\n"
            "leak:libfontconfig.so\n"
            "leak:libasound.so\n"

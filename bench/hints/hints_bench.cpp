@@ -14,6 +14,13 @@
 #include "rules/room_count.h"
 #include "rules/solver.h"
 
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(what)
+#endif
+
 namespace {
 
 using Clock = std::chrono::steady_clock;
@@ -105,16 +112,45 @@ std::vector<std::pair<const char*, Board>> hardBoards(const Room& r, const RoomW
     return boards;
 }
 
+// Under callgrind (bench/hints/instructions.sh): each room listed once and
+// each hard board answered once, R then L, every part dumped on its own and
+// named "listing <room>", "R <room> <board>" or "L <room> <board>". Off
+// callgrind it only runs.
+void countInstructions(int first, int last) {
+    for (int number = first; number <= last; number++) {
+        const Room r = roomOf(number);
+        CALLGRIND_ZERO_STATS;
+        RoomWays ways(r.start, number);
+        ways.work(UINT64_MAX);
+        CALLGRIND_DUMP_STATS_AT(("listing " + std::to_string(number)).c_str());
+        for (const auto& [name, board] : hardBoards(r, ways)) {
+            const std::string what = std::to_string(number) + " " + name;
+            CALLGRIND_ZERO_STATS;
+            volatile int64_t left = ways.waysLeft(board);
+            CALLGRIND_DUMP_STATS_AT(("R " + what).c_str());
+            const Hint h = ways.hint(board, kBoardWidth / 2, kBoardHeight / 2);
+            CALLGRIND_DUMP_STATS_AT(("L " + what).c_str());
+            (void)left;
+            (void)h;
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     int first = 1, last = kRoomCount;
+    if (argc >= 2 && std::string(argv[1]) == "--instructions") {
+        if (argc == 3) first = last = std::atoi(argv[2]);
+        countInstructions(first, last);
+        return 0;
+    }
     if (argc == 2) first = last = std::atoi(argv[1]);
     // The play screen's slices: 20000 placements between looks at the clock,
     // 10 ms of listing a frame.
     const uint64_t slice = 20000;
     const double frameMs = 10;
-    std::printf("room ways    set_up_ms listing_ms nodes     longest_slice_ms frames worst_answer_ms board\n");
+    std::printf("room ways    list_kB set_up_ms listing_ms nodes     longest_slice_ms frames worst_answer_ms board\n");
     for (int number = first; number <= last; number++) {
         const Room r = roomOf(number);
         if (r.blocks.empty()) {
@@ -154,8 +190,10 @@ int main(int argc, char** argv) {
             });
             if (ms > worst) worst = ms, worstBoard = name;
         }
-        std::printf("%-4d %-7lld %-9.1f %-10.1f %-9llu %-16.2f %-6d %-15.2f %s\n", number, (long long)count, setUp,
-                    listing, (unsigned long long)nodes, longest, frames, worst, worstBoard);
+        // The list keeps two bytes a block a way.
+        const double listKB = double(count) * double(r.blocks.size()) * 2 / 1024;
+        std::printf("%-4d %-7lld %-7.0f %-9.1f %-10.1f %-9llu %-16.2f %-6d %-15.2f %s\n", number, (long long)count,
+                    listKB, setUp, listing, (unsigned long long)nodes, longest, frames, worst, worstBoard);
     }
     return 0;
 }

@@ -1,8 +1,9 @@
 #!/usr/bin/python3
 """Counts instructions per frame of every screen with callgrind: the game's
-own work of a frame (events, rules, drawing) against the flip.
+own work of a frame (events, rules, drawing) against the flip, and apart
+from both the frame work that lists a room's ways (timed by the clock).
 
-usage: /usr/bin/python3 bench/screens/run.py BUILD_DIR [FRAMES]
+usage: /usr/bin/python3 bench/screens/run.py BUILD_DIR [FRAMES [SCREEN ...]]
 BUILD_DIR is a Release build tree (bench/screens/screens_bench and game/ inside it).
 """
 import os
@@ -12,10 +13,10 @@ import sys
 import tempfile
 
 SCREENS = ["intro", "title", "story", "options", "password", "roomselect", "credits", "play",
-           "stageclear", "walk", "firstwalk"]
+           "stageclear", "walk", "walk36", "firstwalk"]
 # Inclusive costs read from callgrind_annotate, by the start of the symbol.
 SYMBOLS = {"loop": "runFrames(", "flip": "platformFlip(", "poll": "platformPollEvent(",
-           "sdlflip": "SDL_Flip"}
+           "sdlflip": "SDL_Flip", "listing": "(anonymous namespace)::listSome("}
 
 
 def inclusive_costs(out_file):
@@ -42,16 +43,17 @@ def main():
     game = os.path.join(build, "game")
     env = dict(os.environ, SDL_VIDEODRIVER="dummy", SDL_AUDIODRIVER="dummy")
     print(f"instructions per frame (millions), {frames} frames each\n")
-    print(f"{'screen':<12} {'own':>7} {'flip':>7} {'SDL_Flip':>9}")
-    for name in SCREENS:
+    print(f"{'screen':<12} {'own':>7} {'flip':>7} {'SDL_Flip':>9} {'listing':>8}")
+    for name in sys.argv[3:] or SCREENS:
         with tempfile.TemporaryDirectory() as tmp:
             out = os.path.join(tmp, "callgrind.out")
             subprocess.run(["valgrind", "--tool=callgrind", "--callgrind-out-file=" + out, bench, name,
                             str(frames)], cwd=game, env=env, check=True, capture_output=True)
             costs = inclusive_costs(out)
         per = {k: v / frames / 1e6 for k, v in costs.items()}
-        own = per.get("loop", 0) - per.get("flip", 0) - per.get("poll", 0)
-        print(f"{name:<12} {own:>7.3f} {per.get('flip', 0):>7.3f} {per.get('sdlflip', 0):>9.3f}")
+        own = per.get("loop", 0) - per.get("flip", 0) - per.get("poll", 0) - per.get("listing", 0)
+        print(f"{name:<12} {own:>7.3f} {per.get('flip', 0):>7.3f} {per.get('sdlflip', 0):>9.3f} "
+              f"{per.get('listing', 0):>8.3f}")
 
 
 if __name__ == "__main__":

@@ -7,6 +7,7 @@
 #include "harness.h"
 #include "overworld/walks.h"
 #include "puzzle/board_draw.h"
+#include "puzzle/hints.h"
 #include "puzzle/level.h"
 #include "puzzle/puzzle_screens.h"
 #include "screens/front_end.h"
@@ -34,6 +35,7 @@ const Screen kScreens[] = {
     {"play", Game, game, 36, false},
     {"stageclear", stageClearScreen, stageClear, 36, false},
     {"walk", betweenStageScreen, betweenStage, 1, true},
+    {"walk36", betweenStageScreen, betweenStage, 35, true},  // listing room 36's ways
     {"firstwalk", betweenStageLevel1Screen, betweenStage, 0, true},
 };
 
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
         startTime = currentTime = std::time(nullptr);
     }
     if (chosen->walkRight) h.hold(0, frames, button::right);
+    // The walks list the next room's ways on their frames, as the screen loop has them.
+    if (chosen->state == betweenStage) prepareHints(currentLevel + 1);
     h.run(chosen->function, chosen->state, frames);
     std::printf("%s: %d frames\n", chosen->name, h.frames());
     return 0;

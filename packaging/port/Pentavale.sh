@@ -7,6 +7,17 @@
 
 XDG_DATA_HOME=${XDG_DATA_HOME:-$HOME/.local/share}
 
+# A launcher that cannot start the game says why on standard error and in
+# log.txt, in the port's folder beside it (or beside it when that is
+# missing), where a player looks, and fails.
+here=$(cd "$(dirname "$0")" && pwd)
+cannot_start() {
+  local log="$here/log.txt"
+  [ -d "$here/pentavale" ] && log="$here/pentavale/log.txt"
+  echo "Pentavale cannot start: $*" | tee "$log" >&2
+  exit 1
+}
+
 # The collection's control folder, where each firmware puts it.
 if [ -d "/opt/system/Tools/PortMaster/" ]; then
   controlfolder="/opt/system/Tools/PortMaster"
@@ -20,12 +31,18 @@ fi
 
 # control.txt sets $directory, $DEVICE_ARCH, $GPTOKEYB, $ESUDO and the
 # functions get_controls, pm_platform_helper and pm_finish.
+[ -f "$controlfolder/control.txt" ] ||
+  cannot_start "no $controlfolder/control.txt: this launcher needs the PortMaster ports collection installed"
 source "$controlfolder/control.txt"
 [ -f "$controlfolder/mod_${CFW_NAME}.txt" ] && source "$controlfolder/mod_${CFW_NAME}.txt"
+declare -F get_controls >/dev/null ||
+  cannot_start "$controlfolder/control.txt does not define get_controls: a PortMaster too old or broken"
 get_controls
 
 GAMEDIR="/$directory/ports/pentavale"
-cd "$GAMEDIR" || exit 1
+[ -d "$GAMEDIR" ] ||
+  cannot_start "no folder $GAMEDIR: Pentavale.sh and its folder pentavale/ belong in the ports folder /$directory/ports/"
+cd "$GAMEDIR" || cannot_start "cannot enter $GAMEDIR"
 
 # The game's standard output (its log) and standard error, anew each start.
 exec >"$GAMEDIR/log.txt" 2>&1

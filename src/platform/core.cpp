@@ -8,22 +8,15 @@
 #include <deque>
 #include <iterator>
 
-// SDL 1.2 and SDL2 name the keypad's digits differently.
-#if SDL_MAJOR_VERSION >= 2
-#define PV_KEYPAD(n) SDLK_KP_##n
-#else
-#define PV_KEYPAD(n) SDLK_KP##n
-#endif
-
 namespace core {
 
 const KeyBinding kKeys[] = {
-    {SDLK_UP, button::up},               {PV_KEYPAD(8), button::up},
-    {SDLK_LEFT, button::left},           {PV_KEYPAD(4), button::left},
-    {SDLK_DOWN, button::down},           {PV_KEYPAD(2), button::down},
-    {SDLK_RIGHT, button::right},         {PV_KEYPAD(6), button::right},
-    {PV_KEYPAD(7), button::upLeft},      {PV_KEYPAD(9), button::upRight},
-    {PV_KEYPAD(1), button::downLeft},    {PV_KEYPAD(3), button::downRight},
+    {SDLK_UP, button::up},               {SDLK_KP_8, button::up},
+    {SDLK_LEFT, button::left},           {SDLK_KP_4, button::left},
+    {SDLK_DOWN, button::down},           {SDLK_KP_2, button::down},
+    {SDLK_RIGHT, button::right},         {SDLK_KP_6, button::right},
+    {SDLK_KP_7, button::upLeft},         {SDLK_KP_9, button::upRight},
+    {SDLK_KP_1, button::downLeft},       {SDLK_KP_3, button::downRight},
     {SDLK_RETURN, button::start},        {SDLK_KP_ENTER, button::start},
     {SDLK_ESCAPE, button::select},
     {SDLK_l, button::l},                 {SDLK_r, button::r},

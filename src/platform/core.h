@@ -1,7 +1,7 @@
 // What every back end of the platform shares: the keys, the pad's event
 // queue with its no-tap-lost rule, the scripted pad, the frame clock and the
-// test seams. Internal to the platform folder. Each back end (SDL 1.2 on the
-// desktop, SDL2 on handhelds, SDL2 in the browser) supplies the few calls
+// test seams. Internal to the platform folder. Each back end (SDL2 on desktops,
+// handhelds and Windows, SDL2 in the browser) supplies the few calls
 // declared under `backend` and the rest of the contract.
 #pragma once
 

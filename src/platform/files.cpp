@@ -1,23 +1,82 @@
 // Files by name on POSIX systems (Linux, the browser): names are bytes as given.
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "platform/platform.h"
 
-std::FILE* platformOpenFile(const std::string& path, const char* mode) { return std::fopen(path.c_str(), mode); }
+namespace {
 
-std::string platformSaveFile(const std::string& path, const std::string& text) {
-    const std::string temporary = path + ".new";
-    std::FILE* f = std::fopen(temporary.c_str(), "w");
-    if (!f) return std::strerror(errno);
-    bool ok = std::fputs(text.c_str(), f) >= 0;
-    ok = std::fflush(f) == 0 && ok;
-    ok = fsync(fileno(f)) == 0 && ok;
-    ok = std::fclose(f) == 0 && ok;
-    if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) return "";
-    const std::string why = std::strerror(errno);
-    std::remove(temporary.c_str());
+// The permissions a file made by fopen would have: what the umask allows of
+// 0666, and always the owner's reading and writing of its own save (the
+// browser's file system starts with a umask of 0777). Read once (setting the
+// umask to read it is not thread-safe).
+mode_t newFileMode() {
+    static const mode_t mode = [] {
+        const mode_t mask = umask(022);
+        umask(mask);
+        return (0666 & ~mask) | 0600;
+    }();
+    return mode;
+}
+
+std::string folderOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool writeAll(int fd, const std::string& text) {
+    for (size_t done = 0; done < text.size();) {
+        const ssize_t n = write(fd, text.data() + done, text.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+// A folder's entries reach the disk: the rename is kept through a power cut.
+// Where a folder cannot be opened or flushed at all (some file systems, the
+// browser's) that is no fault of the save; only a failing disk is.
+std::string flushFolder(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return "";
+    const bool ok = fsync(fd) == 0 || errno != EIO;
+    const std::string why = ok ? "" : std::strerror(errno);
+    close(fd);
     return why;
+}
+
+}  // namespace
+
+// Each save writes a temporary file of its own beside the file, so copies
+// of the game saving at once never write into each other's, and renames it
+// over the file only once it is whole on the disk.
+std::string platformSaveFile(const std::string& path, const std::string& text) {
+    std::vector<char> name(path.begin(), path.end());
+    for (char c : std::string(".XXXXXX")) name.push_back(c);
+    name.push_back('\0');
+    const int fd = mkstemp(name.data());
+    if (fd < 0) return std::strerror(errno);
+    const std::string temporary = name.data();
+    struct stat old{};
+    const mode_t mode = stat(path.c_str(), &old) == 0 ? old.st_mode & 07777 : newFileMode();
+    bool ok = fchmod(fd, mode) == 0 && writeAll(fd, text) && fsync(fd) == 0;
+    int error = errno;
+    if (close(fd) != 0 && ok) {
+        ok = false;
+        error = errno;
+    }
+    if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        const std::string why = flushFolder(folderOf(path));
+        return why.empty() ? "" : "saved, but its folder could not be flushed to the disk: " + why;
+    }
+    if (ok) error = errno;
+    unlink(temporary.c_str());
+    return std::strerror(error);
 }

@@ -1,7 +1,6 @@
-// What the native back ends (SDL 1.2 and SDL2 on Linux, SDL2 on Windows)
-// share: the audio device with ALSA kept quiet while it starts, the
-// settings saved by the shutdown alone, and the hand-back to the console's
-// menu.
+// What the native builds (SDL2 on Linux and on Windows) share: the audio
+// device with ALSA kept quiet while it starts, the settings saved by the
+// shutdown alone, and the hand-back to the console's menu.
 #include <SDL_mixer.h>
 #ifndef _WIN32
 #include <dlfcn.h>

@@ -67,12 +67,10 @@ void platformEnterGameFolder();
 // there is none (said once on standard error).
 std::string platformSettingsFile();
 
-// fopen for a file named in UTF-8, whatever the system's own encoding.
-std::FILE* platformOpenFile(const std::string& path, const char* mode);
-
-// Writes `text` as the whole file at `path`: written beside it first, made
-// to reach the disk, then put in its place, so the file is always whole.
-// "" on success, else why it failed (the old file is then untouched).
+// Writes `text` as the whole file at `path`: written to a temporary file of
+// its own beside it first, made to reach the disk, then put in its place, so
+// the file is always whole, even with several copies of the game saving at
+// once. "" on success, else why it failed (the old file is then untouched).
 std::string platformSaveFile(const std::string& path, const std::string& text);
 
 // The time in whole seconds, as time() gives it, for the play screen's

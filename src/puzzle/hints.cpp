@@ -124,6 +124,8 @@ void askWaysLeft() { waysAsked = true; }
 void hintsFrame(PlayState& play) {
     if (marksFrames > 0) --marksFrames;
     if (waysFrames > 0 && --waysFrames == 0) hudNote[0] = '\0';
+    // Asked with the drop that filled the room: it is cleared, nothing to answer.
+    if (play.solved) hintAsked = waysAsked = false;
     if (!ways || !ways->ready()) return;
     if (waysAsked) answerWays();
     if (hintAsked) answerHint(play);

@@ -31,7 +31,8 @@ void askWaysLeft();
 
 // Once a frame, after the input: counts the shown answers down and, when
 // the ways are listed, answers what waits. A hint with no block held moves
-// the hand (in `play`) onto the block to take.
+// the hand (in `play`) onto the block to take. Once the room is solved
+// nothing is answered.
 void hintsFrame(PlayState& play);
 
 // The hint's marks, drawn over the board: the place of the block to put,

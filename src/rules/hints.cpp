@@ -70,7 +70,7 @@ RoomWays::RoomWays(const Board& start, int room) : layout(shapesOf(start, room))
         shapeOf.push_back(k);
     }
 
-    solver = std::make_unique<pv::Solver>(layout.area, shapes, true);
+    solver = std::make_unique<pv::Solver>(layout.area, shapes, true, true);
     if (!solver->error().empty()) {
         solver.reset();
         done = true;
@@ -158,7 +158,10 @@ void RoomWays::finish() {
         for (const auto& row : rows) tilings.insert(tilings.end(), row.begin(), row.end());
     }
     tilingCount = pieces ? int64_t(tilings.size() / pieces) : 0;
-    tilings.shrink_to_fit();
+    std::vector<uint16_t> byPiece(tilings.size());
+    for (int64_t way = 0; way < tilingCount; way++)
+        for (size_t p = 0; p < pieces; p++) byPiece[p * tilingCount + way] = tilings[way * pieces + p];
+    tilings.swap(byPiece);
 }
 
 RoomWays::Standing RoomWays::standing(const Board& board) const {
@@ -196,25 +199,42 @@ RoomWays::Standing RoomWays::standing(const Board& board) const {
     return s;
 }
 
-// Whether a way keeps every block put into the area where it lies.
-bool RoomWays::keeps(const uint16_t* way, const Standing& s) const {
+// Per way, the blocks put that it does not keep where they lie (a block
+// askew is in every way's set): 0 for the ways left.
+std::vector<uint32_t> RoomWays::notKept(const Standing& s) const {
+    uint32_t askew = 0;
+    for (int p : s.put)
+        if (s.home[p] < 0) askew |= 1u << p;
+    std::vector<uint32_t> out(size_t(tilingCount), askew);
+    uint32_t* const sets = out.data();
+    const size_t count = out.size();
     for (int p : s.put) {
         const int home = s.home[p];
-        if (home < 0) return false;
-        bool there = false;
-        for (int q : classPieces[shapeOf[p]]) there = there || way[q] == home;
-        if (!there) return false;
+        if (home < 0) continue;
+        const uint32_t bit = 1u << p;
+        const auto& twins = classPieces[shapeOf[p]];
+        if (twins.size() == 1) {
+            const uint16_t* col = column(p);
+            for (size_t w = 0; w < count; w++) sets[w] |= col[w] != home ? bit : 0;
+            continue;
+        }
+        // Blocks of one shape are told apart only by where they lie.
+        std::vector<uint8_t> there(count, 0);
+        for (int q : twins) {
+            const uint16_t* col = column(q);
+            for (size_t w = 0; w < count; w++) there[w] |= col[w] == home;
+        }
+        for (size_t w = 0; w < count; w++) sets[w] |= there[w] ? 0 : bit;
     }
-    return true;
+    return out;
 }
 
 int64_t RoomWays::waysLeft(const Board& board) const {
     if (!done) return 0;
     const Standing s = standing(board);
-    const size_t pieces = pieceCount();
-    int64_t left = 0;
-    for (size_t at = 0; at < tilings.size(); at += pieces) left += keeps(&tilings[at], s);
-    return left;
+    if (s.put.empty()) return tilingCount;
+    const std::vector<uint32_t> out = notKept(s);
+    return std::count(out.begin(), out.end(), 0u);
 }
 
 Hint RoomWays::hint(const Board& board, int handX, int handY) const {
@@ -234,8 +254,14 @@ Hint RoomWays::hint(const Board& board, int handX, int handY) const {
         return best;
     };
 
-    // The placements in the ways left of the blocks not yet put, by shape:
-    // a way's placements of a shape less those of the blocks put.
+    // Each way is counted under the set of blocks put that it does not keep
+    // where they lie; those that keep them all count the placements in them
+    // of the blocks not yet put, by shape: a way's placements of a shape
+    // less those of the blocks put.
+    const std::vector<uint32_t> out = s.put.empty() ? std::vector<uint32_t>() : notKept(s);
+    std::vector<uint32_t> leaving(size_t(1) << pieces, 0);  // a set of pieces to take out -> the ways it leaves
+    if (s.put.empty()) leaving[0] = uint32_t(tilingCount);
+    for (uint32_t set : out) leaving[set]++;
     std::vector<std::vector<uint32_t>> inWays(placements.size());
     std::vector<bool> asked(placements.size(), false);
     for (size_t p = 0; p < pieces; p++) {
@@ -244,27 +270,33 @@ Hint RoomWays::hint(const Board& board, int handX, int handY) const {
     }
     for (size_t k = 0; k < placements.size(); k++)
         if (asked[k]) inWays[k].assign(placements[k].size(), 0);
-    bool anyLeft = false;
-    for (size_t at = 0; at < tilings.size(); at += pieces) {
-        const uint16_t* way = &tilings[at];
-        if (!keeps(way, s)) continue;
-        anyLeft = true;
-        for (size_t k = 0; k < placements.size(); k++) {
-            if (!asked[k]) continue;
-            for (int q : classPieces[k]) {
-                bool taken = false;
-                for (int p : classPieces[k]) taken = taken || (s.home[p] >= 0 && s.home[p] == way[q]);
-                if (!taken) inWays[k][way[q]]++;
-            }
-        }
+    for (size_t p = 0; p < pieces; p++) {
+        const int k = shapeOf[p];
+        if (!asked[k]) continue;
+        std::vector<int> homes;  // of the blocks of its shape put
+        for (int q : classPieces[k])
+            if (s.home[q] >= 0) homes.push_back(s.home[q]);
+        const uint16_t* col = column(int(p));
+        uint32_t* counts = inWays[k].data();
+        const size_t count = size_t(tilingCount);
+        if (s.put.empty())
+            for (size_t w = 0; w < count; w++) counts[col[w]]++;
+        else if (homes.empty())
+            for (size_t w = 0; w < count; w++) counts[col[w]] += out[w] == 0;
+        else
+            for (size_t w = 0; w < count; w++)
+                if (!out[w] && std::find(homes.begin(), homes.end(), col[w]) == homes.end()) counts[col[w]]++;
     }
 
-    if (anyLeft) {
+    if (leaving[0] > 0) {
         int bestClass = -1, bestId = -1;
         uint32_t bestCount = 0;
         for (size_t k = 0; k < inWays.size(); k++)
             for (size_t id = 0; id < inWays[k].size(); id++)
                 if (inWays[k][id] > bestCount) bestCount = inWays[k][id], bestClass = int(k), bestId = int(id);
+        // Every block lies where a way has it and none is held: the area is
+        // full, nothing is left to put.
+        if (bestClass < 0) return h;
         std::vector<int> candidates;
         if (s.held >= 0)
             candidates.push_back(s.held);
@@ -282,33 +314,20 @@ Hint RoomWays::hint(const Board& board, int handX, int handY) const {
     // No way keeps them all: the fewest blocks put whose taking out leaves a
     // way, of those the set that leaves the most.
     int fewest = INT_MAX;
-    std::map<uint32_t, uint32_t> leaving;  // a set of pieces to take out -> the ways it leaves
-    for (size_t at = 0; at < tilings.size(); at += pieces) {
-        const uint16_t* way = &tilings[at];
-        uint32_t out = 0;
-        for (int p : s.put) {
-            bool there = false;
-            if (s.home[p] >= 0)
-                for (int q : classPieces[shapeOf[p]]) there = there || way[q] == s.home[p];
-            if (!there) out |= 1u << p;
-        }
-        const int n = __builtin_popcount(out);
-        if (n > fewest) continue;
-        if (n < fewest) fewest = n, leaving.clear();
-        leaving[out]++;
-    }
+    for (uint32_t set = 0; set < leaving.size(); set++)
+        if (leaving[set]) fewest = std::min(fewest, __builtin_popcount(set));
     uint32_t bestSet = 0, bestWays = 0;
-    for (const auto& [set, count] : leaving)
-        if (count > bestWays) bestSet = set, bestWays = count;
-    std::vector<int> out;
+    for (uint32_t set = 0; set < leaving.size(); set++)
+        if (leaving[set] > bestWays && __builtin_popcount(set) == fewest) bestSet = set, bestWays = leaving[set];
+    std::vector<int> takenOut;
     for (size_t p = 0; p < pieces; p++)
         if (bestSet >> p & 1) {
-            out.push_back(int(p));
+            takenOut.push_back(int(p));
             h.blocks.push_back(layout.blockNumbers[p]);
             h.cells.insert(h.cells.end(), s.cells[p].begin(), s.cells[p].end());
         }
     std::sort(h.cells.begin(), h.cells.end());
     h.kind = Hint::takeOut;
-    h.block = layout.blockNumbers[nearest(out)];
+    h.block = layout.blockNumbers[nearest(takenOut)];
     return h;
 }

@@ -18,7 +18,7 @@ class Solver;
 // What the hint points at.
 struct Hint {
     enum Kind {
-        none,     // the blocks cannot fill the area at all
+        none,     // the blocks cannot fill the area at all, or they fill it already
         place,    // `block` goes on `cells`
         takeOut,  // no way keeps every block in the area where it lies: take out `blocks`
     };
@@ -67,8 +67,9 @@ public:
 
     // Once ready, the hint for `board` with the hand on (handX, handY). With
     // ways left: the place, in the most of them, of one more block (the held
-    // one when a block is held). Without: the fewest blocks of the area whose
-    // taking out leaves a way, the set that leaves the most ways.
+    // one when a block is held), or none when every block is in its place of
+    // a way already. Without: the fewest blocks of the area whose taking out
+    // leaves a way, the set that leaves the most ways.
     Hint hint(const Board& board, int handX, int handY) const;
 
     // Pieces the solver has placed so far, for the benchmarks.
@@ -79,7 +80,8 @@ private:
 
     struct Standing;  // where each block is on a board
     Standing standing(const Board& board) const;
-    bool keeps(const uint16_t* tiling, const Standing& s) const;
+    std::vector<uint32_t> notKept(const Standing& s) const;
+    const uint16_t* column(int piece) const { return &tilings[size_t(piece) * size_t(tilingCount)]; }
     void add(const uint64_t* masks);
     void finish();
 
@@ -94,6 +96,9 @@ private:
     std::unique_ptr<pv::Solver> solver;  // while listing
     uint64_t listedNodes = 0;
     bool done = false;
-    std::vector<uint16_t> tilings;  // every way: its placement of each piece
+    // Every way: its placement of each piece. While listing a way a row;
+    // once listed a column a piece (column(p)[way]), so that a question
+    // about one block runs down plain numbers.
+    std::vector<uint16_t> tilings;
     int64_t tilingCount = 0;
 };

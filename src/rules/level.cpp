@@ -7,6 +7,7 @@
 #include <string>
 
 #include "rules/board.h"
+#include "rules/data_file.h"
 #include "rules/number_reader.h"
 
 namespace {
@@ -21,12 +22,14 @@ bool read(int room, Board& board, bool tell) {
     // Nothing of the previous room may stay: a room that opens already
     // filled would be cleared by its first drop.
     clearBoard(board);
-    FILE* file = fopen(path, "r");
+    // A FIFO or a device in the file's place is not waited on: the room is
+    // then as if its file were missing.
+    std::string why;
+    FILE* file = openDataFile(path, nullptr, &why);
     if (!file) {
         if (!tell) return false;
         printf("File load Failed:%s\n", path);
-        fprintf(stderr, "pentavale: cannot open level file %s: %s; the room is empty\n", path,
-                strerror(errno));
+        fprintf(stderr, "pentavale: cannot open level file %s: %s; the room is empty\n", path, why.c_str());
         return false;
     }
     if (tell) printf("File load Success:%s\n", path);

@@ -125,6 +125,7 @@ void playRestart(PlayState& play, Board& board) {
 }
 
 PlayEvent playPress(PlayState& play, Board& board, int b) {
+    if (play.solved) return PlayEvent::none;  // the room is done with the drop that filled it
     if (isDirection(b)) {
         play.pressed[b] = true;
         return PlayEvent::none;
@@ -157,6 +158,7 @@ void playHeld(PlayState& play, Board& board, const std::vector<int>& held) {
         due[d] = down && dueAt(frames);
         play.pressed[d] = false;
     }
+    if (play.solved) return;
     // The block takes every due direction, across first, then up or down.
     if (board.holding)
         for (const Step& s : kBlockOrder)

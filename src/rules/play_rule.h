@@ -71,11 +71,12 @@ enum class PlayEvent {
 // One button-down of the frame, in the order they came: A and STICK CLICK
 // pick up or drop, B turns, X and Y mirror the held block; a direction press
 // makes that direction move at once this frame, even if it is down already.
+// Once the room is solved, nothing (until the room starts again).
 PlayEvent playPress(PlayState& play, Board& board, int button);
 
 // The end of the frame's input, with the buttons down now: every due
 // direction moves the held block, in its order; the hand moves by the first
-// due direction in its order.
+// due direction in its order; nothing once the room is solved.
 void playHeld(PlayState& play, Board& board, const std::vector<int>& held);
 
 // A finger going down on, sliding to or leaving cell (x, y) of the board;

@@ -19,13 +19,57 @@ uint32_t windowAfter(uint64_t mask, int cell, int bits) {
     return cell >= 63 ? 0 : (uint32_t)(mask >> (cell + 1)) & ((1u << bits) - 1);
 }
 
+// The size of the search tree of filling `cellCount` cells in their order
+// with one placement of each piece, each placement its cells' positions in
+// that order, estimated from random paths down the tree (the product of the
+// choices at each level), by a fixed seed.
+double estimateSearch(int cellCount, const std::vector<std::vector<std::vector<int>>>& placements,
+                      const std::vector<int>& position) {
+    const int pieces = (int)placements.size();
+    // Every placement as a mask of positions, by its first position.
+    std::vector<std::vector<std::pair<int, uint64_t>>> byFirst(cellCount);
+    for (int p = 0; p < pieces; ++p)
+        for (const auto& cells : placements[p]) {
+            uint64_t mask = 0;
+            for (int c : cells) mask |= 1ull << position[c];
+            byFirst[lowestBit(mask)].push_back({p, mask});
+        }
+    const uint64_t full = cellCount == 64 ? ~0ull : (1ull << cellCount) - 1;
+    constexpr int kPaths = 300;
+    uint32_t seed = 12345;
+    double total = 0;
+    std::vector<const std::pair<int, uint64_t>*> fits;
+    for (int path = 0; path < kPaths; ++path) {
+        uint64_t filled = 0;
+        uint32_t left = (1u << pieces) - 1;
+        double width = 1;
+        while (filled != full) {
+            fits.clear();
+            for (const auto& placement : byFirst[lowestBit(~filled)])
+                if ((left >> placement.first & 1) && !(placement.second & filled)) fits.push_back(&placement);
+            if (fits.empty()) break;
+            width *= (double)fits.size();
+            total += width;
+            seed = seed * 1664525u + 1013904223u;
+            const auto* chosen = fits[(seed >> 8) % fits.size()];
+            left &= ~(1u << chosen->first);
+            filled |= chosen->second;
+        }
+    }
+    return total / kPaths;
+}
+
 }  // namespace
 
 Solver::Solver(const Shape& region, const std::vector<Shape>& pieces, bool mirror) {
-    build(region, pieces, mirror);
+    build(region, pieces, mirror, false);
 }
 
-void Solver::build(const Shape& regionIn, const std::vector<Shape>& pieces, bool mirror) {
+Solver::Solver(const Shape& region, const std::vector<Shape>& pieces, bool mirror, bool estimateOrder) {
+    build(region, pieces, mirror, estimateOrder);
+}
+
+void Solver::build(const Shape& regionIn, const std::vector<Shape>& pieces, bool mirror, bool estimateOrder) {
     Shape region = regionIn;
     std::sort(region.begin(), region.end());
     region.erase(std::unique(region.begin(), region.end()), region.end());
@@ -62,17 +106,68 @@ void Solver::build(const Shape& regionIn, const std::vector<Shape>& pieces, bool
         minY = std::min(minY, c.y), maxY = std::max(maxY, c.y);
     }
     const int w = maxX - minX + 1, h = maxY - minY + 1;
-    auto rank = [&](const Cell& c) {
-        const int x = c.x - minX, y = c.y - minY;
-        if (4 * std::max(w, h) <= 5 * std::min(w, h)) return (x + y) * 64 + x;
-        return w >= h ? x * 64 + y : y * 64 + x;
+    // Order `o`: 0 the fixed rule; 1 to 16 rows, columns or diagonals from
+    // each corner.
+    auto rank = [&](const Cell& c, int o) {
+        int x = c.x - minX, y = c.y - minY;
+        if (o == 0) {
+            if (4 * std::max(w, h) <= 5 * std::min(w, h)) return (x + y) * 64 + x;
+            return w >= h ? x * 64 + y : y * 64 + x;
+        }
+        --o;
+        if (o & 1) x = w - 1 - x;
+        if (o & 2) y = h - 1 - y;
+        if (o & 4) std::swap(x, y);
+        return o & 8 ? (x + y) * 64 + x : x * 64 + y;
     };
-    cellAt = region;
-    std::sort(cellAt.begin(), cellAt.end(), [&](const Cell& a, const Cell& b) { return rank(a) < rank(b); });
+    auto ordered = [&](int o) {
+        Shape cells = region;
+        std::stable_sort(cells.begin(), cells.end(), [&](const Cell& a, const Cell& b) { return rank(a, o) < rank(b, o); });
+        return cells;
+    };
+    int order = 0;
+    if (estimateOrder) {
+        // Every placement as the region's cells it covers, by their index in `region`.
+        std::map<Cell, int> indexOf;
+        for (int i = 0; i < (int)region.size(); ++i) indexOf[region[i]] = i;
+        std::vector<std::vector<std::vector<int>>> cellsOfPlacements(pieces.size());
+        for (size_t p = 0; p < pieces.size(); ++p)
+            for (const Shape& o : orientations(pieces[p], mirror))
+                for (const Cell& origin : region) {
+                    std::vector<int> cells;
+                    for (const Cell& c : o) {
+                        auto it = indexOf.find(Cell{origin.x + c.x - o[0].x, origin.y + c.y - o[0].y});
+                        if (it == indexOf.end()) break;
+                        cells.push_back(it->second);
+                    }
+                    if (cells.size() == o.size()) cellsOfPlacements[p].push_back(cells);
+                }
+        // The estimate is rough (symmetric orders of one region can differ
+        // by ten times): another order only when it is far smaller.
+        constexpr double kMargin = 16;
+        double fixed = 0, best = 0;
+        for (int o = 0; o <= 16; ++o) {
+            const Shape cells = ordered(o);
+            std::vector<int> position(region.size());
+            for (int i = 0; i < (int)cells.size(); ++i) position[indexOf[cells[i]]] = i;
+            const double size = estimateSearch((int)region.size(), cellsOfPlacements, position);
+            if (o == 0) fixed = best = size;
+            if (size < best && size * kMargin < fixed) best = size, order = o;
+        }
+    }
+    cellAt = ordered(order);
     cellCount = (int)cellAt.size();
     pieceCount = (int)pieces.size();
     std::map<Cell, int> bitOf;
     for (int i = 0; i < cellCount; ++i) bitOf[cellAt[i]] = i;
+    neighbours.assign(cellCount, 0);
+    for (int i = 0; i < cellCount; ++i)
+        for (const Cell& step : {Cell{1, 0}, Cell{-1, 0}, Cell{0, 1}, Cell{0, -1}}) {
+            auto it = bitOf.find(Cell{cellAt[i].x + step.x, cellAt[i].y + step.y});
+            if (it != bitOf.end()) neighbours[i] |= 1ull << it->second;
+        }
+    smallestPiece = INT_MAX;
+    for (const Shape& piece : pieces) smallestPiece = std::min(smallestPiece, (int)normalize(piece).size());
 
     // Every placement of every piece, by its lowest bit.
     PlacementsByCell byCell(cellCount, std::vector<std::vector<uint64_t>>(pieceCount));
@@ -158,20 +253,32 @@ void Solver::narrow(const PlacementsByCell& byCell) {
 void Solver::buildTable(Table& t, const PlacementsByCell& byCell, bool narrowed) {
     const uint32_t windows = 1u << kWindow;
     t.masks.clear();
+    t.borderIds.clear();
+    t.borders.clear();
     t.lists.assign((size_t)cellCount * windows, List{});
     for (int c = 0; c < cellCount; ++c) {
+        const uint16_t firstId = (uint16_t)t.borders.size();  // of the placements at c, piece by piece
+        for (int p = 0; p < pieceCount; ++p)
+            for (uint64_t mask : byCell[c][p]) {
+                uint64_t border = 0;
+                for (uint64_t m = mask; m; m &= m - 1) border |= neighbours[lowestBit(m)];
+                t.borders.push_back(border & ~mask);
+            }
         for (uint32_t w = 0; w < windows; ++w) {
+            uint16_t id = firstId;
             List& list = t.lists[((size_t)c << kWindow) + w];
             list.begin = (uint32_t)t.masks.size();
             for (int p = 0; p < kMaxPieces; ++p) {
                 list.offset[p] = (uint8_t)(t.masks.size() - list.begin);
                 if (p >= pieceCount) continue;
                 for (uint64_t mask : byCell[c][p]) {
+                    const uint16_t thisId = id++;
                     if (narrowed && p == breakPiece &&
                         std::find(breakKept.begin(), breakKept.end(), mask) == breakKept.end())
                         continue;
                     if (windowAfter(mask, c, kWindow) & w) continue;
                     t.masks.push_back(mask);
+                    t.borderIds.push_back(thisId);
                     list.pieces |= (uint16_t)(1u << p);
                 }
             }
@@ -237,7 +344,13 @@ void Solver::begin(bool distinct, bool weigh) {
     walk.done = !problem.empty() || full == 0 || (narrowed && !breakFits(0));
     if (walk.done) return;
     walk.left = (1u << pieceCount) - 1;
-    walk.enter(table->lists.data());
+    // Narrowed, the breaking piece goes first, on each of its kept
+    // placements in turn (the level below the rest): the search fills the
+    // others round it.
+    if (narrowed)
+        walk.d = 1;
+    else
+        walk.enter(table->lists.data());
 }
 
 void Solver::resume(bool stoppable, uint64_t budget) {
@@ -255,6 +368,30 @@ bool Solver::listSome(uint64_t budget, const std::function<void(const uint64_t* 
     resume(false, budget);
     lister = nullptr;
     return walk.done;
+}
+
+// Whether a placement, making `filled`, walls in empty cells of its
+// `border` (the cells beside it), one, two or three in a chain, fewer than
+// the smallest piece: no tiling goes on from there.
+bool Solver::leavesHole(uint64_t filled, uint64_t border) const {
+    const uint64_t empty = full & ~filled;
+    const uint64_t beside = border;
+    // The cells beside `cell` still empty, but those of `but`.
+    auto openBeside = [&](uint64_t cell, uint64_t but) { return neighbours[lowestBit(cell)] & empty & ~but; };
+    auto one = [](uint64_t bits) { return bits && !(bits & (bits - 1)); };
+    for (uint64_t m = beside & empty; m; m &= m - 1) {
+        const uint64_t cell = m & (0 - m);
+        const uint64_t open = openBeside(cell, 0);
+        if (!open) return true;
+        if (smallestPiece <= 2) continue;
+        if (one(open)) {
+            // A way out to one cell: two cells walled in, or three in a chain.
+            const uint64_t next = openBeside(open, cell);
+            if (!next) return true;
+            if (smallestPiece > 3 && one(next) && !openBeside(next, open)) return true;
+        }
+    }
+    return false;
 }
 
 bool Solver::breakFits(uint64_t filled) const {
@@ -278,6 +415,8 @@ void Solver::Walk::enter(const List* lists) {
 template <bool kNarrowed, bool kStoppable>
 void Solver::search(uint64_t budget) {
     const uint64_t* masks = table->masks.data();
+    const uint64_t* borders = table->borders.data();
+    const uint16_t* borderIds = table->borderIds.data();
     const List* lists = table->lists.data();
     // The walk is worked on in locals, stored back on leaving.
     Level* saved = walk.saved;
@@ -301,6 +440,31 @@ void Solver::search(uint64_t budget) {
                 untried &= untried - 1;
                 next = list->begin + list->offset[piece];
                 end = list->begin + list->offset[piece + 1];
+                continue;
+            }
+            if (kNarrowed && d == 1) {
+                // The breaking piece on its next kept placement, if any.
+                if (walk.breakNext == breakKept.size()) {
+                    done = true;
+                    break;
+                }
+                if (nodes == budget) break;
+                ++nodes;
+                const uint64_t at = breakKept[walk.breakNext++];
+                stackMask[0] = at;
+                stackPiece[0] = breakPiece;
+                filled = at;
+                left = ((1u << pieceCount) - 1) & ~(1u << breakPiece);
+                if (filled == full) {
+                    depth = 1;
+                    if (uint64_t w = weight()) {
+                        found += w;
+                        if (lister) (*lister)(tilingMasks());
+                    }
+                    untried = next = end = 0;
+                    continue;
+                }
+                enter();
                 continue;
             }
             if (d == 0) {
@@ -338,6 +502,7 @@ void Solver::search(uint64_t budget) {
         }
         // The breaking piece, not placed yet, must still fit somewhere.
         if (kNarrowed && (rest >> breakPiece & 1) && !breakFits(now)) continue;
+        if (smallestPiece > 1 && leavesHole(now, borders[borderIds[next - 1]])) continue;
         saved[d++] = Level{filled, list, left, untried, next, end, piece};
         filled = now;
         left = rest;

@@ -33,6 +33,11 @@ public:
     // exactly once, turned freely and, with `mirror`, mirrored. Pieces count
     // as different even when their shapes are the same.
     Solver(const Shape& region, const std::vector<Shape>& pieces, bool mirror = true);
+    // With `estimateOrder`, the fill order is the one of sixteen (rows or
+    // columns, or diagonals, from each corner) whose search an estimate from
+    // random paths finds smallest, instead of the fixed rule below. The same
+    // tilings are found, in another order.
+    Solver(const Shape& region, const std::vector<Shape>& pieces, bool mirror, bool estimateOrder);
 
     // Empty when the problem can be searched; otherwise why not.
     const std::string& error() const { return problem; }
@@ -83,11 +88,13 @@ private:
     };
     struct Table {
         std::vector<uint64_t> masks;
+        std::vector<uint16_t> borderIds;  // per mask, its placement's in borders
+        std::vector<uint64_t> borders;    // per placement, the cells beside it
         std::vector<List> lists;  // [(cell << kWindow) + window]
     };
     using PlacementsByCell = std::vector<std::vector<std::vector<uint64_t>>>;  // [cell][piece]
 
-    void build(const Shape& region, const std::vector<Shape>& pieces, bool mirror);
+    void build(const Shape& region, const std::vector<Shape>& pieces, bool mirror, bool estimateOrder);
     void buildSymmetries(const Shape& region);
     void narrow(const PlacementsByCell& byCell);
     void buildTable(Table& table, const PlacementsByCell& byCell, bool narrowed);
@@ -98,6 +105,7 @@ private:
     template <bool kNarrowed, bool kStoppable>
     void search(uint64_t budget);
     bool breakFits(uint64_t filled) const;
+    bool leavesHole(uint64_t filled, uint64_t border) const;
     uint64_t weight() const;
     Solution solution() const;
     const uint64_t* tilingMasks();
@@ -108,6 +116,8 @@ private:
     uint64_t full = 0;
     std::vector<Cell> cellAt;  // bit -> region cell
     std::vector<std::vector<uint64_t>> piecePlacements;
+    std::vector<uint64_t> neighbours;  // bit -> the bits of the cells beside it
+    int smallestPiece = 0;             // cells of the smallest piece
 
     // The region's symmetries as permutations of the bits (the identity
     // first). For distinct tilings one piece, the breaking piece, keeps only
@@ -145,6 +155,7 @@ private:
     struct Walk : Level {
         Level saved[kMaxPieces];
         int d = 0;
+        size_t breakNext = 0;  // the breaking piece's next kept placement to start from
         bool done = true;
         void enter(const List* lists);  // a new level at the first empty cell
     };

@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "rules/data_file.h"
 #include "shell/globals.h"
 
 Images images;
@@ -48,9 +49,10 @@ std::set<std::string>& brokenPictures() {
 }  // namespace
 
 SDL_Surface* loadPicture(const char* path) {
-    SDL_Surface* s = IMG_Load(path);
+    std::string why;
+    SDL_Surface* s = checkDataFile(path, &why) == FileOpen::ok ? IMG_Load(path) : nullptr;
     if (!s && brokenPictures().insert(path).second)
-        std::fprintf(stderr, "Cannot load picture %s: %s\n", path, IMG_GetError());
+        std::fprintf(stderr, "Cannot load picture %s: %s\n", path, why.empty() ? IMG_GetError() : why.c_str());
     return s;
 }
 
@@ -95,21 +97,25 @@ void freeImages() {
 void loadSounds() {
     for (int slot = 0; slot < sound::count; ++slot) {
         const char* file = kSounds[slot].file;
-        soundChunks[slot] = Mix_LoadWAV_RW(SDL_RWFromFile(file, "rb"), 1);
+        std::string why;
+        soundChunks[slot] =
+            checkDataFile(file, &why) == FileOpen::ok ? Mix_LoadWAV_RW(SDL_RWFromFile(file, "rb"), 1) : nullptr;
         // Slot 2 loads slot 0's file again; a file that failed is named once.
         bool named = false;
         for (int earlier = 0; earlier < slot; ++earlier)
             named = named || (!soundChunks[earlier] && std::strcmp(kSounds[earlier].file, file) == 0);
         if (!soundChunks[slot] && !named)
-            std::fprintf(stderr, "Cannot load sound %s: %s\n", file, Mix_GetError());
+            std::fprintf(stderr, "Cannot load sound %s: %s\n", file, why.empty() ? Mix_GetError() : why.c_str());
     }
 }
 
 void loadMusic() {
     for (int slot = 0; slot < music::count; ++slot) {
         const char* file = kTracks[slot].file;
-        musicTracks[slot] = Mix_LoadMUS(file);
-        if (!musicTracks[slot]) std::fprintf(stderr, "Cannot load music %s: %s\n", file, Mix_GetError());
+        std::string why;
+        musicTracks[slot] = checkDataFile(file, &why) == FileOpen::ok ? Mix_LoadMUS(file) : nullptr;
+        if (!musicTracks[slot])
+            std::fprintf(stderr, "Cannot load music %s: %s\n", file, why.empty() ? Mix_GetError() : why.c_str());
     }
 }
 

@@ -16,6 +16,10 @@ void (*frameWork)() = nullptr;
 
 void setFrameWork(void (*work)()) { frameWork = work; }
 
+void runFrameWork() {
+    if (frameWork) frameWork();
+}
+
 void dropLeftoverPress() {
     SDL_Event event;
     platformPollEvent(&event);
@@ -37,6 +41,6 @@ void runFrames(GameState state, const ScreenFrames& frames) {
         if (frames.drawFrame) frames.drawFrame();
         platformFlip(screen);
         if (frames.afterFlip) frames.afterFlip();
-        if (frameWork) frameWork();
+        runFrameWork();
     }
 }

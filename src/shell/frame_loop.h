@@ -47,3 +47,6 @@ void runFrames(GameState state, const ScreenFrames& frames);
 // enough to keep the frame rate (the play screen's hints list the ways of a
 // room this way, ahead of it on the road there). Null for none.
 void setFrameWork(void (*work)());
+// The frame work once, as the end of a frame runs it (tests that need its
+// work done whatever the clock says run it until it returns early).
+void runFrameWork();

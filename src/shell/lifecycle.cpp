@@ -5,8 +5,10 @@
 #include <SDL_ttf.h>
 
 #include <cstdio>
+#include <string>
 
 #include "platform/platform.h"
+#include "rules/data_file.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
 #include "shell/progress_file.h"
@@ -37,10 +39,12 @@ bool openFont() {
         return false;
     }
     std::printf("Succesfully initialized TTF\n");
-    font = TTF_OpenFont("font.ttf", kFontSize);
+    std::string why;
+    font = checkDataFile("font.ttf", &why) == FileOpen::ok ? TTF_OpenFont("font.ttf", kFontSize) : nullptr;
     if (!font) {
         std::printf("Failed to Load font\n");
-        std::fprintf(stderr, "pentavale: cannot load the font font.ttf: %s\n", TTF_GetError());
+        std::fprintf(stderr, "pentavale: cannot load the font font.ttf: %s\n",
+                     why.empty() ? TTF_GetError() : why.c_str());
         TTF_Quit();
         return false;
     }

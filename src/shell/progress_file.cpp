@@ -6,45 +6,27 @@
 #include <cstring>
 #include <string>
 
-#include "platform/platform.h"
+#include "shell/kept_file.h"
 
 Progress progress;
 
 namespace {
 
 const char kProgressName[] = "progress.dat";
-std::string file = "./progress.dat";
-bool writeFailureSaid = false;
-// A file that was there but could not be read is not written over: it may
-// hold the player's progress.
-bool keepOff = false;
+const char kNoProgress[] = "starting with no progress";
+KeptFile file{"./progress.dat", kNoProgress};
 
-enum class FileRead { ok, missing, unreadable };
-
-// The whole text of `path`.
-FileRead readTextFile(const std::string& path, std::string* text, std::string* why) {
-    std::FILE* f = platformOpenFile(path, "rb");
-    if (!f) {
-        if (errno == ENOENT) return FileRead::missing;
-        *why = std::strerror(errno);
-        return FileRead::unreadable;
-    }
+// The rest of `f`'s text; false on a read error, with why.
+bool readAll(std::FILE* f, std::string* text, std::string* why) {
     char chunk[4096];
     size_t n;
     while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text->append(chunk, n);
-    const bool failed = std::ferror(f) != 0;
-    if (failed) *why = std::strerror(errno);
-    std::fclose(f);
-    return failed ? FileRead::unreadable : FileRead::ok;
+    if (!std::ferror(f)) return true;
+    *why = std::strerror(errno);
+    return false;
 }
 
-void save() {
-    if (file.empty() || keepOff) return;
-    const std::string why = platformSaveFile(file, progressText(progress));
-    if (why.empty() || writeFailureSaid) return;
-    writeFailureSaid = true;
-    std::fprintf(stderr, "Cannot write %s: %s\n", file.c_str(), why.c_str());
-}
+void save() { saveKeptFile(file, progressText(progress)); }
 
 }  // namespace
 
@@ -54,29 +36,18 @@ std::string progressFileBeside(const std::string& settingsPath) {
     return (slash == std::string::npos ? "" : settingsPath.substr(0, slash + 1)) + kProgressName;
 }
 
-void setProgressFile(const std::string& path) {
-    file = path;
-    writeFailureSaid = false;
-    keepOff = false;
-}
+void setProgressFile(const std::string& path) { file = KeptFile{path, kNoProgress}; }
 
 void loadProgress() {
     progress = Progress();
-    keepOff = false;
-    if (file.empty()) return;
+    if (file.path.empty()) return;
+    std::FILE* f = openKeptFile(file);  // a file that cannot be read is named there
+    if (!f) return;
     std::string text, why;
-    switch (readTextFile(file, &text, &why)) {
-    case FileRead::missing: return;
-    case FileRead::unreadable:
-        keepOff = true;
-        std::fprintf(stderr, "pentavale: cannot read %s: %s; starting with no progress, and it is not saved\n",
-                     file.c_str(), why.c_str());
-        return;
-    case FileRead::ok: break;
-    }
-    why = readProgressText(text, &progress);
-    if (!why.empty())
-        std::fprintf(stderr, "pentavale: %s: %s; starting with no progress\n", file.c_str(), why.c_str());
+    const bool read = readAll(f, &text, &why);
+    std::fclose(f);
+    if (read) why = readProgressText(text, &progress);
+    if (!why.empty()) std::fprintf(stderr, "pentavale: %s: %s; %s\n", file.path.c_str(), why.c_str(), kNoProgress);
 }
 
 bool keepRoomCleared(int room, long seconds) {

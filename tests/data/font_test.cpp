@@ -97,12 +97,20 @@ TEST_F(FontTest, TypicalEnglishAdvanceKeepsLinesShort) {
 }
 
 // Every character the game can pass (printable ASCII and the Latin-1 upper
-// half) has its own glyph and renders with ink, blanks excepted.
+// half) has its own glyph and renders with ink, blanks excepted. The soft
+// hyphen shows only where a line breaks at it, which the game's text boxes
+// never do: mid-line SDL_ttf leaves it out, so a word with one reads as the
+// word without.
 TEST_F(FontTest, EveryLatin1CharacterRenders) {
+    constexpr int kSoftHyphen = 0xAD;
     for (int c = 32; c < 256; ++c) {
         if (c > 126 && c < 160) continue;
         SCOPED_TRACE("character " + std::to_string(c));
         EXPECT_TRUE(TTF_GlyphIsProvided(font, static_cast<Uint16>(c)));
+        if (c == kSoftHyphen) {
+            EXPECT_EQ(render("ho\xADme"), render("home"));
+            continue;
+        }
         std::vector<std::string> rows = render(std::string(1, static_cast<char>(c)));
         ASSERT_FALSE(rows.empty()) << TTF_GetError();
         EXPECT_GT(rows[0].size(), 0u);
@@ -113,7 +121,8 @@ TEST_F(FontTest, EveryLatin1CharacterRenders) {
 }
 
 // At 25 points one drawn pixel is one screen pixel: these glyphs come out
-// exactly as drawn (capital, descender, built accent) at the expected rows.
+// exactly as drawn (capital, descender, built accent) at the expected rows,
+// in a box of the font's height.
 TEST_F(FontTest, GlyphsLandOnThePixelGrid) {
     struct Case {
         const char* latin1;
@@ -121,15 +130,16 @@ TEST_F(FontTest, GlyphsLandOnThePixelGrid) {
     };
     const Case cases[] = {
         {"R", {"......", "......", "......", "####..", "#...#.", "#...#.", "#...#.", "####..",
-               "#.#...", "#..#..", "#...#.", "#...#.", "......", "......", "......", "......"}},
+               "#.#...", "#..#..", "#...#.", "#...#.", "......", "......", "......"}},
         {"g", {"......", "......", "......", "......", "......", "......", ".####.", "#...#.",
-               "#...#.", "#...#.", "#...#.", ".####.", "....#.", "....#.", ".###..", "......"}},
+               "#...#.", "#...#.", "#...#.", ".####.", "....#.", "....#.", ".###.."}},
         {"\xE9", {"......", "......", "......", "...#..", "..#...", "......", ".###..", "#...#.",
-                  "#####.", "#.....", "#.....", ".####.", "......", "......", "......", "......"}},
+                  "#####.", "#.....", "#.....", ".####.", "......", "......", "......"}},
         {"\xC4", {"......", ".#.#..", "......", ".###..", "#...#.", "#...#.", "#...#.", "#####.",
-                  "#...#.", "#...#.", "#...#.", "#...#.", "......", "......", "......", "......"}},
+                  "#...#.", "#...#.", "#...#.", "#...#.", "......", "......", "......"}},
     };
     for (const Case& c : cases) {
+        EXPECT_EQ(static_cast<int>(c.rows.size()), TTF_FontHeight(font));
         EXPECT_EQ(render(c.latin1), c.rows) << "glyph " << static_cast<int>(Uint8(c.latin1[0]));
     }
 }

@@ -42,12 +42,14 @@ mkdir -p "$out"
 chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "/tmp/$(basename "$deb")" \
   >"$out/apt.log" 2>&1 || { cat "$out/apt.log" >&2; exit 1; }
 sed -n -e '/^The following NEW/,/ upgraded, /p' -e '/^Need to get\|^After this/p' "$out/apt.log"
-chroot "$root" dpkg-query -W -f='${Package} ${Version} ${Status}\n' libsdl1.2-compat-shim libsdl2-2.0-0
-if chroot "$root" dpkg-query -W -f='${Status}' libsdl1.2debian 2>/dev/null | grep -q 'ok installed'; then
-  echo "FAIL: classic SDL 1.2 (libsdl1.2debian) was installed" >&2
+chroot "$root" dpkg-query -W -f='${Package} ${Version} ${Status}\n' \
+  libsdl2-2.0-0 libsdl2-image-2.0-0 libsdl2-mixer-2.0-0 libsdl2-ttf-2.0-0
+sdl12=$(chroot "$root" dpkg-query -W -f='${Package} ${Status}\n' 'libsdl1.2*' 2>/dev/null | grep 'ok installed' || true)
+if [ -n "$sdl12" ]; then
+  echo "FAIL: SDL 1.2, which the game does not use, was installed: $sdl12" >&2
   exit 1
 fi
-echo "ok: the sdl12-compat shim, not classic SDL 1.2 (libsdl1.2debian)"
+echo "ok: SDL2 and its image, mixer and font libraries, no SDL 1.2"
 chroot "$root" id player >/dev/null 2>&1 || chroot "$root" useradd -m player
 gcc -O2 -shared -fPIC -o "$root/tmp/pad_preload.so" "$here/pad_preload.c" -ldl -lpthread
 

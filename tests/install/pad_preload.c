@@ -1,5 +1,5 @@
 /* Preloaded into the installed game by the clean-root check: a gamepad of
-   SDL2's virtual-joystick driver, in the SDL2 that sdl12-compat loaded,
+   SDL2's virtual-joystick driver, in the SDL2 the game links,
    driven by lines read from the FIFO named by PV_PAD_FIFO: "plug", then
    "down N" and "up N" for SDL's game-controller button N. */
 #include <dlfcn.h>

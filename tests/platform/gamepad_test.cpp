@@ -76,12 +76,7 @@ Harness::Options quiet() {
     return o;
 }
 
-class GamepadTest : public testing::Test {
-protected:
-    void SetUp() override {
-        if (!VirtualPad::available()) GTEST_SKIP() << "no SDL2 virtual joysticks under SDL 1.2";
-    }
-};
+class GamepadTest : public testing::Test {};
 
 // SDL's standard controller numbering (see VirtualPad::standard).
 enum { south, east, west, north, back, guide, start, leftClick, rightClick, leftShoulder,
@@ -348,6 +343,9 @@ TEST_F(GamepadTest, TwoPadsAndTheKeyboardActAsOnePad) {
 TEST_F(GamepadTest, TheInputLastUsedIsTheOneLastPressed) {
     Harness harness(quiet());
     VirtualPad pad;
+    // A game starts on the keyboard; the tests before this one in the same
+    // process (as on Windows) may have pressed a pad.
+    platformSetLastInput(InputKind::keyboard);
     events();
     EXPECT_EQ(platformLastInput(), InputKind::keyboard) << "until anything is pressed";
     const struct {

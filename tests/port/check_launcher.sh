@@ -4,7 +4,9 @@
 # drivers; ends the game with SIGTERM once its screens run, as the exit
 # hotkey does. Checks the collection's calls, the environment the game got,
 # a clean exit, settings.dat and log.txt in the port folder, progress.dat
-# read from there, and nothing written to the player's home.
+# read from there, and nothing written to the player's home; then the
+# launcher without the collection's control file, and unzipped outside the
+# ports folder.
 #
 #   check_launcher.sh ZIP ARCH ROOT     ARCH: aarch64 or armhf; ROOT: its root
 set -euo pipefail
@@ -104,4 +106,32 @@ grep -qx 'Start Main Switch' "$game/log.txt" || fail "log.txt does not show the 
 [ -z "$(ls -A "$scratch/home")" ] || fail "something was written to the player's home: $(ls -A "$scratch/home")"
 [ "$(ls -A "$scratch")" = "$(printf '%s\n' calls card data game.env game.pid game.stderr home launcher.out)" ] ||
   fail "something was written to the folder the launcher was started from"
-echo "ok ($arch): the launcher starts the game, the exit hotkey ends it cleanly, its files stay in the port folder"
+
+# Without the collection's control file, or unzipped outside its ports
+# folder, the launcher says why on standard error and in the port folder's
+# log.txt, and fails without starting anything.
+refused() {  # CASE LAUNCHER_FOLDER XDG_DATA_HOME WANTED_REASON(glob)
+  local case=$1 folder=$2 data=$3 want=$4 status=0 said
+  rm -f "$folder/pentavale/log.txt" "$calls"
+  env -i PATH="$PATH" HOME="$scratch/home" XDG_DATA_HOME="$data" "$folder/Pentavale.sh" \
+    >"$scratch/refused.out" 2>"$scratch/refused.err" || status=$?
+  said=$(cat "$scratch/refused.err")
+  [ $status -ne 0 ] || fail "$case: the launcher ended with status 0"
+  # shellcheck disable=SC2053  # the reason is a pattern
+  [[ $said == "Pentavale cannot start: "$want ]] || fail "$case: standard error was \"$said\""
+  [ "$(cat "$folder/pentavale/log.txt" 2>/dev/null)" = "$said" ] || fail "$case: log.txt does not say why"
+  [ ! -s "$scratch/refused.out" ] || fail "$case: the launcher wrote to standard output"
+  # get_controls comes before the port's folder is known; nothing may follow it.
+  [ ! -e "$calls" ] || [ "$(cat "$calls")" = get_controls ] ||
+    fail "$case: the launcher went on to start the game: $(tr '\n' ' ' <"$calls")"
+}
+mkdir -p "$scratch/no-data" "$scratch/elsewhere" "$scratch/empty-card/ports" "$scratch/other-data/PortMaster"
+refused "no control file" "$scratch/card/ports" "$scratch/no-data" \
+  "no */PortMaster/control.txt: this launcher needs the PortMaster ports collection installed"
+unzip -q "$zip" -d "$scratch/elsewhere"
+sed "s|^directory=.*|directory=\"${scratch#/}/empty-card\"|" "$scratch/data/PortMaster/control.txt" \
+  >"$scratch/other-data/PortMaster/control.txt"
+refused "outside the ports folder" "$scratch/elsewhere" "$scratch/other-data" \
+  "no folder $scratch/empty-card/ports/pentavale: Pentavale.sh and its folder pentavale/ belong in the ports folder $scratch/empty-card/ports/"
+echo "ok ($arch): the launcher starts the game, the exit hotkey ends it cleanly, its files stay in the port folder;" \
+  "without the collection or outside its ports folder it says why and fails"

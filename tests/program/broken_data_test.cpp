@@ -1,8 +1,10 @@
 // Broken data: each data file removed, and each replaced by garbage, leaves a
 // game that starts, runs the screens that use the file and quits cleanly,
-// having named the file once on standard error. A settings file cut short
+// having named the file once on standard error; a FIFO, a folder or a device
+// in a file's place is not waited on. A settings file cut short
 // at any byte starts the game with a sane volume and is written whole again.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -87,23 +89,35 @@ std::string garbage(const std::string& file) {
     return bytes;
 }
 
+// What stands in a data file's place.
+enum class Breakage { removed, garbage, fifo, folder, device };
+
+// Puts `how` at `path`; nothing for `removed`.
+void breakFile(const fs::path& path, const std::string& file, Breakage how) {
+    switch (how) {
+        case Breakage::removed: break;
+        case Breakage::garbage: std::ofstream(path, std::ios::binary) << garbage(file); break;
+        case Breakage::fifo: ASSERT_EQ(mkfifo(path.c_str(), 0600), 0); break;
+        case Breakage::folder: fs::create_directory(path); break;
+        case Breakage::device: fs::create_symlink("/dev/null", path); break;
+    }
+}
+
 // A scratch game folder whose data is the built game's, file by file, with
-// `broken` left out or replaced by garbage; the working directory while it lives.
+// `broken` (a data file, the font or "settings.dat") broken as `how` says;
+// the working directory while it lives.
 class BrokenGameDir {
 public:
-    BrokenGameDir(const std::string& broken, bool withGarbage) : previous(fs::current_path()) {
+    BrokenGameDir(const std::string& broken, Breakage how) : previous(fs::current_path()) {
         char name[] = "/tmp/pentavale-broken-XXXXXX";
         dir = mkdtemp(name);
         const fs::path game(PV_GAME_DIR);
         for (const std::string& file : dataFiles()) {
             fs::create_directories(dir / fs::path(file).parent_path());
-            if (file != broken)
-                fs::create_symlink(game / file, dir / file);
-            else if (withGarbage)
-                std::ofstream(dir / file, std::ios::binary) << garbage(file);
+            if (file != broken) fs::create_symlink(game / file, dir / file);
         }
         if (broken != "font.ttf") fs::create_symlink(game / "font.ttf", dir / "font.ttf");
-        if (broken == "font.ttf" && withGarbage) std::ofstream(dir / "font.ttf") << garbage("font.ttf");
+        breakFile(dir / broken, broken, how);
         fs::current_path(dir);
     }
     ~BrokenGameDir() {
@@ -148,7 +162,7 @@ TEST_P(BrokenData, TheGameRunsItsScreensAndNamesTheFileOnce) {
     for (const Visit& visit : visits) {
         SCOPED_TRACE("started at gamestate " + std::to_string(visit.state) + ", level " +
                      std::to_string(visit.level));
-        BrokenGameDir dir(c.file, c.garbage);
+        BrokenGameDir dir(c.file, c.garbage ? Breakage::garbage : Breakage::removed);
         PadScript script;
         leaveAfterAWhile(script);
         const ProgramRun run = runProgramFrom(visit.state, visit.level, script, 1000);
@@ -175,7 +189,7 @@ INSTANTIATE_TEST_SUITE_P(EachFile, BrokenData, ::testing::ValuesIn(brokenCases()
 TEST(BrokenData, TheHandPictureRemovedOrGarbage) {
     for (bool withGarbage : {false, true}) {
         SCOPED_TRACE(withGarbage ? "garbage" : "removed");
-        BrokenGameDir dir("graphics/hand.png", withGarbage);
+        BrokenGameDir dir("graphics/hand.png", withGarbage ? Breakage::garbage : Breakage::removed);
         // A copy: the program starts in the folder its executable is in.
         fs::copy_file(fs::path(PV_GAME_DIR) / "pentavale", dir.path() / "pentavale");
         const std::string errors = (dir.path() / "errors.txt").string();
@@ -199,7 +213,7 @@ TEST(BrokenData, TheHandPictureRemovedOrGarbage) {
 TEST(BrokenData, TheFontRemovedOrGarbage) {
     for (bool withGarbage : {false, true}) {
         SCOPED_TRACE(withGarbage ? "garbage" : "removed");
-        BrokenGameDir dir("font.ttf", withGarbage);
+        BrokenGameDir dir("font.ttf", withGarbage ? Breakage::garbage : Breakage::removed);
         PadScript script;
         const ProgramRun run = runProgramFrom(intro, 0, script, 100);
         EXPECT_EQ(run.status, 1);
@@ -207,6 +221,73 @@ TEST(BrokenData, TheFontRemovedOrGarbage) {
         EXPECT_NE(run.errors.find("font.ttf"), std::string::npos) << run.errors;
     }
 }
+
+// A FIFO, a folder or a device in the place of a file of each kind: the
+// game never waits on it, names it once, and plays as with the file missing
+// (the debug log the same); a settings file that is no file is kept as it
+// is. The walk from room 1 reads the next room's file ahead, quietly.
+struct NotAFileCase {
+    const char* file;
+    Visit visit;
+};
+
+const NotAFileCase kNotAFileCases[] = {
+    {"levels/level5.lev", {game, 5}},         {"levels/level2.lev", {betweenStage, 1}},
+    {"graphics/title.png", {titleScreen, 0}}, {"sounds/menu.wav", {titleScreen, 0}},
+    {"music/title.ogg", {titleScreen, 0}},    {"font.ttf", {intro, 0}},
+    {"settings.dat", {titleScreen, 0}},
+};
+
+ProgramRun runBroken(const NotAFileCase& c, Breakage how, fs::file_type* left = nullptr) {
+    BrokenGameDir dir(c.file, how);
+    PadScript script;
+    leaveAfterAWhile(script);
+    ProgramRun run = runProgramFrom(c.visit.state, c.visit.level, script, 1000);
+    if (left) *left = fs::symlink_status(dir.path() / c.file).type();
+    return run;
+}
+
+class NotAFile : public ::testing::TestWithParam<NotAFileCase> {};
+
+TEST_P(NotAFile, IsNamedNotWaitedOnAndPlayedAsMissing) {
+    const NotAFileCase& c = GetParam();
+    const bool settings = std::string(c.file) == "settings.dat";
+    const ProgramRun missing = runBroken(c, Breakage::removed);
+    const struct {
+        Breakage how;
+        const char* cause;
+        fs::file_type type;
+    } standIns[] = {
+        {Breakage::fifo, "a FIFO, not a regular file", fs::file_type::fifo},
+        {Breakage::folder, "a folder, not a file", fs::file_type::directory},
+        {Breakage::device, "a device, not a regular file", fs::file_type::symlink},
+    };
+    for (const auto& standIn : standIns) {
+        SCOPED_TRACE(standIn.cause);
+        fs::file_type left = fs::file_type::none;
+        const ProgramRun run = runBroken(c, standIn.how, &left);
+        EXPECT_EQ(run.status, missing.status);
+        EXPECT_EQ(run.log, missing.log);
+        if (settings) {
+            EXPECT_EQ(missing.errorLines(), 0u) << missing.errors;
+            EXPECT_EQ(run.errorLines(), 1u) << run.errors;
+            EXPECT_EQ(left, standIn.type) << "the settings file is not written over";
+        } else {
+            EXPECT_EQ(run.errorLines(), missing.errorLines()) << run.errors;
+        }
+        if (run.errorLines() > 0) {
+            EXPECT_NE(run.errors.find(c.file), std::string::npos) << run.errors;
+            EXPECT_NE(run.errors.find(standIn.cause), std::string::npos) << run.errors;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, NotAFile, ::testing::ValuesIn(kNotAFileCases), [](const auto& info) {
+    std::string n = info.param.file;
+    for (char& ch : n)
+        if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return n;
+});
 
 // A settings file cut at every byte: the game starts with the volume in
 // 0..128 and writes the three lines whole at exit.

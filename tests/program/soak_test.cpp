@@ -1,22 +1,28 @@
 // A bounded soak: random pad input over every screen. No crash, every screen
-// change one the screen loop allows, and memory flat once each screen has
-// been visited. PV_SOAK_FRAMES sets the length (100000 frames by default).
+// change one the screen loop allows, memory flat over the visits of each
+// screen, and next to nothing kept from one run to the next, at any length.
+// PV_SOAK_FRAMES sets the length (100000 frames by default).
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 #include <malloc.h>
 
 #include <cstdio>
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
 #include <cstdlib>
-#include <map>
 #include <random>
 #include <set>
 #include <utility>
 #include <vector>
 
 #include "harness.h"
+#include "puzzle/hints.h"
 #include "platform/platform.h"
 #include "run_program.h"
 #include "program/screen_loop.h"
+#include "shell/assets.h"
+#include "shell/frame_loop.h"
 #include "shell/globals.h"
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -31,10 +37,14 @@ size_t heapInUse() {
 #if defined(__SANITIZE_ADDRESS__)
     return __sanitizer_get_current_allocated_bytes();
 #elif __GLIBC__ > 2 || __GLIBC_MINOR__ >= 33
-    return mallinfo2().uordblks;
+    // With the blocks given their own mappings: which allocations get one
+    // changes as the C library tunes its threshold to what was freed.
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
 #else
     // Older C libraries (a handheld's glibc 2.31) have only the int-sized one.
-    return static_cast<unsigned>(mallinfo().uordblks);
+    const struct mallinfo info = mallinfo();
+    return static_cast<unsigned>(info.uordblks) + static_cast<unsigned>(info.hblkhd);
 #endif
 }
 
@@ -51,14 +61,71 @@ const std::set<std::pair<int, int>> kAllowed = {
     // Rooms made from codes (More Rooms is reached from the title menu).
     {titleScreen, moreRooms},   {moreRooms, game},         {moreRooms, titleScreen},
     {stageClear, moreRooms},
+    {titleScreen, controls},    {controls, titleScreen},
 };
+
+constexpr int kRooms = 36;
+
+// The rooms whose hints' lists are kept, at most two (the room played and
+// the next); 0 for none.
+struct Listed {
+    int rooms[2] = {0, 0};
+};
+Listed listedRooms() {
+    Listed listed;
+    int n = 0;
+    for (int room = 1; room <= kRooms && n < 2; ++room)
+        if (waysListed(room)) listed.rooms[n++] = room;
+    return listed;
+}
+
+// The music track last started; a playing track holds its decoder's state.
+int lastTrack = -1;
+void noteAudio(const char* kind, int slot) {
+    if (kind[0] == 'm') lastTrack = slot;
+}
+int trackPlaying() { return Mix_PlayingMusic() ? lastTrack : -1; }
+
+// The hints list a room's ways a slice of each frame for as long as the
+// clock allows. The soak lists them to the end at every frame, so that what
+// is kept, and with it the heap, does not depend on the machine's speed: a
+// frame's work is done once a call returns before its time is up.
+void finishListing() {
+    using Clock = std::chrono::steady_clock;
+    for (;;) {
+        const auto start = Clock::now();
+        runFrameWork();
+        if (Clock::now() - start < std::chrono::milliseconds(kListingMsPerFrame)) return;
+    }
+}
 
 struct Visit {
     int state;
-    size_t heap;  // in use when the screen starts
+    size_t heap;  // in use when the screen starts, above the heap when its run started
+    Listed listed;
+    int track;  // the music playing, -1 for none
 };
 std::vector<Visit> visits;
-void recordVisit(int state) { visits.push_back({state, heapInUse()}); }
+size_t runStart = 0;
+void recordVisit(int state) {
+    // The screen loop has just set the road's listing going: it is done
+    // first, so that the lists kept say what the heap holds.
+    finishListing();
+    const size_t heap = heapInUse();
+    visits.push_back({state, heap > runStart ? heap - runStart : 0, listedRooms(), trackPlaying()});
+}
+
+// The heap at the starts of one screen with the same lists kept and the
+// same music playing. Held in static storage: the test's own records stay
+// out of the heap it measures.
+struct Figures {
+    size_t visits = 0;
+    size_t firstVisits = 0;  // the highest of its first kFirstVisits
+    size_t highest = 0;
+};
+constexpr size_t kFirstVisits = 3;
+constexpr int kScreens = moreRooms + 1;
+Figures figures[kScreens][music::count + 1][kRooms + 1][kRooms + 1];
 
 // Random presses and held directions, SELECT seldom so screens get time.
 class RandomPad {
@@ -97,17 +164,26 @@ TEST(Soak, RandomInputOverEveryScreen) {
         {credits, 0},    {game, 1},        {stageClear, 1},  {betweenStage, 0},  {stageSelect, 0},
         {oldMan, 11},    {game, 12},       {betweenStage, 11}, {oldMan, 35},     {game, 36},
         {stageClear, 36}, {betweenStage, 35}, {oldMan, 36}, {game, 17},        {betweenStage, 8},
+        {controls, 0},   {moreRooms, 0},
     };
     setScreenObserver(recordVisit);
+    setAudioObserver(noteAudio);
+    visits.reserve(kFramesPerRun + 1);  // a screen lasts a frame at least: no growth while measured
     RandomPad pad(20240611);
     int frames = 0, runs = 0, changes = 0;
-    std::set<int> seen;
-    std::vector<Visit> heapAtVisits;
+    bool seen[kScreens] = {};
+    size_t secondRunStart = 0;
+    const bool trace = std::getenv("PV_SOAK_TRACE") != nullptr;
     while (frames < total) {
         const auto start = starts[runs % starts.size()];
         visits.clear();
+        runStart = heapInUse();
+        if (runs == 1) secondRunStart = runStart;
         PadScript script;
-        script.onFrame([&](int) { pad.frame(); });
+        script.onFrame([&](int) {
+            pad.frame();
+            finishListing();
+        });
         const ProgramRun run =
             runProgramFrom(start.first, start.second, script, std::min(kFramesPerRun, total - frames));
         ++runs;
@@ -119,32 +195,64 @@ TEST(Soak, RandomInputOverEveryScreen) {
             EXPECT_TRUE(kAllowed.count({visits[i].state, visits[i + 1].state}))
                 << "run " << runs << ": from " << visits[i].state << " to " << visits[i + 1].state;
         }
-        for (const Visit& v : visits) seen.insert(v.state);
-        heapAtVisits.insert(heapAtVisits.end(), visits.begin(), visits.end());
+        for (const Visit& v : visits) {
+            ASSERT_TRUE(v.state >= 0 && v.state < kScreens);
+            seen[v.state] = true;
+            Figures& f = figures[v.state][v.track + 1][v.listed.rooms[0]][v.listed.rooms[1]];
+            if (f.visits++ < kFirstVisits) f.firstVisits = std::max(f.firstVisits, v.heap);
+            f.highest = std::max(f.highest, v.heap);
+            if (trace)
+                std::printf("%d %d %d %d %zu\n", v.state, v.listed.rooms[0], v.listed.rooms[1], v.track,
+                            v.heap);
+        }
         if (script.frames() == 0) break;  // nothing ran: stop rather than loop
     }
     setScreenObserver(nullptr);
+    setAudioObserver(nullptr);
 
     for (int state : {titleScreen, oldMan, passwordEntry, options, credits, intro, game, stageClear,
-                      betweenStage, stageSelect})
-        EXPECT_TRUE(seen.count(state)) << "screen " << state << " never ran";
+                      betweenStage, stageSelect, controls, moreRooms})
+        EXPECT_TRUE(seen[state]) << "screen " << state << " never ran";
 
-    // Heap in use when each screen starts. Within a run it rises a little as
-    // the libraries fill their caches, and every run starts afresh; a leak
-    // would raise the later visits above the earlier ones.
-    if (std::getenv("PV_SOAK_TRACE"))
-        for (const Visit& v : heapAtVisits) std::printf("%d %zu\n", v.state, v.heap);
-    constexpr size_t kSlack = 256 << 10;
-    std::map<int, std::vector<size_t>> byScreen;
-    for (const Visit& v : heapAtVisits) byScreen[v.state].push_back(v.heap);
-    for (const auto& [state, heaps] : byScreen) {
-        const size_t half = (heaps.size() + 1) / 2;
-        const size_t early = *std::max_element(heaps.begin(), heaps.begin() + half);
-        const size_t late = *std::max_element(heaps.begin(), heaps.end());
-        EXPECT_LE(late, early + kSlack) << "screen " << state << " over " << heaps.size() << " visits";
-        std::printf("screen %2d: %4zu visits, heap at start %8zu first, %8zu highest of the first half, "
-                    "%8zu highest\n",
-                    state, heaps.size(), heaps.front(), early, late);
+    // Every run starts afresh and ends through the full shutdown; what the
+    // heap keeps from one run to the next is SDL's own few hundred bytes a
+    // start and stop. (The first run is left out: it makes what a process
+    // makes once.) A picture or a room's list left behind would be far more.
+    constexpr size_t kKeptPerRun = 1024;
+    if (runs > 2) {
+        const size_t end = heapInUse();
+        const size_t kept = end > secondRunStart ? (end - secondRunStart) / (runs - 1) : 0;
+        EXPECT_LE(kept, kKeptPerRun) << "bytes kept from one run to the next, on average";
+        std::printf("soak: %zu bytes kept a run on average\n", kept);
+    }
+
+    // The heap when each screen starts, above where its run started, against
+    // the first visits of the same screen with the same hints' lists kept.
+    // It still varies by up to half a megabyte with the libraries' state: the
+    // audio thread decodes the music in real time, and their caches fill.
+    // A screen that kept what it allocates would rise above its first
+    // visits in every run, and the bytes kept from run to run would show it.
+    constexpr size_t kSlack = 1 << 20;
+    for (int state = 0; state < kScreens; ++state) {
+        size_t count = 0, kinds = 0, lowest = SIZE_MAX, highest = 0, rise = 0;
+        for (int track = -1; track < music::count; ++track)
+            for (int a = 0; a <= kRooms; ++a)
+                for (int b = 0; b <= kRooms; ++b) {
+                    const Figures& f = figures[state][track + 1][a][b];
+                    if (f.visits == 0) continue;
+                    EXPECT_LE(f.highest, f.firstVisits + kSlack)
+                        << "screen " << state << " with the lists of rooms " << a << " and " << b
+                        << " kept and track " << track << " playing, over " << f.visits << " visits";
+                    count += f.visits;
+                    ++kinds;
+                    lowest = std::min(lowest, f.firstVisits);
+                    highest = std::max(highest, f.highest);
+                    rise = std::max(rise, f.highest > f.firstVisits ? f.highest - f.firstVisits : 0);
+                }
+        if (count > 0)
+            std::printf("screen %2d: %5zu visits, %3zu kinds of lists and music, heap above the run's start %9zu to "
+                        "%9zu, at most %7zu above its first visits\n",
+                        state, count, kinds, lowest, highest, rise);
     }
     std::printf("soak: %d frames in %d runs, %d screen changes\n", frames, runs, changes);
 }

@@ -161,19 +161,11 @@ bool refuseScreen() {
     SDL_SetError("no display for this test");
     return true;
 }
-#if SDL_MAJOR_VERSION >= 2
 extern "C" SDL_Window* SDL_CreateWindow(const char* title, int x, int y, int w, int h, Uint32 flags) {
     using CreateWindow = SDL_Window* (*)(const char*, int, int, int, int, Uint32);
     static const auto sdl = reinterpret_cast<CreateWindow>(dlsym(RTLD_NEXT, "SDL_CreateWindow"));
     return refuseScreen() ? nullptr : sdl(title, x, y, w, h, flags);
 }
-#else
-extern "C" SDL_Surface* SDL_SetVideoMode(int width, int height, int bpp, Uint32 flags) {
-    using SetVideoMode = SDL_Surface* (*)(int, int, int, Uint32);
-    static const auto sdl = reinterpret_cast<SetVideoMode>(dlsym(RTLD_NEXT, "SDL_SetVideoMode"));
-    return refuseScreen() ? nullptr : sdl(width, height, bpp, flags);
-}
-#endif
 
 // SDL or the screen failing ends the program at once: the debug log's line,
 // one line with SDL's reason on standard error, a failure status, and the

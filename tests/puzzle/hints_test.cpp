@@ -184,6 +184,36 @@ TEST_F(HintsTest, StartTakesTheMarksAndTheCountAway) {
     EXPECT_EQ(seen[3].note, "");
 }
 
+// L and R in the same frame as the drop that fills the corridor, before it
+// and after it: the room is cleared, nothing is hinted and nothing refused.
+TEST_F(HintsTest, LAndRWithTheDropThatFillsTheRoom) {
+    std::vector<std::string> rows = kCorridor;
+    rows[2] = "#.223333#...........";
+    rows[5] = "....................";
+    rows.resize(9, std::string(20, '.'));
+    rows[8][kHandStartX] = '1';  // under the hand
+    writeRoom(rows);
+    const std::vector<int> orders[] = {
+        {button::a, button::l, button::r},
+        {button::l, button::r, button::a},
+        {button::r, button::a, button::l},
+    };
+    for (const auto& last : orders) {
+        Harness h;
+        int f = 1;
+        h.press(f++, button::a);
+        for (int i = 0; i < 6; i++) h.press(f++, button::upLeft);  // (10, 8) to (4, 2)
+        for (int i = 0; i < 3; i++) h.press(f++, button::left);
+        for (int b : last) h.press(f, b);
+        run(h, f + 5);
+        EXPECT_EQ(h.stateAfter(), stageClear);
+        EXPECT_EQ(int(seen.size()), f + 1) << "the room ends with the drop's frame";
+        EXPECT_EQ(framesWith(&Seen::marks), 0);
+        EXPECT_EQ(std::count(h.audio().begin(), h.audio().end(), "sound:error"), 0);
+        EXPECT_EQ(std::count(h.audio().begin(), h.audio().end(), "sound:hint"), 0);
+    }
+}
+
 TEST(WaysText, CountsUpTo999) {
     const struct {
         long long ways;

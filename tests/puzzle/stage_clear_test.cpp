@@ -257,7 +257,9 @@ TEST_F(StageClearTest, AMadeRoomKeepsItsBestUnderItsCode) {
     for (int room = 1; room <= kRoomCount; ++room) EXPECT_EQ(progressBest(progress, room), kNoTime) << room;
     EXPECT_NE(scratch.read("progress.dat").find("\nBestPENTAV=01:02:05\n"), std::string::npos)
         << scratch.read("progress.dat");
-    if (font) EXPECT_TRUE(shownCentred(*h, "Best: 01:02:05 - a new best!", 169));
+    if (font) {
+        EXPECT_TRUE(shownCentred(*h, "Best: 01:02:05 - a new best!", 169));
+    }
     setProgressFile("");
 }
 

@@ -51,6 +51,19 @@ const std::vector<std::string> kDominoes = {
     "#####...............",  // 4
 };
 
+// A corridor of seven cells with a notch below its middle, (4, 3), walled
+// at (4, 5); (4, 4) is not in the area, having no walls beside it.
+const std::vector<std::string> kNotched = {
+    "....................",  // 0
+    "#########...........",  // 1
+    "#.......#...........",  // 2
+    "####.####...........",  // 3
+    "....................",  // 4
+    "....#...............",  // 5
+    "....................",  // 6
+    "..1..22..3333..4....",  // 7
+};
+
 TEST(RoomWays, CountsTheWaysThatKeepEveryBlockPutIntoTheArea) {
     const Board start = boardOf(kCorridor);
     Ways w(start);
@@ -91,18 +104,7 @@ TEST(RoomWays, TheHeldBlockIsFreeAndABlockOverTheEdgeIsPut) {
     b.holding = true;
     EXPECT_EQ(w.ways.waysLeft(b), 6);
 
-    // (4, 3) is a notch of the area, walled below at (4, 5); (4, 4) is not
-    // in the area, having no walls beside it.
-    Board notched = boardOf({
-        "....................",  // 0
-        "#########...........",  // 1
-        "#.......#...........",  // 2
-        "####.####...........",  // 3
-        "....................",  // 4
-        "....#...............",  // 5
-        "....................",  // 6
-        "..1..22..3333..4....",  // 7
-    });
+    const Board notched = boardOf(kNotched);
     Ways notch(notched);
     ASSERT_GT(notch.ways.ways(), 0);
     const Board over = moved(notched, 2, {{4, 3}, {4, 4}});
@@ -220,6 +222,85 @@ TEST(RoomWays, HintsTheFewestBlocksToTakeOutThatLeaveTheMostWays) {
         for (int block : h.blocks) without = moved(without, block, {});
         EXPECT_GT(w.ways.waysLeft(without), 0) << c.what;
     }
+}
+
+// Block `block`, lying on the room layer, lifted into the hand where it lies
+// (a held block hangs over the cells it was taken from).
+Board lifted(Board b, int block) {
+    const pv::Shape cells = cellsOf(b, kRoomLayer, block);
+    pickUp(b, cells[0].x, cells[0].y, block);
+    b.holding = true;
+    return b;
+}
+
+// Block `block` taken into the hand and carried over `cells`, whatever lies there.
+Board heldOver(Board b, int block, const pv::Shape& cells) {
+    b = moved(b, block, {});
+    for (const pv::Cell& c : cells) b.cell[kHeldLayer][c.x][c.y] = block;
+    b.holding = true;
+    return b;
+}
+
+// Every state a player can bring about, down to the area full: L and R give
+// an answer that holds for the board, and never read outside their lists.
+TEST(RoomWays, AnswersOnEveryBoardUpToTheFullArea) {
+    const Board corridor = boardOf(kCorridor);
+    const Board notched = boardOf(kNotched);
+    const Ways inCorridor(corridor), inNotched(notched);
+    const Board full = moved(moved(moved(corridor, 1, row(2, 1, 1)), 2, row(2, 2, 3)), 3, row(2, 4, 7));
+    // The one-cell block at (4, 2) leaves the long block no room.
+    const Board stuck = moved(moved(corridor, 1, row(2, 4, 4)), 2, row(2, 1, 2));
+    // Every block put, none free and none held; the two-cell block hangs
+    // out of the notch, so no way keeps it.
+    const Board askew =
+        moved(moved(moved(moved(notched, 2, {{4, 3}, {4, 4}}), 1, row(2, 1, 1)), 3, row(2, 2, 5)), 4, row(2, 6, 6));
+    const struct {
+        const char* what;
+        const Ways& w;
+        Board board;
+        int64_t left;
+        Hint::Kind kind;
+        int block;  // the block hinted; 0: any
+    } cases[] = {
+        {"the area full as a way has it", inCorridor, full, 1, Hint::none, 0},
+        {"the last block lifted from the full area", inCorridor, lifted(full, 3), 1, Hint::place, 3},
+        {"a block lifted from the middle of the full area", inCorridor, lifted(full, 2), 1, Hint::place, 2},
+        {"the last block held over blocks no way keeps", inCorridor, heldOver(stuck, 3, row(2, 1, 4)), 0,
+         Hint::takeOut, 1},
+        {"nothing put, a block held", inCorridor, lifted(corridor, 2), 6, Hint::place, 2},
+        {"every block put, one of them out of the area", inNotched, askew, 0, Hint::takeOut, 0},
+        {"that block lifted again", inNotched, lifted(askew, 2), 0, Hint::takeOut, 0},
+    };
+    for (const auto& c : cases) {
+        const RoomWays& ways = c.w.ways;
+        EXPECT_EQ(ways.waysLeft(c.board), c.left) << c.what;
+        const Hint h = ways.hint(c.board, 10, 8);
+        ASSERT_EQ(h.kind, c.kind) << c.what;
+        if (h.kind == Hint::none) continue;
+        if (c.block) {
+            EXPECT_EQ(h.block, c.block) << c.what;
+        }
+        if (h.kind == Hint::place) {
+            const size_t size = cellsOf(c.board, kRoomLayer, h.block).size() + cellsOf(c.board, kHeldLayer, h.block).size();
+            EXPECT_EQ(h.cells.size(), size) << c.what;
+            EXPECT_GT(ways.waysLeft(moved(c.board, h.block, h.cells)), 0) << c.what;
+        } else {
+            EXPECT_NE(std::find(h.blocks.begin(), h.blocks.end(), h.block), h.blocks.end()) << c.what;
+            Board without = c.board;
+            for (int block : h.blocks) without = moved(without, block, {});
+            EXPECT_GT(ways.waysLeft(without), 0) << c.what;
+        }
+    }
+}
+
+// Asked before the list is whole: no count and no hint yet.
+TEST(RoomWays, NoAnswerBeforeTheListIsWhole) {
+    const Board start = boardOf(kCorridor);
+    RoomWays ways(start, 1);
+    ways.work(1);
+    ASSERT_FALSE(ways.ready());
+    EXPECT_EQ(ways.waysLeft(start), 0);
+    EXPECT_EQ(ways.hint(start, 10, 8).kind, Hint::none);
 }
 
 }  // namespace

@@ -44,6 +44,24 @@ TEST_F(PlayRuleTest, EachPressReportsWhatItDid) {
     EXPECT_EQ(Cell(play.handX, play.handY), Cell(2, 3));
 }
 
+// The drop that fills the room ends its play: later presses of that frame
+// and the held directions move nothing and take nothing up again.
+TEST_F(PlayRuleTest, NothingMovesOnceTheRoomIsSolved) {
+    ASSERT_EQ(playPress(play, b, button::a), PlayEvent::pickedUp);
+    tap(button::upLeft, 5);  // the held cell from (10, 8) to (2, 3)
+    tap(button::left, 3);
+    ASSERT_EQ(playPress(play, b, button::a), PlayEvent::solved);
+    const Board solved = b;
+    for (int pressed : {button::a, button::stickClick, button::b, button::x, button::left, button::a}) {
+        EXPECT_EQ(playPress(play, b, pressed), PlayEvent::none) << "button " << pressed;
+        playHeld(play, b, {button::right, button::down});
+        EXPECT_FALSE(b.holding) << "button " << pressed;
+        EXPECT_TRUE(play.handHidden) << "button " << pressed;
+        EXPECT_EQ(Cell(play.handX, play.handY), Cell(2, 3)) << "button " << pressed;
+        EXPECT_EQ(b.cell[kRoomLayer][2][3], solved.cell[kRoomLayer][2][3]) << "button " << pressed;
+    }
+}
+
 TEST_F(PlayRuleTest, ADropOnATakenCellIsRefusedAndAFreeOneIsReportedWithItsCell) {
     b.cell[kRoomLayer][kHandStartX + 1][kHandStartY] = 7;
     ASSERT_EQ(playPress(play, b, button::a), PlayEvent::pickedUp);

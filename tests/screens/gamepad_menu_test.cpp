@@ -12,7 +12,6 @@ using GamepadMenuTest = ScreenTest;
 constexpr int kSouth = 0, kWest = 2, kNorth = 3, kDpadDown = 12;
 
 TEST_F(GamepadMenuTest, DpadAndFaceButtonsChooseOnTheTitleMenu) {
-    if (!VirtualPad::available()) GTEST_SKIP() << "no SDL2 virtual joysticks under SDL 1.2";
     struct Case {
         int downs;
         int choose;  // the pad's button

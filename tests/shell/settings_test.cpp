@@ -4,9 +4,11 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 
 #include "harness.h"
+#include "ordinary_user.h"
 #include "shell/assets.h"
 #include "shell/settings.h"
 
@@ -24,9 +26,17 @@ struct ReadCase {
 const ReadCase kReadCases[] = {
     {"all off", "SoundOn=0\nMusicOn=0\nVolume=64\n", false, false, 64, 64, nullptr},
     {"no file", nullptr, true, true, 96, 128, nullptr},
-    {"empty file", "", true, true, 96, 96, nullptr},
-    {"music line missing shares the sound value", "SoundOn=0\nVolume=64\n", false, false, 64, 64, nullptr},
-    {"lines swapped", "MusicOn=0\nSoundOn=0\n", true, false, 96, 96, nullptr},
+    {"empty file", "", true, true, 96, 96,
+     "./settings.dat: not understood: the file is empty; using SoundOn=1 MusicOn=1 Volume=96"},
+    {"music line missing shares the sound value", "SoundOn=0\nVolume=64\n", false, false, 64, 64,
+     "./settings.dat: not understood: no MusicOn= line where it belongs; using SoundOn=0 MusicOn=0 Volume=64"},
+    {"lines swapped", "MusicOn=0\nSoundOn=0\n", true, false, 96, 96,
+     "not understood: no SoundOn= line where it belongs, no Volume= line where it belongs, text after the "
+     "last setting; using SoundOn=1 MusicOn=0 Volume=96"},
+    {"a key without its number", "SoundOn=1\nMusicOn=0\nVolume=\n", true, false, 96, 96,
+     "not understood: no number after Volume=; using SoundOn=1 MusicOn=0 Volume=96"},
+    {"a line the game does not know", "SoundOn=1\nMusicOn=1\nVolume=64\nColour=3\n", true, true, 64, 64,
+     "not understood: text after the last setting; using SoundOn=1 MusicOn=1 Volume=64"},
     {"any positive is on", "SoundOn=7\nMusicOn=1\nVolume=8\n", true, true, 8, 8, nullptr},
     {"negative is off", "SoundOn=-1\nMusicOn=1\nVolume=8\n", false, true, 8, 8, nullptr},
     {"blank lines and carriage returns", "SoundOn=0\r\n\r\nMusicOn=1\r\n\n\nVolume=32\r\n", false, true, 32,
@@ -95,19 +105,104 @@ TEST(SettingsWrite, WritesThreeLinesWithSwitchesAsZeroOrOne) {
     loadSettings();
     saveSettings();
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=0\nVolume=128\n");
-    EXPECT_EQ(dir.read("settings.dat.new"), "") << "no temporary file is left behind";
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().rfind("settings.dat.", 0), std::string::npos)
+            << "a temporary file is left behind: " << entry.path();
+}
+
+// Saves into a folder that takes no new file, as an ordinary user: what the
+// save said on standard error, or "skipped" when no ordinary user is here.
+std::string saveInClosedFolder(const std::string& folder) {
+    chmod(folder.c_str(), 0500);
+    testing::internal::CaptureStderr();
+    const int status = runAsOrdinaryUser([] {
+        saveSettings();
+        return 0;
+    });
+    const std::string said = testing::internal::GetCapturedStderr();
+    chmod(folder.c_str(), 0700);
+    return status == 0 ? said : "skipped";
 }
 
 TEST(SettingsWrite, AFailedWriteLeavesTheOldFileWhole) {
     ScratchDir dir;
     dir.write("settings.dat", "SoundOn=0\nMusicOn=0\nVolume=64\n");
-    // The temporary file cannot be created where a folder of that name stands.
-    ASSERT_EQ(mkdir((dir.path() + "/settings.dat.new").c_str(), 0700), 0);
     soundOn = musicOn = true;
     volume = 128;
-    saveSettings();
+    const std::string said = saveInClosedFolder(dir.path());
+    if (said == "skipped") GTEST_SKIP() << "no user namespace here to test as an ordinary user";
+    EXPECT_EQ(said, "Cannot write ./settings.dat: Permission denied\n");
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=0\nMusicOn=0\nVolume=64\n");
 }
+
+// A settings file that is there but cannot be read still holds the
+// player's values: it is named, the game plays with the defaults, and no
+// save writes over it while it stays so.
+struct UnreadableCase {
+    const char* name;
+    const char* cause;  // as standard error gives it
+    std::filesystem::file_type left;  // what stands at the path afterwards
+};
+
+const UnreadableCase kUnreadableCases[] = {
+    {"no permission", "Permission denied", std::filesystem::file_type::regular},
+    {"a folder", "a folder, not a file", std::filesystem::file_type::directory},
+    {"a FIFO", "a FIFO, not a regular file", std::filesystem::file_type::fifo},
+    {"a device", "a device, not a regular file", std::filesystem::file_type::symlink},
+};
+
+class UnreadableSettings : public ::testing::TestWithParam<UnreadableCase> {};
+
+TEST_P(UnreadableSettings, AreNamedPlayedWithDefaultsAndNotWrittenOver) {
+    const UnreadableCase& c = GetParam();
+    const std::string players = "SoundOn=0\nMusicOn=0\nVolume=64\n";
+    ScratchDir dir;
+    const std::string path = dir.path() + "/settings.dat";
+    const std::string name = c.name;
+    if (name == "no permission") {
+        dir.write("settings.dat", players);
+        ASSERT_EQ(chmod(path.c_str(), 0), 0);
+    }
+    if (name == "a folder") {
+        ASSERT_EQ(mkdir(path.c_str(), 0700), 0);
+    } else if (name == "a FIFO") {
+        ASSERT_EQ(mkfifo(path.c_str(), 0600), 0);
+    } else if (name == "a device") {
+        ASSERT_EQ(symlink("/dev/null", path.c_str()), 0);
+    }
+
+    testing::internal::CaptureStderr();
+    const int status = runAsOrdinaryUser([] {
+        soundOn = musicOn = false;
+        loadSettings();
+        const bool defaults = soundOn && musicOn;
+        soundOn = false;  // changed on the options screen, saved on leaving it
+        saveSettings();
+        saveSettings();  // and at exit
+        return defaults ? 0 : 1;
+    });
+    const std::string said = testing::internal::GetCapturedStderr();
+    chmod(path.c_str(), 0600);
+    if (status == -1) GTEST_SKIP() << "no user namespace here to test as an ordinary user";
+    EXPECT_EQ(status, 0) << "the game plays with the defaults";
+    EXPECT_EQ(said, std::string("pentavale: cannot read ./settings.dat: ") + c.cause +
+                        "; playing with the defaults, and the file is left as it is\n");
+    EXPECT_EQ(std::filesystem::symlink_status(path).type(), c.left);
+    if (c.left == std::filesystem::file_type::regular) {
+        EXPECT_EQ(dir.read("settings.dat"), players);
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+        EXPECT_EQ(entry.path().filename().string().rfind("settings.dat.", 0), std::string::npos)
+            << "a temporary file is left behind: " << entry.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, UnreadableSettings, ::testing::ValuesIn(kUnreadableCases),
+                         [](const auto& info) {
+                             std::string n = info.param.name;
+                             for (char& ch : n)
+                                 if (!isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return n;
+                         });
 
 // Puts the settings file back where the other tests expect it.
 struct SettingsFileRestorer {
@@ -127,12 +222,14 @@ TEST(SettingsWrite, AFileElsewhereIsReadAndWrittenThereWithItsTemporaryBeside) {
     saveSettings();
     EXPECT_EQ(dir.read("player/settings.dat"), "SoundOn=0\nMusicOn=1\nVolume=40\n");
     EXPECT_EQ(dir.read("settings.dat"), "") << "nothing in the working directory";
-    // The temporary file is made beside the file: a folder in its way there
-    // makes the save fail even though the working directory is writable.
-    ASSERT_EQ(mkdir((dir.path() + "/player/settings.dat.new").c_str(), 0700), 0);
+    // The temporary file is made beside the file: a folder there that takes
+    // no new file makes the save fail though the working directory would.
     volume = 8;
-    saveSettings();
+    const std::string said = saveInClosedFolder(dir.path() + "/player");
+    if (said == "skipped") GTEST_SKIP() << "no user namespace here to test as an ordinary user";
+    EXPECT_NE(said.find("Permission denied"), std::string::npos) << said;
     EXPECT_EQ(dir.read("player/settings.dat"), "SoundOn=0\nMusicOn=1\nVolume=40\n");
+    EXPECT_EQ(dir.read("settings.dat"), "");
 }
 
 TEST(SettingsWrite, NoFileKeepsTheDefaultsAndWritesNothing) {

@@ -3,16 +3,20 @@
 // game and walk into room 1, the bot's input clears it, a changed volume
 // survives a reload, a volume changed anywhere is saved when the tab is
 // hidden or left, the cleared room is still known after a reload (Continue
-// on the title), and quitting shows the closing card.
+// on the title), a link naming a room opens it, and quitting shows the
+// closing card.
 //
 //   node browser_test.js --page DIR --shots DIR --plan PLAN.txt
 //
 // --shots names the desktop build's frames (pentavale_screenshots: title.bmp,
-// title-continue.bmp and options.bmp are used), PLAN.txt the bot's plan for room 1 (pv_bot_plan 1).
+// title-continue.bmp, options.bmp and made-room.bmp are used), PLAN.txt the bot's plan for room 1 (pv_bot_plan 1).
 "use strict";
 const path = require("path");
 
 const { kWait, args, readBmp, readPlan, serve, sleep, Game, differences, check, launch, run } = require("./harness");
+
+// The HUD's rows at the top of the picture.
+const kHudRows = 16;
 
 async function toTitle(game) {
   await game.log("Succesfully Loaded font");
@@ -32,6 +36,7 @@ async function main() {
   const title = readBmp(path.join(a.shots, "title.bmp"));
   const options = readBmp(path.join(a.shots, "options.bmp"));
   const titleContinue = readBmp(path.join(a.shots, "title-continue.bmp"));
+  const madeRoom = readBmp(path.join(a.shots, "made-room.bmp"));
   const plan = readPlan(a.plan);
   const server = await serve(path.resolve(a.page));
   const url = `http://127.0.0.1:${server.address().port}/`;
@@ -139,6 +144,17 @@ async function main() {
     check("a volume changed outside the options is saved when the page is left",
       (await keptVolume()) === "88" ? "" : `the kept volume is ${await keptVolume()}`);
     await toTitle(game);
+
+    // A link that names a room opens it at once: the same room as the
+    // desktop's (below the HUD, whose clock differs), its code in the HUD.
+    await page.goto("about:blank");  // a new load, not a move within the page
+    game = new Game(page);
+    await page.goto(url + "#room=blocks", { waitUntil: "load", timeout: kWait });
+    await game.log("Starting Game()");
+    await game.frames(3);
+    check("a link with #room=blocks opens the room of BLOCKS, as the desktop makes it",
+      game.errors.join("; ") || differences(await game.canvasRgb(), madeRoom, kHudRows));
+    await game.nextScreen(() => page.keyboard.press("Escape"));  // back to the title
 
     // SELECT on the title quits: the closing card replaces the canvas.
     await page.keyboard.press("Escape");

@@ -130,10 +130,11 @@ class Game {
   }
 }
 
-function differences(a, b) {
+// The pixels two pictures of one size differ in, from row `fromRow` down.
+function differences(a, b, fromRow = 0) {
   if (a.width !== b.width || a.height !== b.height) return `sizes ${a.width}x${a.height} and ${b.width}x${b.height}`;
   let count = 0, first = "";
-  for (let i = 0; i < a.width * a.height; i++) {
+  for (let i = fromRow * a.width; i < a.width * a.height; i++) {
     const p = [0, 1, 2].map((k) => a.rgb[3 * i + k]), q = [0, 1, 2].map((k) => b.rgb[3 * i + k]);
     if (p.some((v, k) => v !== q[k])) {
       if (!count) first = `first at (${i % a.width},${Math.floor(i / a.width)}): ${p} against ${q}`;

@@ -82,8 +82,10 @@ class Stepper {
 }
 
 // From the title into room 1 by taps: a new game, the story skipped, Right
-// held on the walk to the building, Start at its door.
+// held on the walk to the building, Start at its door. Once a room has been
+// cleared the title's first entry is Continue, and New Game the next.
 async function tapIntoRoom1(s, roomsBefore) {
+  if (roomsBefore > 0) await s.tap("Down");
   await s.nextScreen(() => s.tap("Start"));  // New Game: the story
   await s.nextScreen(() => s.tap("B"));      // skipped: the walk
   const right = await s.control("Right");

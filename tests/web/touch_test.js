@@ -6,7 +6,7 @@
 //
 //   node touch_test.js --page DIR --shots DIR --plan PLAN.txt --touch-plan TOUCH.txt
 //
-// --shots names the desktop build's frames (options.bmp is used), PLAN.txt
+// --shots names the desktop build's frames (options-touch.bmp is used), PLAN.txt
 // the bot's pad plan for room 1 (pv_bot_plan 1), TOUCH.txt its touch plan
 // (pv_bot_plan --touch 1).
 "use strict";
@@ -61,7 +61,7 @@ async function main() {
   const a = args(["page", "shots", "plan", "touch-plan"],
     "node touch_test.js --page DIR --shots DIR --plan PLAN.txt --touch-plan TOUCH.txt");
   const page_dir = path.resolve(a.page);
-  const options = readBmp(path.join(a.shots, "options.bmp"));
+  const options = readBmp(path.join(a.shots, "options-touch.bmp"));
   const plan = readPlan(a.plan);
   const touchPlan = readTouchPlan(a["touch-plan"]);
   const server = await serve(page_dir);

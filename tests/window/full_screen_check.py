@@ -1,7 +1,9 @@
 #!/usr/bin/python3
 """Full screen in a real X window: the game runs on Xvfb, once on a bare X
-server and once under openbox; F11 must show the whole picture scaled by a
-whole factor and centred, and F11 again must bring the window back as it was.
+server and once under openbox; the window must open at the largest whole
+factor of the picture that fits, F11 (and Alt+Return) must show the whole
+picture scaled by a whole factor and centred, and the same key again must
+bring the window back as it was.
 
 usage: full_screen_check.py GAME_EXECUTABLE GAME_DIR
 """
@@ -20,6 +22,9 @@ import xwindow
 # A screen the picture does not fit by a whole factor (1080 / 240 = 4.5), so
 # a stretched picture would show.
 SCREEN_W, SCREEN_H = 1920, 1080
+# The window's factor: the largest whole one within nine tenths of each side
+# (1728 / 320 and 972 / 240), room left for the frame and the panels.
+WINDOW_FACTOR = 4
 TIMEOUT = 30.0
 
 
@@ -84,7 +89,7 @@ def check(game, game_dir, with_wm):
         with tempfile.TemporaryDirectory() as scratch:
             # The game keeps its settings beside itself: a copy of it runs
             # here, with the build's data, so the build's folder stays as it is.
-            for entry in ("graphics", "sounds", "music", "levels", "font.ttf"):
+            for entry in xwindow.DATA_PARTS:
                 os.symlink(os.path.join(game_dir, entry), os.path.join(scratch, entry))
             copy = os.path.join(scratch, os.path.basename(game))
             shutil.copy2(game, copy)
@@ -114,13 +119,16 @@ def check_game(env, label, reference):
     window = wait_for("the game's window",
                       lambda: run(env, "xdotool", "search", "--name", "^Pentavale$").split()[:1])[0]
     windowed = xwindow.geometry(env, window)
+    if windowed[2:] != (xwindow.PICTURE_W * WINDOW_FACTOR, xwindow.PICTURE_H * WINDOW_FACTOR):
+        fail("%s: the window is %dx%d, not the picture scaled by %d"
+             % (label, windowed[2], windowed[3], WINDOW_FACTOR))
     full = (0, 0, SCREEN_W, SCREEN_H)
     # The intro ends on the title picture, which the title screen keeps.
     wait_for("the title screen", lambda: xwindow.shows_picture(screenshot(env), windowed, reference) is None)
 
-    def press_f11():
+    def press(key):
         run(env, "xdotool", "windowfocus", window)
-        run(env, "xdotool", "key", "F11")
+        run(env, "xdotool", "key", key)
 
     def settled_on(box):
         """The screen once the window is `box` and shows the picture in it."""
@@ -131,21 +139,21 @@ def check_game(env, label, reference):
             return shot if xwindow.shows_picture(shot, xwindow.picture_box(box), reference) is None else None
         return test
 
-    for turn in range(2):
-        press_f11()
+    for key in ("F11", "F11", "alt+Return"):
+        press(key)
         shot = poll(settled_on(full))
         if shot is None:
             now = xwindow.geometry(env, window)
             problem = xwindow.shows_picture(screenshot(env), xwindow.picture_box(now), reference)
-            fail("%s, after F11 number %d: the window is %s (the screen is %s); %s"
-                 % (label, 2 * turn + 1, now, full, problem or "it shows no picture yet"))
+            fail("%s, after %s into full screen: the window is %s (the screen is %s); %s"
+                 % (label, key, now, full, problem or "it shows no picture yet"))
         if not only_black_outside(shot, xwindow.picture_box(full)):
             fail("%s: in full screen, more than the centred picture %s is drawn"
                  % (label, xwindow.picture_box(full)))
-        press_f11()
+        press(key)
         if poll(settled_on(windowed)) is None:
-            fail("%s, after F11 number %d: the window is %s, not back at %s"
-                 % (label, 2 * turn + 2, xwindow.geometry(env, window), windowed))
+            fail("%s, after %s out of full screen: the window is %s, not back at %s"
+                 % (label, key, xwindow.geometry(env, window), windowed))
     print("ok: full screen %s: the window %s covers the screen, shows the picture at %s, "
           "and comes back" % (label, windowed, xwindow.picture_box(full)))
 

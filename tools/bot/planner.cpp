@@ -12,8 +12,6 @@
 
 namespace bot {
 
-namespace {
-
 using pv::Cell;
 using pv::Shape;
 
@@ -28,17 +26,18 @@ Shape cellsOf(const Board& board, int layer, int value) {
     return cells;
 }
 
-
-Shape sorted(Shape cells) {
-    std::sort(cells.begin(), cells.end());
-    return cells;
-}
-
 // The top left corner of the cells' bounding box.
 Cell topLeft(const Shape& cells) {
     Cell corner{kBoardWidth, kBoardHeight};
     for (const Cell& c : cells) corner.x = std::min(corner.x, c.x), corner.y = std::min(corner.y, c.y);
     return corner;
+}
+
+namespace {
+
+Shape sorted(Shape cells) {
+    std::sort(cells.begin(), cells.end());
+    return cells;
 }
 
 int sign(int v) { return (v > 0) - (v < 0); }

@@ -36,4 +36,9 @@ bool planCarry(const Board& now, int room, int block, const pv::Shape& cells, in
 // the orientation of `to`; false when no turn or mirror does.
 bool orientingPresses(const pv::Shape& from, const pv::Shape& to, std::vector<int>* presses);
 
+// Cells of `layer` holding `value`, or any block when `value` is 0.
+pv::Shape cellsOf(const Board& board, int layer, int value);
+// The top left corner of the cells' bounding box.
+pv::Cell topLeft(const pv::Shape& cells);
+
 }  // namespace bot

@@ -14,22 +14,6 @@ namespace {
 using pv::Cell;
 using pv::Shape;
 
-Shape cellsOf(const Board& board, int layer, int value) {
-    Shape cells;
-    for (int x = 0; x < kBoardWidth; x++)
-        for (int y = 0; y < kBoardHeight; y++) {
-            const int v = board.cell[layer][x][y];
-            if (value == 0 ? v > 0 : v == value) cells.push_back(Cell{x, y});
-        }
-    return cells;
-}
-
-Cell topLeft(const Shape& cells) {
-    Cell corner{kBoardWidth, kBoardHeight};
-    for (const Cell& c : cells) corner.x = std::min(corner.x, c.x), corner.y = std::min(corner.y, c.y);
-    return corner;
-}
-
 class TouchPlanner {
 public:
     TouchPlanner(const Board& loaded, int room, const Targets& targets) : targets(targets), sim(loaded, room) {}

@@ -1,6 +1,6 @@
-// Gamepads and key presses made in SDL2's own input layer (the one under
-// sdl12-compat), so tests press a pad or a key the way a player's hardware
-// would, headless and with no pad at hand.
+// Gamepads and key presses made in SDL2's own input layer, so tests press a
+// pad or a key the way a player's hardware would, headless and with no pad at
+// hand.
 #pragma once
 
 #include <SDL.h>
@@ -28,8 +28,6 @@ public:
     VirtualPad(const VirtualPad&) = delete;
     VirtualPad& operator=(const VirtualPad&) = delete;
 
-    static bool available();  // SDL2 is there with its virtual joysticks
-
     void button(int number, bool down);
     void axis(int number, int value);
     void stick(int x, int y) { axis(0, x); axis(1, y); }
@@ -38,14 +36,14 @@ public:
 
 private:
     void plugIn(Uint16 type, Uint16 buttons, Uint16 axes, Uint16 hats);
-    void* handle();
+    SDL_Joystick* handle();
     int deviceIndex() const;
     Sint32 instance = -1;
-    void* joystick = nullptr;
+    SDL_Joystick* joystick = nullptr;
 };
 
-// A key pressed or released on the keyboard, as SDL2 reports it: the SDL 1.2
-// event and the key state both follow. Takes SDL2's scancode and key code.
+// A key pressed or released on the keyboard, as SDL2 reports it: the event
+// and the key state both follow. Takes SDL2's scancode and key code.
 void virtualKey(int scancode, int keycode, bool down);
-constexpr int kScancodeSpace = 44, kKeycodeSpace = ' ';
-constexpr int kScancodeUp = 82, kKeycodeUp = 0x40000052;
+constexpr int kScancodeSpace = SDL_SCANCODE_SPACE, kKeycodeSpace = SDLK_SPACE;
+constexpr int kScancodeUp = SDL_SCANCODE_UP, kKeycodeUp = SDLK_UP;

@@ -85,6 +85,10 @@ void frontEnd() {
                            down, right, right, a, down, left});                   // N, on to T
     });
     shoot(optionsScreen, options, {{2, "options"}});
+    // On a phone the volume's help names the on-screen pad's arrows.
+    platformSetLastInput(InputKind::touch);
+    shoot(optionsScreen, options, {{2, "options-touch"}});
+    platformSetLastInput(InputKind::keyboard);
     shoot(stageSelectScreen, stageSelect, {{8, "room-select"}}, [](Harness& h) {
         using namespace button;
         returningPlayer(h);

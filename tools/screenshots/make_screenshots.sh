@@ -32,7 +32,8 @@ mkdir "$frames/sheet"
 /usr/bin/python3 "$repo/tools/pictures/contact_sheet.py" "$game/graphics" "$frames/sheet/contact-sheet.png" 2
 
 mkdir -p "$out"
-rm -f "$out"/*.png
+# The phone pictures are the browser's own (tests/web/phone_shots.js).
+find "$out" -name '*.png' ! -name 'phone-*.png' -delete
 /usr/bin/python3 "$here/to_png.py" 2 "$out" "$frames"/*.bmp
 # A room seen with each colour-blindness and in grey, four views at the
 # game's own size.
