@@ -54,12 +54,14 @@ add_custom_target(desktop_files ALL DEPENDS ${icon_files} ${gzip_files})
 
 install(TARGETS pentavale RUNTIME DESTINATION ${PV_INSTALL_GAMES_DIR})
 # The data, read-only for everyone; a settings file of the build stays behind.
-install(DIRECTORY ${GAME_DIR}/graphics ${GAME_DIR}/sounds ${GAME_DIR}/music ${GAME_DIR}/levels
+list(TRANSFORM PV_DATA_FOLDERS PREPEND ${GAME_DIR}/ OUTPUT_VARIABLE data_folders)
+list(TRANSFORM PV_DATA_FILES PREPEND ${GAME_DIR}/ OUTPUT_VARIABLE data_files)
+install(DIRECTORY ${data_folders}
         DESTINATION ${PV_INSTALL_DATA_DIR}
         FILE_PERMISSIONS OWNER_READ GROUP_READ WORLD_READ OWNER_WRITE
         DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE
                               WORLD_READ WORLD_EXECUTE)
-install(FILES ${GAME_DIR}/font.ttf DESTINATION ${PV_INSTALL_DATA_DIR})
+install(FILES ${data_files} DESTINATION ${PV_INSTALL_DATA_DIR})
 install(FILES ${DESKTOP_DIR}/${PV_APP_ID}.desktop DESTINATION share/applications)
 install(FILES ${DESKTOP_DIR}/${PV_APP_ID}.metainfo.xml DESTINATION share/metainfo)
 foreach(size ${ICON_SIZES})
@@ -75,7 +77,7 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pentavale)
 set(CPACK_PACKAGE_VENDOR Tarvenic)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "block-packing puzzle game in 36 rooms")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "block-packing puzzle game in ${PV_ROOM_COUNT} rooms")
 # The long description: CPack indents each line and marks the empty one.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Each room of Pentavale is a board with an area outlined by walls and a
 handful of flat blocks lying around it. Point at a block with the hand,

@@ -1,13 +1,4 @@
 # Pictures: every PNG of graphics/ is built from the text sources in assets/graphics.
-set(PICTURE_NAMES
-  block1 block2 block3 block4 block5 block6 block7 block8 block9 block10 block11 block12 block13
-  border1 border2 border3 border4 border5 border6 border7
-  roombackground stageclearkader hand bridge
-  betweenstage betweenstagelevel1 kel-player kel-shadow kel-cloud kel-smallcloud spaceship kel-fairy
-  stageblock1 stageblock2 stageblock3 stageblock4 stageblock5
-  stageblock6 stageblock7 stageblock8 stageblock9 stageblock10
-  title titleselector oldman paper select optionsselect sdlpowered tarvenic)
-
 set(PICTURE_TOOL ${CMAKE_SOURCE_DIR}/tools/pictures/build_pictures.py)
 file(GLOB PICTURE_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/graphics/palette.txt
@@ -15,6 +6,20 @@ file(GLOB PICTURE_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/graphics/letters/*.txt
   ${CMAKE_SOURCE_DIR}/assets/graphics/recipes/*.py
   ${CMAKE_SOURCE_DIR}/tools/pictures/*.py)
+
+# The pictures are the ones the recipes make, asked of them here; a changed
+# recipe asks again.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${PICTURE_SOURCES} ${CMAKE_SOURCE_DIR}/assets/blocks.txt)
+execute_process(
+  COMMAND ${PYTHON} ${PICTURE_TOOL} --names ${CMAKE_SOURCE_DIR}/assets/graphics ${CMAKE_SOURCE_DIR}/assets/blocks.txt
+  OUTPUT_VARIABLE PICTURE_NAMES
+  RESULT_VARIABLE picture_names_status)
+if(NOT picture_names_status EQUAL 0)
+  message(FATAL_ERROR "The recipes in assets/graphics could not say which pictures they make")
+endif()
+string(REGEX REPLACE "\n$" "" PICTURE_NAMES "${PICTURE_NAMES}")
+string(REPLACE "\n" ";" PICTURE_NAMES "${PICTURE_NAMES}")
 set(PICTURE_FILES)
 foreach(name ${PICTURE_NAMES})
   list(APPEND PICTURE_FILES ${GAME_DIR}/graphics/${name}.png)

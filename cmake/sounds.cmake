@@ -21,12 +21,12 @@ set(audio_scripts ${audio_tools}/audiolib.py ${audio_tools}/limiter.py ${audio_t
 file(MAKE_DIRECTORY ${GAME_DIR}/sounds ${GAME_DIR}/music)
 set(audio_outputs)
 
-# Effects: a sox recipe (.txt) or, for the fanfare, a short score (.abc).
-foreach(name rotate drop pickup error menu select bridge stageend elf hint)
-  set(recipe ${CMAKE_SOURCE_DIR}/assets/sounds/${name}.txt)
-  if(EXISTS ${CMAKE_SOURCE_DIR}/assets/sounds/${name}.abc)
-    set(recipe ${CMAKE_SOURCE_DIR}/assets/sounds/${name}.abc)
-  endif()
+# Effects: every sox recipe (.txt) or short score (.abc, the fanfare) of
+# assets/sounds.
+file(GLOB effect_sources CONFIGURE_DEPENDS
+  ${CMAKE_SOURCE_DIR}/assets/sounds/*.txt ${CMAKE_SOURCE_DIR}/assets/sounds/*.abc)
+foreach(recipe ${effect_sources})
+  get_filename_component(name ${recipe} NAME_WE)
   set(out ${GAME_DIR}/sounds/${name}.wav)
   add_custom_command(OUTPUT ${out}
     COMMAND ${PYTHON} ${audio_tools}/make_effect.py ${recipe} ${out} --work ${audio_work}/${name}
@@ -36,9 +36,10 @@ foreach(name rotate drop pickup error menu select bridge stageend elf hint)
   list(APPEND audio_outputs ${out})
 endforeach()
 
-# Music: each score rendered into one seamless loop.
-foreach(name title game1 game2 oldman stage)
-  set(score ${CMAKE_SOURCE_DIR}/assets/music/${name}.abc)
+# Music: each score of assets/music rendered into one seamless loop.
+file(GLOB music_scores CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/music/*.abc)
+foreach(score ${music_scores})
+  get_filename_component(name ${score} NAME_WE)
   set(out ${GAME_DIR}/music/${name}.ogg)
   add_custom_command(OUTPUT ${out}
     COMMAND ${PYTHON} ${audio_tools}/make_music.py ${score} ${out} --work ${audio_work}/${name}

@@ -34,7 +34,9 @@ target_link_libraries(pv_sdl INTERFACE ${web_libs})
 # small (about 0.9 MB of music instead of 2.2 MB).
 set(web_data ${CMAKE_BINARY_DIR}/page-data)
 set(web_music)
-foreach(name title game1 game2 oldman stage)
+file(GLOB music_scores CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/music/*.abc)
+foreach(score ${music_scores})
+  get_filename_component(name ${score} NAME_WE)
   set(out ${web_data}/music/${name}.ogg)
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${web_data}/music
@@ -46,15 +48,24 @@ foreach(name title game1 game2 oldman stage)
     VERBATIM)
   list(APPEND web_music ${out})
 endforeach()
-file(GLOB_RECURSE web_inputs CONFIGURE_DEPENDS
-  ${PV_GAME_DATA}/graphics/* ${PV_GAME_DATA}/sounds/* ${PV_GAME_DATA}/levels/*)
+# Every other folder and file of the data layout is copied as it is.
+set(web_inputs)
+set(web_copies)
+foreach(folder ${PV_DATA_FOLDERS})
+  if(NOT folder STREQUAL "music")
+    file(GLOB_RECURSE inputs CONFIGURE_DEPENDS ${PV_GAME_DATA}/${folder}/*)
+    list(APPEND web_inputs ${inputs})
+    list(APPEND web_copies COMMAND ${CMAKE_COMMAND} -E copy_directory ${PV_GAME_DATA}/${folder} ${web_data}/${folder})
+  endif()
+endforeach()
+foreach(file ${PV_DATA_FILES})
+  list(APPEND web_inputs ${PV_GAME_DATA}/${file})
+  list(APPEND web_copies COMMAND ${CMAKE_COMMAND} -E copy ${PV_GAME_DATA}/${file} ${web_data}/${file})
+endforeach()
 add_custom_command(OUTPUT ${web_data}/.copied
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PV_GAME_DATA}/graphics ${web_data}/graphics
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PV_GAME_DATA}/sounds ${web_data}/sounds
-  COMMAND ${CMAKE_COMMAND} -E copy_directory ${PV_GAME_DATA}/levels ${web_data}/levels
-  COMMAND ${CMAKE_COMMAND} -E copy ${PV_GAME_DATA}/font.ttf ${web_data}/font.ttf
+  ${web_copies}
   COMMAND ${CMAKE_COMMAND} -E touch ${web_data}/.copied
-  DEPENDS ${web_inputs} ${PV_GAME_DATA}/font.ttf
+  DEPENDS ${web_inputs}
   COMMENT "Gathering the page's data"
   VERBATIM)
 add_custom_target(web_data DEPENDS ${web_music} ${web_data}/.copied)

@@ -11,7 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);
     Progress read;
     const std::string why = readProgressText(text, &read);
-    FUZZ_CHECK(read.furthest >= 0 && read.furthest <= kProgressRooms);
+    FUZZ_CHECK(read.furthest >= 0 && read.furthest <= kRoomCount);
     for (long best : read.best) FUZZ_CHECK(best == kNoTime || (best >= 0 && best <= kLongestTime));
     if (!why.empty()) {
         FUZZ_CHECK(progressText(read) == progressText(Progress()));

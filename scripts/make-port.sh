@@ -37,7 +37,7 @@ cp packaging/port/Pentavale.sh "$stage/"
 cp packaging/port/pentavale/port.json packaging/port/pentavale/README.md \
    packaging/port/pentavale/gameinfo.xml "$port/"
 game=$prefix-aarch64/game
-cp -r "$game/graphics" "$game/sounds" "$game/music" "$game/levels" "$game/font.ttf" "$port/"
+while read -r part; do cp -r "$game/$part" "$port/"; done <"$prefix-aarch64/data-layout.txt"
 for arch in aarch64 armhf; do
   "${triplet[$arch]}-strip" -o "$port/pentavale.$arch" "$prefix-$arch/game/pentavale"
 done

@@ -29,7 +29,7 @@ source_date_epoch
 rm -rf "$stage" "$zip"
 mkdir -p "$folder/licences"
 x86_64-w64-mingw32-strip -o "$folder/pentavale.exe" "$game/pentavale.exe"
-cp -r "$game/graphics" "$game/sounds" "$game/music" "$game/levels" "$game/font.ttf" "$folder/"
+while read -r part; do cp -r "$game/$part" "$folder/"; done <"$build/data-layout.txt"
 # Notepad of old shows LF-only text as one line.
 sed 's/\r*$/\r/' packaging/windows/README.txt >"$folder/README.txt"
 

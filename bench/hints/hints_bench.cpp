@@ -11,6 +11,7 @@
 
 #include "rules/hints.h"
 #include "rules/level.h"
+#include "rules/room_count.h"
 #include "rules/solver.h"
 
 #if __has_include(<valgrind/callgrind.h>)
@@ -138,7 +139,7 @@ void countInstructions(int first, int last) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    int first = 1, last = 36;
+    int first = 1, last = kRoomCount;
     if (argc >= 2 && std::string(argv[1]) == "--instructions") {
         if (argc == 3) first = last = std::atoi(argv[2]);
         countInstructions(first, last);

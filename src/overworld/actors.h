@@ -119,6 +119,8 @@ public:
     void place(int pictureWidth, int pictureHeight);
     void draw();
     void fall();
+    // Whether the next fall takes the block's bottom down to `groundY`.
+    bool nextFallReaches(int groundY) const { return y + speed + height >= groundY; }
     int getX() const { return x; }
     int getY() const { return y; }
     int getWidth() const { return width; }

@@ -69,29 +69,31 @@ WalkPlace placeOf(const Player& player) {
 // The bridge across the gap: started once the character is past the trigger,
 // then grown from its left end a few columns a frame until whole.
 struct Bridge {
-    int width = 0;
+    int width = 0;  // columns grown
+    int shown = 0;  // columns drawn this frame
     bool building = false;
     bool done = false;
 
-    void draw(int playerX) {
-        SDL_Surface* picture = images.bridge;
-        int pictureWidth = picture ? picture->w : 0;
-        if (done) {
-            blitAt(picture, bridgeX, bridgeY, screen);
-        } else if (building) {
-            int shown = width;
+    void step(int playerX) {
+        if (building) {
+            shown = width;
             width += bridgeGrowth;
-            if (width >= pictureWidth) {
+            if (width >= (images.bridge ? images.bridge->w : 0)) {
                 done = true;
                 building = false;
-                blitAt(picture, bridgeX, bridgeY, screen);
-            } else if (picture && shown > 0) {
-                blitPart(picture, 0, 0, shown, picture->h, bridgeX, bridgeY, screen);
             }
-        } else if (playerX > bridgeTriggerX) {
+        } else if (!done && playerX > bridgeTriggerX) {
             playSound(sound::bridge);
             building = true;
         }
+    }
+
+    void draw() const {
+        SDL_Surface* picture = images.bridge;
+        if (done)
+            blitAt(picture, bridgeX, bridgeY, screen);
+        else if (building && picture && shown > 0)
+            blitPart(picture, 0, 0, shown, picture->h, bridgeX, bridgeY, screen);
     }
 };
 
@@ -106,7 +108,7 @@ void betweenStageScreen() {
     bool& fairyGone = fairy.hidden;
     SDL_Surface* background = loadPicture("./graphics/betweenstage.png");
 
-    if (audioAvailable && musicOn) playMusic(music::stage);
+    playMusic(music::stage);
 
     int gift = giftBlock(currentLevel);
     if (gift) {
@@ -128,35 +130,30 @@ void betweenStageScreen() {
     SDL_Surface* currentNumberText = renderText(number, SDL_Color{0, 0, 0, 0});
 
     Bridge bridge;
+    bool giftFalling = false;  // this frame
     dropLeftoverPress();
 
+    // The frame's rules: the bridge, the character, the fairy's touch, the
+    // gift reaching the character (who may walk on then) and the ship.
+    auto step = [&] {
+        bridge.step(player.getX());
+        player.update();
+        if (gift && !fairyGone && player.getX() + player.getWidth() > fairyTouchX) {
+            playSound(sound::elf);
+            printf("Sound Played\n");
+            player.state = Player::receiving;
+        }
+        giftFalling = player.state == Player::receiving;
+        if (giftFalling && stageBlock.nextFallReaches(player.getY())) player.state = Player::standing;
+        spaceship.move();
+    };
     auto draw = [&] {
         blitAt(background, 0, 0, screen);
         sky.moveAndDraw();
-        bridge.draw(player.getX());
-        player.update();
+        bridge.draw();
         player.draw();
-
-        if (gift) {
-            if (!fairyGone) fairy.draw();
-            bool touch = !fairyGone && player.getX() + player.getWidth() > fairyTouchX;
-            if (touch || player.state == Player::receiving) {
-                if (touch) {
-                    playSound(sound::elf);
-                    printf("Sound Played\n");
-                    player.state = Player::receiving;
-                    fairyGone = true;
-                }
-                stageBlock.draw();
-                stageBlock.fall();
-                if (stageBlock.getY() + stageBlock.getHeight() >= player.getY()) {
-                    stageBlock.hidden = true;
-                    player.state = Player::standing;
-                }
-            }
-        }
-
-        spaceship.move();
+        if (gift) fairy.draw();
+        if (giftFalling) stageBlock.draw();
         if (passwordText && spaceship.getX() > passwordX) blitAt(passwordText, passwordX, 25, screen);
         spaceship.draw();
 
@@ -165,9 +162,21 @@ void betweenStageScreen() {
         const WalkPlace place = placeOf(player);
         drawWalkPrompt(player, place, place == WalkPlace::right ? currentLevel + 1 : currentLevel);
     };
-    runFrames(betweenStage, {[&](int pressed) { handleButton(pressed, player); }, draw, [&] {
-                                 if (player.state == Player::entered) gamestate = game;
-                             }});
+    // Once the frame shows them, the fairy who handed the gift over is gone
+    // and the gift falls a step.
+    auto afterFlip = [&] {
+        if (giftFalling) {
+            fairyGone = true;
+            stageBlock.fall();
+        }
+        if (player.state == Player::entered) gamestate = game;
+    };
+    runFrames(betweenStage, {[&](int pressed) { handleButton(pressed, player); },
+                             [&] {
+                                 step();
+                                 draw();
+                             },
+                             afterFlip});
 
     Mix_HaltMusic();
     SDL_FreeSurface(currentNumberText);

@@ -33,7 +33,7 @@ void betweenStageLevel1Screen() {
     Sky sky;
     SDL_Surface* background = loadPicture("./graphics/betweenstagelevel1.png");
 
-    if (audioAvailable && musicOn) playMusic(music::stage);
+    playMusic(music::stage);
 
     char number[16];
     snprintf(number, sizeof number, "%02d", currentLevel + 1);

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "platform/data_layout.h"
 #include "platform/platform.h"
 
 namespace {
@@ -26,8 +27,11 @@ bool isFolder(const std::string& path) {
 // A folder holds the game's data when any of its parts is there, so a
 // folder missing one part still runs (and names what it misses).
 bool holdsData(const std::string& folder) {
-    for (const char* part : {"graphics", "levels", "sounds", "music", "font.ttf"})
-        if (access((folder + "/" + part).c_str(), F_OK) == 0) return true;
+    auto holds = [&](const char* part) { return access((folder + "/" + part).c_str(), F_OK) == 0; };
+    for (const char* part : kDataFolders)
+        if (holds(part)) return true;
+    for (const char* part : kDataFiles)
+        if (holds(part)) return true;
     return false;
 }
 

@@ -96,6 +96,26 @@ std::vector<int> heldDirections() {
     return held;
 }
 
+// The frame's rules: touches, held directions, the hints' slice, where the
+// hand shows and the clock.
+void stepFrame() {
+    takeTouches();
+    playHeld(play, puzzleBoard, heldDirections());
+    hintsFrame(play);
+    showHand();
+    currentTime = platformTime();
+}
+
+// The frame's picture, from the background up.
+void drawFrame() {
+    blitAt(images.roomBackground, 0, 0, screen);
+    drawHud();
+    drawBoard();
+    drawHintMarks();
+    hand.draw();
+    drawFirstRoomPrompt(puzzleBoard.holding);
+}
+
 }  // namespace
 
 void Game() {
@@ -113,23 +133,13 @@ void Game() {
     srand(time(nullptr));
     startTime = platformTime();
     const int track = rand() % 2 == 0 ? music::game1 : music::game2;
-    if (audioAvailable && musicOn) playMusic(track);
+    playMusic(track);
 
     dropLeftoverPress();  // the press that opened the room
 
     runFrames(game, {handleButton, [] {
-                         takeTouches();
-                         playHeld(play, puzzleBoard, heldDirections());
-                         hintsFrame(play);
-                         showHand();
-                         currentTime = platformTime();
-
-                         blitAt(images.roomBackground, 0, 0, screen);
-                         drawHud();
-                         drawBoard();
-                         drawHintMarks();
-                         hand.draw();
-                         drawFirstRoomPrompt(puzzleBoard.holding);
+                         stepFrame();
+                         drawFrame();
                      }});
     hintsStop();
     printf("Game Ended\n");

@@ -12,7 +12,7 @@ namespace {
 const char kHeader[] = "Pentavale progress";
 const char kEnd[] = "End";
 
-bool validRoom(int room) { return room >= 1 && room <= kProgressRooms; }
+bool validRoom(int room) { return room >= 1 && room <= kRoomCount; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -73,8 +73,8 @@ std::string readFact(const std::string& line, Progress* read, bool* furthestSeen
     if (key == "Furthest") {
         int point;
         if (*furthestSeen) return "a second Furthest line";
-        if (!readSmallNumber(value, &point) || point > kProgressRooms)
-            return "Furthest=" + value + " is not a point of 0.." + std::to_string(kProgressRooms);
+        if (!readSmallNumber(value, &point) || point > kRoomCount)
+            return "Furthest=" + value + " is not a point of 0.." + std::to_string(kRoomCount);
         *furthestSeen = true;
         read->furthest = point;
         return "";
@@ -87,7 +87,7 @@ std::string readFact(const std::string& line, Progress* read, bool* furthestSeen
         if (read->codeBest.count(of)) return "a second " + key + " line";
         best = &read->codeBest[of];
     } else if (readSmallNumber(of, &room)) {
-        if (!validRoom(room)) return key + " is not a room of 1.." + std::to_string(kProgressRooms);
+        if (!validRoom(room)) return key + " is not a room of 1.." + std::to_string(kRoomCount);
         if (read->best[room - 1] != kNoTime) return "a second " + key + " line";
         best = &read->best[room - 1];
     } else {
@@ -132,7 +132,7 @@ std::string formatTime(long seconds) {
 
 std::string progressText(const Progress& progress) {
     std::string text = std::string(kHeader) + "\nFurthest=" + std::to_string(progress.furthest) + "\n";
-    for (int room = 1; room <= kProgressRooms; ++room)
+    for (int room = 1; room <= kRoomCount; ++room)
         if (progress.best[room - 1] != kNoTime)
             text += "Best" + std::to_string(room) + "=" + formatTime(progress.best[room - 1]) + "\n";
     for (const auto& [code, seconds] : progress.codeBest) text += "Best" + code + "=" + formatTime(seconds) + "\n";

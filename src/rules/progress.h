@@ -6,18 +6,19 @@
 #include <map>
 #include <string>
 
-constexpr int kProgressRooms = 36;
+#include "rules/room_count.h"
+
 // The longest time the HUD shows, 99:59:59; longer times are kept as this.
 constexpr long kLongestTime = 99L * 3600 + 59 * 60 + 59;
 constexpr long kNoTime = -1;
 
 struct Progress {
-    // 0: nothing yet; k (1..36): the game goes on as after room k's password,
+    // 0: nothing yet; k (1..kRoomCount): the game goes on as after room k's password,
     // which is where clearing room k leaves it too.
     int furthest = 0;
     // Seconds of the fastest clearing of room n at best[n - 1]; kNoTime when
     // it was never cleared.
-    long best[kProgressRooms];
+    long best[kRoomCount];
     // Seconds of the fastest clearing of each room made from a code, by code.
     std::map<std::string, long> codeBest;
     Progress() {
@@ -25,7 +26,7 @@ struct Progress {
     }
 };
 
-// Room `room` (1..36) cleared in `seconds`: the furthest point moves on to
+// Room `room` (1..kRoomCount) cleared in `seconds`: the furthest point moves on to
 // it, and the time becomes its best when there was none or it is shorter.
 // True when it did.
 bool progressCleared(Progress& progress, int room, long seconds);

@@ -38,7 +38,7 @@ void oldManScreen() {
         gamestate = betweenStage;
         return;
     }
-    if (audioAvailable && musicOn) playMusic(music::oldman);
+    playMusic(music::oldman);
 
     SDL_Surface* background = loadPicture("./graphics/oldman.png");
     StoryReader reader(storyTexts[story]);

@@ -1,10 +1,11 @@
-// Room select: any of the 36 rooms, opened by the room-select password; the
+// Room select: any of the rooms, opened by the room-select password; the
 // rooms cleared are ticked, and the best time of the room chosen is shown.
 #include <SDL_mixer.h>
 
 #include <cstdio>
 
 #include "platform/platform.h"
+#include "rules/room_count.h"
 #include "screens/front_end.h"
 #include "screens/text_box.h"
 #include "shell/assets.h"
@@ -15,8 +16,10 @@
 
 namespace {
 
+// Three columns of rooms, the last row filled from the left.
 constexpr int kColumns = 3;
-constexpr int kRows = 12;
+constexpr int kRows = (kRoomCount + kColumns - 1) / kColumns;
+constexpr int kLastRowColumns = kRoomCount - (kRows - 1) * kColumns;
 
 void handleButton(int pressed, GridCursor& cursor) {
     if (cursor.move(pressed)) return;
@@ -44,7 +47,7 @@ void drawLabels(int chosen) {
     const SDL_Color black = {0, 0, 0, 0}, green = {20, 100, 40, 0};
     const Uint32 tick = SDL_MapRGB(screen->format, green.r, green.g, green.b);
     drawTextCentred(screen, font, "ROOM SELECT", 20, black);
-    for (int i = 0; i < kColumns * kRows; ++i) {
+    for (int i = 0; i < kRoomCount; ++i) {
         char label[16];
         snprintf(label, sizeof label, "Room %d", i + 1);
         const int x = (i % kColumns) * 82 + 50, y = (i / kColumns) * 14 + 40;
@@ -64,7 +67,8 @@ void drawLabels(int chosen) {
 }  // namespace
 
 void stageSelectScreen() {
-    GridCursor cursor("./graphics/select.png", SDL_SRCCOLORKEY | SDL_RLEACCEL, kColumns, kRows);
+    GridCursor cursor("./graphics/select.png", SDL_SRCCOLORKEY | SDL_RLEACCEL, kColumns, kRows,
+                      kLastRowColumns);
     SDL_Surface* background = loadPicture("./graphics/paper.png");
     dropLeftoverPress();
 

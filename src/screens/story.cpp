@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstring>
 
+#include "rules/room_count.h"
 #include "shell/globals.h"
 
 const char* const storyTexts[kStoryCount] = {
@@ -27,12 +28,12 @@ int storyForRoom(int room) {
     case 11: return 1;
     case 12: return 2;
     case 35: return 3;
-    case 36: return 4;
+    case kRoomCount: return 4;
     default: return -1;
     }
 }
 
-GameState storyExit(int room) { return room <= 35 ? betweenStage : credits; }
+GameState storyExit(int room) { return room < kRoomCount ? betweenStage : credits; }
 
 StoryReader::StoryReader(const char* text) : current(0), shownChars(0), ticks(0) {
     splitText(text, INT_MAX, '$', pages);

@@ -27,7 +27,7 @@ constexpr int kLabelDY = -9;
 // Goes on as the password of the furthest point would; after the last room
 // there is no walk left, and room select takes its place.
 void continueGame() {
-    if (progress.furthest >= kProgressRooms) {
+    if (progress.furthest >= kRoomCount) {
         gamestate = stageSelect;
         return;
     }
@@ -108,7 +108,7 @@ void titleMenuScreen() {
     SDL_Surface* title = loadTitlePicture();
 
     // Music that already plays, whatever the track, goes on.
-    if (audioAvailable && musicOn && Mix_PlayingMusic() == 0) playMusic(music::title);
+    if (Mix_PlayingMusic() == 0) playMusic(music::title);
 
     runFrames(titleScreen, {[&](int pressed) { handleButton(pressed, cursor, entries); },
                             [&] {

@@ -21,25 +21,19 @@ int volume = 128;
 
 namespace {
 
-// Each slot's name and file; the second rotate sound plays the same file.
+// Each slot's name and file.
 struct Named {
     const char* name;
     const char* file;
 };
 
-const Named kSounds[sound::count] = {
-    {"rotate", "./sounds/rotate.wav"},    {"drop", "./sounds/drop.wav"},
-    {"rotate2", "./sounds/rotate.wav"},   {"pickup", "./sounds/pickup.wav"},
-    {"error", "./sounds/error.wav"},      {"menu", "./sounds/menu.wav"},
-    {"select", "./sounds/select.wav"},    {"bridge", "./sounds/bridge.wav"},
-    {"stageend", "./sounds/stageend.wav"}, {"elf", "./sounds/elf.wav"},
-    {"hint", "./sounds/hint.wav"},
-};
+#define PV_SOUND_ENTRY(slot, file) {#slot, "./sounds/" #file ".wav"},
+const Named kSounds[sound::count] = {PV_SOUNDS(PV_SOUND_ENTRY)};
+#undef PV_SOUND_ENTRY
 
-const Named kTracks[music::count] = {
-    {"title", "./music/title.ogg"},   {"game1", "./music/game1.ogg"}, {"game2", "./music/game2.ogg"},
-    {"oldman", "./music/oldman.ogg"}, {"stage", "./music/stage.ogg"},
-};
+#define PV_TRACK_ENTRY(name) {#name, "./music/" #name ".ogg"},
+const Named kTracks[music::count] = {PV_TRACKS(PV_TRACK_ENTRY)};
+#undef PV_TRACK_ENTRY
 
 void (*audioObserver)(const char*, int) = nullptr;
 
@@ -148,7 +142,7 @@ void playSound(int slot) {
 }
 
 void playMusic(int slot) {
-    if (slot < 0 || slot >= music::count) return;
+    if (!audioAvailable || !musicOn || slot < 0 || slot >= music::count) return;
     if (audioObserver) audioObserver("music", slot);
     if (musicTracks[slot]) Mix_PlayMusic(musicTracks[slot], -1);
 }
@@ -184,5 +178,9 @@ const char* soundName(int slot) {
 const char* trackName(int slot) {
     return slot >= 0 && slot < music::count ? kTracks[slot].name : "?";
 }
+
+const char* soundFile(int slot) { return slot >= 0 && slot < sound::count ? kSounds[slot].file : ""; }
+
+const char* trackFile(int slot) { return slot >= 0 && slot < music::count ? kTracks[slot].file : ""; }
 
 void setAudioObserver(void (*observer)(const char*, int)) { audioObserver = observer; }

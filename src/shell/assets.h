@@ -4,35 +4,29 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+// Every sound effect, in slot order: its slot and the file sounds/<file>.wav
+// it plays (the second rotate sound plays the first's file). The build makes
+// each file from assets/sounds/<file>.txt or .abc.
+#define PV_SOUNDS(X)                                                                          \
+    X(rotate, rotate) X(drop, drop) X(rotate2, rotate) X(pickup, pickup) X(error, error)       \
+    X(menu, menu) X(select, select) X(bridge, bridge) X(stageend, stageend) X(elf, elf)        \
+    X(hint, hint)
+// Every music track, in slot order: music/<name>.ogg, from assets/music/<name>.abc.
+#define PV_TRACKS(X) X(title) X(game1) X(game2) X(oldman) X(stage)
+
 // Sound effect slots of soundChunks (namespaced: `select` and `error` are
 // also C library functions).
 namespace sound {
-enum Slot {
-    rotate = 0,
-    drop = 1,
-    rotate2 = 2,
-    pickup = 3,
-    error = 4,
-    menu = 5,
-    select = 6,
-    bridge = 7,
-    stageend = 8,
-    elf = 9,
-    hint = 10,
-    count = 11,
-};
+#define PV_SOUND_SLOT(slot, file) slot,
+enum Slot { PV_SOUNDS(PV_SOUND_SLOT) count };
+#undef PV_SOUND_SLOT
 }
 
 // Music slots of musicTracks.
 namespace music {
-enum Slot {
-    title = 0,
-    game1 = 1,
-    game2 = 2,
-    oldman = 3,
-    stage = 4,
-    count = 5,
-};
+#define PV_TRACK_SLOT(name) name,
+enum Slot { PV_TRACKS(PV_TRACK_SLOT) count };
+#undef PV_TRACK_SLOT
 }
 
 struct Images {
@@ -65,8 +59,8 @@ void freeMusic();
 // Plays the effect in `slot` once on the first free channel, when audio is
 // available and sound effects are switched on.
 void playSound(int slot);
-// Starts the track in `slot`, looping for ever, replacing whatever played.
-// The callers decide whether music may start (audio available, music on).
+// Starts the track in `slot`, looping for ever, replacing whatever played,
+// when audio is available and music is switched on.
 void playMusic(int slot);
 // Sets every mixing channel and the music to `v`, when the mixer is open.
 void applyVolume(int v);
@@ -77,6 +71,9 @@ void volumeDown();
 // The slot's name ("rotate", "title"); "?" outside the table.
 const char* soundName(int slot);
 const char* trackName(int slot);
+// The file the slot plays ("./sounds/rotate.wav", "./music/title.ogg"); "" outside the table.
+const char* soundFile(int slot);
+const char* trackFile(int slot);
 
 // Test seam: told of every effect playSound starts ("sound") and every track
 // playMusic starts ("music"), with the slot, even when its file is missing.

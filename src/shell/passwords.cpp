@@ -4,7 +4,8 @@
 
 #include <cstring>
 
-const char* const passwords[kPasswordCount] = {
+// Unsized here: a table of another length than the header's does not build.
+const char* const passwords[] = {
     "KIWI",                                          // room select
     "LUNA", "MIRO", "TOKA", "PELU", "RIVA",          // 1 - 5
     "SOMI", "DAKO", "FENU", "GILO", "HARU",          // 6 - 10

@@ -5,9 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <numeric>
+#include <set>
 #include <string>
 #include <vector>
+
+#include "shell/assets.h"
 
 namespace {
 
@@ -151,21 +155,65 @@ protected:
 };
 
 struct Effect {
-    const char* name;
+    std::string name;  // the file sounds/<name>.wav
     double minSeconds, maxSeconds;
 };
 
 // Menu moves come many times a second; the fanfare runs one to two seconds.
-const Effect kEffects[] = {
+const Effect kEffectLengths[] = {
     {"rotate", 0.03, 0.15}, {"drop", 0.08, 0.35},  {"pickup", 0.05, 0.25},
     {"error", 0.15, 0.5},   {"menu", 0.02, 0.12},  {"select", 0.15, 0.6},
     {"bridge", 0.6, 1.6},   {"stageend", 1.0, 2.0}, {"elf", 0.4, 1.5},
     {"hint", 0.2, 0.7},
 };
-const char* const kTracks[] = {"title", "game1", "game2", "oldman", "stage"};
+// An effect not in the table above: short, at most as long as the fanfare.
+const Effect kAnyEffect = {"", 0.02, 2.0};
 
 std::string effectPath(const std::string& name) { return "./sounds/" + name + ".wav"; }
 std::string trackPath(const std::string& name) { return "./music/" + name + ".ogg"; }
+
+// Every effect the game plays, one a file (the second rotate plays the
+// first's), with its length from the table when it has one.
+std::vector<Effect> gameEffects() {
+    std::vector<Effect> effects;
+    std::set<std::string> files;
+    for (int slot = 0; slot < sound::count; ++slot) {
+        const std::string file = soundFile(slot);
+        if (!files.insert(file).second) continue;
+        Effect e = kAnyEffect;
+        e.name = file.substr(file.rfind('/') + 1, file.size() - file.rfind('/') - 5);  // no ".wav"
+        for (const Effect& listed : kEffectLengths)
+            if (listed.name == e.name) e = listed;
+        effects.push_back(e);
+    }
+    return effects;
+}
+
+std::vector<std::string> gameTracks() {
+    std::vector<std::string> names;
+    for (int slot = 0; slot < music::count; ++slot) names.push_back(trackName(slot));
+    return names;
+}
+
+// The files of a built data folder ("./sounds"), as paths the game names.
+std::set<std::string> builtFiles(const std::string& folder) {
+    std::set<std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        files.insert(folder + "/" + entry.path().filename().string());
+    return files;
+}
+
+// What the build makes from assets/sounds and assets/music is what the game
+// plays: no file built and never played, none played and never built.
+TEST(AudioFiles, BuiltAreTheOnesTheGamePlays) {
+    std::set<std::string> effects, tracks;
+    for (int slot = 0; slot < sound::count; ++slot) effects.insert(soundFile(slot));
+    for (int slot = 0; slot < music::count; ++slot) tracks.insert(trackFile(slot));
+    EXPECT_EQ(builtFiles("./sounds"), effects);
+    EXPECT_EQ(builtFiles("./music"), tracks);
+    // Every length in the table belongs to an effect the game plays.
+    for (const Effect& listed : kEffectLengths) EXPECT_TRUE(effects.count(effectPath(listed.name))) << listed.name;
+}
 
 class EveryEffect : public MixerTest, public ::testing::WithParamInterface<Effect> {};
 
@@ -186,10 +234,10 @@ TEST_P(EveryEffect, LoadsShortCleanAndBelowFullScale) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sounds, EveryEffect, ::testing::ValuesIn(kEffects),
-                         [](const ::testing::TestParamInfo<Effect>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sounds, EveryEffect, ::testing::ValuesIn(gameEffects()),
+                         [](const ::testing::TestParamInfo<Effect>& info) { return info.param.name; });
 
-class EveryTrack : public MixerTest, public ::testing::WithParamInterface<const char*> {};
+class EveryTrack : public MixerTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(EveryTrack, LoadsAsMusicAndLoopsWithoutAJoin) {
     const std::string name = GetParam();
@@ -207,8 +255,8 @@ TEST_P(EveryTrack, LoadsAsMusicAndLoopsWithoutAJoin) {
     EXPECT_LE(j.headDrop, kMaxHeadDrop) << name << ": the loop starts dry while its end still sounds";
 }
 
-INSTANTIATE_TEST_SUITE_P(Music, EveryTrack, ::testing::ValuesIn(kTracks),
-                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
+INSTANTIATE_TEST_SUITE_P(Music, EveryTrack, ::testing::ValuesIn(gameTracks()),
+                         [](const ::testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The join measure on made-up loops: a 110 Hz sine of whole periods joins;
 // cut a quarter period later it jumps; with its first 3 ms silenced it starts dry.
@@ -236,7 +284,8 @@ TEST_F(MixerTest, JoinMeasureSeesAJumpAndADryStart) {
 TEST_F(MixerTest, EffectsAndMusicAreBalancedAndMixWithoutClipping) {
     std::vector<double> loudness;
     double musicPeak = 0;
-    for (const char* name : kTracks) {
+    const std::vector<std::string> tracks = gameTracks();
+    for (const std::string& name : tracks) {
         Stereo x = loadSamples(trackPath(name));
         ASSERT_GT(x.frames(), 0u) << name;
         loudness.push_back(loopLoudness(x));
@@ -244,9 +293,9 @@ TEST_F(MixerTest, EffectsAndMusicAreBalancedAndMixWithoutClipping) {
     }
     double mean = std::accumulate(loudness.begin(), loudness.end(), 0.0) / loudness.size();
     for (size_t i = 0; i < loudness.size(); ++i)
-        EXPECT_NEAR(loudness[i], mean, 1.0) << kTracks[i] << " LUFS";
+        EXPECT_NEAR(loudness[i], mean, 1.0) << tracks[i] << " LUFS";
 
-    for (const Effect& e : kEffects) {
+    for (const Effect& e : gameEffects()) {
         Stereo x = loadSamples(effectPath(e.name));
         ASSERT_GT(x.frames(), 0u) << e.name;
         double level = loudest100ms(x);

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -96,6 +98,16 @@ INSTANTIATE_TEST_SUITE_P(Graphics, EveryPicture, ::testing::ValuesIn(allPictures
                              std::replace(n.begin(), n.end(), '-', '_');
                              return n;
                          });
+
+// Every picture the recipes make is one of the table, which says how the
+// game loads it; none of the table is left unbuilt.
+TEST(EveryPictureListed, TheBuiltFolderHoldsTheTable) {
+    std::set<std::string> built, listed;
+    for (const auto& entry : std::filesystem::directory_iterator("./graphics"))
+        built.insert(entry.path().stem().string());
+    for (const Picture& p : allPictures()) listed.insert(p.name);
+    EXPECT_EQ(built, listed);
+}
 
 // Rows of '#' (not magenta) and '.' (magenta) of a rectangle of a keyed picture.
 std::vector<std::string> maskOf(SDL_Surface* s, int x0, int y0, int w, int h) {

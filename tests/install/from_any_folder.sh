@@ -24,7 +24,7 @@ Volume=128'
 # A copy of the game folder: the program and links to its data.
 mkdir "$scratch/game"
 cp "$build/game/pentavale" "$scratch/game/"
-for part in graphics sounds music levels font.ttf; do ln -s "$build/game/$part" "$scratch/game/$part"; done
+while read -r part; do ln -s "$build/game/$part" "$scratch/game/$part"; done <"$build/data-layout.txt"
 out=$scratch/copy
 HOME=$scratch/home-copy run_headless "$scratch/game/pentavale" "$out"
 [ $status -eq 0 ] || fail "the copied game ended with $status"

@@ -3,12 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "overworld/gifts.h"
 #include "overworld/walks.h"
 #include "platform/platform.h"
+#include "rules/level.h"
+#include "rules/room_count.h"
 #include "shell/passwords.h"
 #include "shell/drawing.h"
 #include "shell/prompts.h"
@@ -23,11 +26,35 @@ int count(const std::vector<std::string>& events, const std::string& what) {
     return int(std::count(events.begin(), events.end(), what));
 }
 
-TEST(GiftTable, GiftsFollowTheBlockSet) {
-    const int withGift[][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 4},  {5, 5},
-                               {6, 6}, {8, 7}, {9, 8}, {11, 9}, {35, 10}};
-    for (auto& g : withGift) EXPECT_EQ(giftBlock(g[0]), g[1]) << "level " << g[0];
-    for (int level : {-1, 0, 7, 10, 12, 20, 34, 36, 99}) EXPECT_EQ(giftBlock(level), 0) << "level " << level;
+// The blocks room `room` starts with, by number.
+std::set<int> blocksOf(int room) {
+    Board board;
+    std::set<int> blocks;
+    if (!readLevelQuietly(room, board)) return blocks;
+    for (auto& column : board.cell[0])
+        for (int value : column)
+            if (value > 0) blocks.insert(value);
+    return blocks;
+}
+
+// The walk into a room hands over a gift exactly when that room brings a
+// block no room before it had, the gift pictures in order (1 on the first
+// such walk); the first room's blocks come without one.
+TEST(Gifts, TheWalkBeforeEachNewBlockHandsItOver) {
+    std::set<int> had = blocksOf(1);
+    ASSERT_FALSE(had.empty()) << "no levels/ in the game folder";
+    EXPECT_EQ(giftBlock(0), 0);
+    int gifts = 0;
+    for (int room = 2; room <= kRoomCount; ++room) {
+        const std::set<int> blocks = blocksOf(room);
+        ASSERT_FALSE(blocks.empty()) << "room " << room;
+        bool brings = false;
+        for (int b : blocks) brings = brings || !had.count(b);
+        const int expected = brings ? ++gifts : 0;
+        EXPECT_EQ(giftBlock(room - 1), expected) << "the walk into room " << room;
+        had.insert(blocks.begin(), blocks.end());
+    }
+    for (int level : {-1, kRoomCount, 1000}) EXPECT_EQ(giftBlock(level), 0) << "level " << level;
 }
 
 using BetweenStageTest = WalkTest;
@@ -218,20 +245,11 @@ TEST_F(BetweenStageTest, LevelOutsideThePasswordTableShowsNoPassword) {
     }
 }
 
-TEST_F(BetweenStageTest, MusicAndVolumeButtons) {
+TEST_F(BetweenStageTest, MusicSwitchedOffPlaysNoTrack) {
     currentLevel = 7;
     musicOn = false;
-    h->press(1, button::volDown);
-    h->press(2, button::volUp);
-    h->press(3, button::volUp);  // at 128 already: no change
-    int seen = 0;
-    h->onFrame([&](int f) {
-        if (f == 1) seen = volume;
-    });
     h->run(betweenStageScreen, betweenStage, 10);
-    EXPECT_EQ(seen, 120);
-    EXPECT_EQ(volume, 128);
-    EXPECT_TRUE(h->audio().empty());  // music switched off
+    EXPECT_TRUE(h->audio().empty());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@ no SDL2 shipped.
 Usage: check_zip.py ZIP
 """
 import io
+import os
 import json
 import stat
 import struct
@@ -14,10 +15,13 @@ import sys
 import xml.etree.ElementTree as ET
 import zipfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import game_facts  # noqa: E402
+
 ELF_MACHINES = {"aarch64": 183, "armhf": 40}
 REQUIRED = ["port.json", "README.md", "screenshot.png", "cover.png", "gameinfo.xml",
-            "font.ttf", "licenses/LICENSE", "licenses/LICENSE-DATA"]
-REQUIRED += [f"levels/level{n}.lev" for n in range(1, 37)]
+            *game_facts.data_files(), "licenses/LICENSE", "licenses/LICENSE-DATA"]
+REQUIRED += [f"levels/level{n}.lev" for n in range(1, game_facts.room_count() + 1)]
 REQUIRED += [f"pentavale.{arch}" for arch in ELF_MACHINES]
 
 
@@ -40,7 +44,7 @@ def problems(path):
         for name in REQUIRED:
             if "pentavale/" + name not in names:
                 yield f"pentavale/{name} is missing"
-        for kind in ("graphics/", "sounds/", "music/"):
+        for kind in (folder + "/" for folder in game_facts.data_folders()):
             if not any(n.startswith("pentavale/" + kind) and not n.endswith("/") for n in names):
                 yield f"pentavale/{kind} is empty or missing"
         if not any(n.startswith("pentavale/licenses/") and n.endswith(".copyright") for n in names):

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "platform/data_layout.h"
 #include "platform/platform.h"
 #include "run_program.h"
 #include "shell/assets.h"
@@ -73,7 +74,7 @@ std::vector<Visit> visitsFor(const std::string& file) {
 // The data files of the built game, as "graphics/title.png".
 std::vector<std::string> dataFiles() {
     std::vector<std::string> files;
-    for (const char* folder : {"graphics", "sounds", "music", "levels"})
+    for (const char* folder : kDataFolders)
         for (const auto& entry : fs::directory_iterator(fs::path(PV_GAME_DIR) / folder))
             files.push_back(std::string(folder) + "/" + entry.path().filename().string());
     std::sort(files.begin(), files.end());

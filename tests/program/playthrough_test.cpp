@@ -32,8 +32,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr int kLastRoom = 36;
-constexpr int kStoryLevels[] = {0, 11, 12, 35, 36};
+constexpr int kStoryLevels[] = {0, 11, 12, kRoomCount - 1, kRoomCount};
 
 // Effects started by playSound, in order, with the level they came in.
 std::vector<std::pair<int, std::string>>& effects() {
@@ -252,13 +251,13 @@ std::vector<std::string> expectedRoad() {
     screen({});  // title
     screen({});  // the opening story
     screen({"Entered buildingReturn from Next stage Level 1 - 35"});
-    for (int room = 1; room <= kLastRoom; ++room) {
+    for (int room = 1; room <= kRoomCount; ++room) {
         screen({"Starting Game()", "Game Started", "Game Started 2", "Game Started 3", "Game Started 4",
                 "Game Started 5", "Game Started 6",
                 "File load Success:./levels/level" + std::to_string(room) + ".lev", "Game Ended"});
         screen({});  // stage clear
         screen({});  // the story screen, with or without a story
-        if (room == kLastRoom) break;
+        if (room == kRoomCount) break;
         std::vector<std::string> walk;
         if (giftBlock(room)) walk.push_back("Sound Played");
         walk.push_back("Entered buildingNext Stage level 1 - 35 Ended");
@@ -288,7 +287,7 @@ TEST_F(PlaythroughTest, FromTheIntroThroughAllRoomsToTheCreditsAndQuit) {
 
     EXPECT_EQ(player.failures, std::vector<std::string>{});
     std::vector<int> allRooms;
-    for (int room = 1; room <= kLastRoom; ++room) allRooms.push_back(room);
+    for (int room = 1; room <= kRoomCount; ++room) allRooms.push_back(room);
     EXPECT_EQ(player.roomsCleared, allRooms);
     EXPECT_EQ(lines(log), expectedRoad());
     EXPECT_EQ(gamestate, quit);
@@ -305,11 +304,11 @@ TEST_F(PlaythroughTest, FromTheIntroThroughAllRoomsToTheCreditsAndQuit) {
         bridges[level] += effect == "bridge";
         fairies[level] += effect == "elf";
     }
-    for (int room = 1; room < kLastRoom; ++room) {
+    for (int room = 1; room < kRoomCount; ++room) {
         EXPECT_EQ(bridges[room], 1) << "the walk after room " << room;
         EXPECT_EQ(fairies[room], giftBlock(room) ? 1 : 0) << "the walk after room " << room;
     }
-    for (int room = 1; room < kLastRoom; ++room)
+    for (int room = 1; room < kRoomCount; ++room)
         EXPECT_EQ(player.passwordShown[room], passwords[room]) << "the password shown after room " << room;
     EXPECT_EQ(std::count_if(effects().begin(), effects().end(), [](const auto& e) { return e.second == "error"; }), 0)
         << "a turn or a drop was refused";

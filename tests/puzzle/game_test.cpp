@@ -213,15 +213,6 @@ TEST_F(GameTest, SolvingDropEndsWithOneFrameHandHidden) {
     EXPECT_EQ(h.log().substr(h.log().size() - 11), "Game Ended\n");
 }
 
-TEST_F(GameTest, VolumeButtons) {
-    Harness h;
-    volume = 128;
-    h.press(1, {button::volDown, button::volDown, button::volUp});
-    h.run(Game, game, 2);
-    EXPECT_EQ(volume, 120);
-    volume = 128;
-}
-
 // Direction buttons in a room, scripted frame by frame: a press moves one
 // cell at once, a button kept down repeats after a delay at a steady pace,
 // the hand takes the first due direction in its order and the carried block

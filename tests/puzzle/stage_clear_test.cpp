@@ -254,7 +254,7 @@ TEST_F(StageClearTest, AMadeRoomKeepsItsBestUnderItsCode) {
     stopMadeRoom();
     EXPECT_EQ(progressCodeBest(progress, "PENTAV"), 3725);
     EXPECT_EQ(progress.furthest, 3);
-    for (int room = 1; room <= kProgressRooms; ++room) EXPECT_EQ(progressBest(progress, room), kNoTime) << room;
+    for (int room = 1; room <= kRoomCount; ++room) EXPECT_EQ(progressBest(progress, room), kNoTime) << room;
     EXPECT_NE(scratch.read("progress.dat").find("\nBestPENTAV=01:02:05\n"), std::string::npos)
         << scratch.read("progress.dat");
     if (font) {

@@ -15,6 +15,7 @@
 #include "puzzle/level.h"
 #include "puzzle/puzzle_screens.h"
 #include "room_pictures.h"
+#include "rules/room_count.h"
 #include "room_targets.h"
 #include "shell/globals.h"
 #include "touch_planner.h"
@@ -252,7 +253,7 @@ TEST_P(ShippedRoomTest, TapsAndDragsClearTheRoom) {
     currentLevel = 0;
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, ShippedRoomTest, ::testing::Range(1, 37),
+INSTANTIATE_TEST_SUITE_P(Rooms, ShippedRoomTest, ::testing::Range(1, kRoomCount + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Room" + std::to_string(info.param); });
 
 }  // namespace

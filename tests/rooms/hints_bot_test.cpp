@@ -14,6 +14,7 @@
 #include "puzzle/hand.h"
 #include "puzzle/hints.h"
 #include "puzzle/puzzle_screens.h"
+#include "rules/room_count.h"
 #include "shell/globals.h"
 #include "shell/made_room.h"
 
@@ -102,7 +103,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, HintedMadeRoomTest,
                                            "KIWIJO", "BLOCKS"),
                          [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
-INSTANTIATE_TEST_SUITE_P(Rooms, HintedRoomTest, ::testing::Range(1, 37),
+INSTANTIATE_TEST_SUITE_P(Rooms, HintedRoomTest, ::testing::Range(1, kRoomCount + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Room" + std::to_string(info.param); });
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "puzzle/level.h"
 #include "room_rules.h"
 #include "room_source.h"
+#include "rules/room_count.h"
 #include "shell/globals.h"
 
 namespace {
@@ -75,11 +76,11 @@ TEST_P(ShippedRoom, KeepsTheRulesAndLoadsInTheGame) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, ShippedRoom, testing::Range(1, 37));
+INSTANTIATE_TEST_SUITE_P(Rooms, ShippedRoom, testing::Range(1, kRoomCount + 1));
 
 TEST(ShippedRooms, GetHarderWithinEachStep) {
     std::vector<rooms::RoomSource> sources;
-    for (int room = 1; room <= 36; ++room) {
+    for (int room = 1; room <= kRoomCount; ++room) {
         rooms::RoomSource s;
         std::vector<std::string> faults;
         ASSERT_TRUE(rooms::readRoomSource(sourcePath(room), blockTable(), &s, &faults)) << joined(faults);

@@ -12,6 +12,7 @@
 #include "rules/hints.h"
 #include "rules/level.h"
 #include "rules/play_rule.h"
+#include "rules/room_count.h"
 #include "rules/solver.h"
 
 namespace {
@@ -167,7 +168,7 @@ TEST_P(RoomWaysTest, NamesTheFewestBlocksToTakeOut) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Rooms, RoomWaysTest, ::testing::Range(1, 37),
+INSTANTIATE_TEST_SUITE_P(Rooms, RoomWaysTest, ::testing::Range(1, kRoomCount + 1),
                          [](const ::testing::TestParamInfo<int>& info) { return "Room" + std::to_string(info.param); });
 
 }  // namespace

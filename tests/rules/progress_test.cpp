@@ -27,7 +27,7 @@ Progress twelveReached() {
 
 void expectSame(const Progress& got, const Progress& want, const std::string& what) {
     EXPECT_EQ(got.furthest, want.furthest) << what;
-    for (int room = 1; room <= kProgressRooms; ++room)
+    for (int room = 1; room <= kRoomCount; ++room)
         EXPECT_EQ(got.best[room - 1], want.best[room - 1]) << what << ", room " << room;
     EXPECT_EQ(got.codeBest, want.codeBest) << what;
 }

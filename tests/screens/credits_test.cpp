@@ -36,16 +36,6 @@ TEST_F(CreditsTest, AnyButtonButTheVolumeLeavesEvenTheFirstOne) {
     }
 }
 
-TEST_F(CreditsTest, VolumeButtonsStay) {
-    volume = 64;
-    Harness h;
-    h.press(0, button::volUp);
-    h.press(5, {button::volUp, button::volDown, button::volUp});
-    EXPECT_EQ(h.run(creditsScreen, credits, 10), 10);
-    EXPECT_EQ(h.stateAfter(), Harness::kStopped);
-    EXPECT_EQ(volume, 80);
-}
-
 // One character a frame: frame k shows k + 1 of them, the same picture the
 // text box gives for that length; a line break changes nothing.
 TEST_F(CreditsTest, TypesOneCharacterAFrame) {

@@ -1,26 +1,79 @@
 // The story screen: which levels have a story, the typewriter and its pages,
 // and the ways out.
+#include <algorithm>
 #include <cstring>
+#include <set>
+#include <string>
 
+#include "rules/level.h"
+#include "rules/room_count.h"
 #include "screens/front_end.h"
 #include "screens/story.h"
 #include "screens_fixture.h"
+#include "shell/passwords.h"
 
 namespace {
 
-TEST(StoryRules, FiveLevelsHaveAStoryOfKnownPages) {
-    struct Case {
-        int level;
-        int story;
-        int pages;
-    };
-    const Case cases[] = {{0, 0, 2}, {11, 1, 2}, {12, 2, 2}, {35, 3, 3}, {36, 4, 1}};
-    for (const Case& c : cases) {
-        ASSERT_EQ(storyForRoom(c.level), c.story) << c.level;
-        StoryReader reader(storyTexts[c.story]);
-        EXPECT_EQ(reader.pageCount(), c.pages) << c.level;
+// The blocks room `room` starts with, by number.
+std::set<int> blocksOf(int room) {
+    Board board;
+    std::set<int> blocks;
+    if (readLevelQuietly(room, board))
+        for (auto& column : board.cell[0])
+            for (int value : column)
+                if (value > 0) blocks.insert(value);
+    return blocks;
+}
+
+bool says(int story, const char* words) { return std::strstr(storyTexts[story], words) != nullptr; }
+
+// Each story is told once, after the start or a room, and what the old man
+// promises holds in the room the player meets next; the last one's password
+// opens room select and the credits follow it.
+TEST(StoryRules, EachStoryIsToldOnceAndHoldsForWhatFollows) {
+    int toldAfter[kStoryCount];
+    std::fill(std::begin(toldAfter), std::end(toldAfter), -1);
+    for (int room = -1; room <= kRoomCount + 1; ++room) {
+        const int story = storyForRoom(room);
+        if (story < 0) continue;
+        ASSERT_LT(story, kStoryCount) << room;
+        EXPECT_EQ(toldAfter[story], -1) << "story " << story << " told twice";
+        toldAfter[story] = room;
+        EXPECT_GE(room, 0);
+        EXPECT_LE(room, kRoomCount);
+        EXPECT_GE(StoryReader(storyTexts[story]).pageCount(), 1) << story;
     }
-    for (int level : {1, 2, 10, 13, 34, 37, -1}) EXPECT_EQ(storyForRoom(level), -1) << level;
+    for (int story = 0; story < kStoryCount; ++story) {
+        const int room = toldAfter[story];
+        ASSERT_GE(room, 0) << "story " << story << " is never told";
+        EXPECT_EQ(storyExit(room), room < kRoomCount ? betweenStage : credits) << room;
+        if (says(story, "simple three-block")) {
+            EXPECT_EQ(blocksOf(room + 1).size(), 3u) << story;
+        }
+        if (says(story, "12 different\nshapes")) {
+            EXPECT_EQ(blocksOf(room + 1).size(), 12u) << story;
+        }
+        if (says(story, "another square block")) {
+            EXPECT_EQ(room + 1, kRoomCount) << "the last level";
+            std::set<int> before;
+            for (int r = 1; r <= room; ++r)
+                for (int b : blocksOf(r)) before.insert(b);
+            std::set<int> added;
+            for (int b : blocksOf(room + 1))
+                if (!before.count(b)) added.insert(b);
+            EXPECT_EQ(added.size(), 1u) << "one new block in the last room";
+        }
+        if (says(story, "the password is 'kiwi'")) {
+            EXPECT_EQ(room, kRoomCount);
+            EXPECT_EQ(getLevel("KIWI"), 0) << "the room select password";
+        }
+    }
+    // The promises above were all found in the texts.
+    int promises = 0;
+    for (const char* words : {"simple three-block", "12 different\nshapes", "another square block",
+                              "the password is 'kiwi'"})
+        for (int story = 0; story < kStoryCount; ++story) promises += says(story, words);
+    EXPECT_EQ(promises, 4);
 }
 
 TEST(StoryRules, TypesOneCharacterEverySecondTickAndANewPageStartsEmpty) {

@@ -95,14 +95,12 @@ TEST_F(TitleTest, PressesQueuedForOneFrameAreAllHandledInOrder) {
     EXPECT_EQ(h.stateAfter(), options);
 }
 
-TEST_F(TitleTest, SelectQuitsAndVolumeButtonsOnlyChangeTheVolume) {
+TEST_F(TitleTest, SelectQuitsAndLAndBDoNothing) {
     Harness h;
-    volume = 64;
-    h.press(1, {button::volUp, button::volUp, button::volDown, button::l, button::b});
+    h.press(1, {button::l, button::b});
     h.press(2, button::select);
     h.run(titleMenuScreen, titleScreen);
     EXPECT_EQ(h.stateAfter(), quit);
-    EXPECT_EQ(volume, 72);
     EXPECT_TRUE(soundsIn(h.audio()).empty());
 }
 

@@ -1,4 +1,4 @@
-// The volume buttons' steps and the conditions for playing an effect.
+// The volume buttons' steps and the conditions for playing an effect or a track.
 #include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
@@ -81,6 +81,22 @@ TEST(PlaySound, OnlyWithAudioAndSoundOn) {
         soundOn = c.sound;
         for (int slot = 0; slot < sound::count; ++slot) playSound(slot);
         EXPECT_EQ(played.size(), c.plays ? size_t(sound::count) : 0u) << c.audio << c.sound;
+    }
+    setAudioObserver(nullptr);
+}
+
+// Every screen starts its music through playMusic, which alone decides.
+TEST(PlayMusic, OnlyWithAudioAndMusicOn) {
+    setAudioObserver(recordSlot);
+    struct Case {
+        bool audio, music, plays;
+    } cases[] = {{true, true, true}, {false, true, false}, {true, false, false}, {false, false, false}};
+    for (const Case& c : cases) {
+        played.clear();
+        audioAvailable = c.audio;
+        musicOn = c.music;
+        for (int slot = 0; slot < music::count; ++slot) playMusic(slot);
+        EXPECT_EQ(played.size(), c.plays ? size_t(music::count) : 0u) << c.audio << c.music;
     }
     setAudioObserver(nullptr);
 }

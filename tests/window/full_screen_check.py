@@ -89,7 +89,7 @@ def check(game, game_dir, with_wm):
         with tempfile.TemporaryDirectory() as scratch:
             # The game keeps its settings beside itself: a copy of it runs
             # here, with the build's data, so the build's folder stays as it is.
-            for entry in ("graphics", "sounds", "music", "levels", "font.ttf"):
+            for entry in xwindow.DATA_PARTS:
                 os.symlink(os.path.join(game_dir, entry), os.path.join(scratch, entry))
             copy = os.path.join(scratch, os.path.basename(game))
             shutil.copy2(game, copy)

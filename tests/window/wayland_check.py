@@ -140,7 +140,7 @@ def main():
         folder = os.path.join(scratch, "game")
         os.mkdir(folder)
         # The game keeps its settings beside itself: a copy runs here, with the build's data.
-        for entry in ("graphics", "sounds", "music", "levels", "font.ttf"):
+        for entry in xwindow.DATA_PARTS:
             os.symlink(os.path.join(data, entry), os.path.join(folder, entry))
         copy = os.path.join(folder, os.path.basename(game))
         shutil.copy2(game, copy)

@@ -4,10 +4,17 @@ scratch folder, quit with Escape as a player would."""
 import os
 import struct
 import subprocess
+import sys
 import tempfile
 import time
 
 import numpy as np
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tools"))
+import game_facts  # noqa: E402
+
+# The game folder's data, linked into each scratch folder.
+DATA_PARTS = game_facts.data_folders() + game_facts.data_files()
 
 START_TIMEOUT = 60.0
 PICTURE_W, PICTURE_H = 320, 240
@@ -108,7 +115,7 @@ def play_probe_room(probe_path, data, probe_class, play, failures):
     presses keys and checks; then Escape twice quits, which must end the game
     with status 0. Problems go to `failures`."""
     with tempfile.TemporaryDirectory(prefix="pentavale-window-") as scratch:
-        for entry in ("graphics", "sounds", "music", "levels", "font.ttf"):
+        for entry in DATA_PARTS:
             os.symlink(os.path.join(data, entry), os.path.join(scratch, entry))
         server, display = start_xvfb()
         env = dict(os.environ, DISPLAY=display, SDL_AUDIODRIVER="dummy")

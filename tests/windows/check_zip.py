@@ -12,11 +12,14 @@ import struct
 import sys
 import zipfile
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[2] / "tools"))
+import game_facts  # noqa: E402
+
 TOP = "Pentavale/"
 EXE = TOP + "pentavale.exe"
-SHIPPED = {"pentavale.exe", "README.txt", "font.ttf", "graphics", "sounds", "music", "levels", "licences"}
-REQUIRED = ["pentavale.exe", "README.txt", "font.ttf", "licences/LICENSE", "licences/LICENSE-DATA"]
-REQUIRED += [f"levels/level{n}.lev" for n in range(1, 37)]
+SHIPPED = {"pentavale.exe", "README.txt", "licences", *game_facts.data_folders(), *game_facts.data_files()}
+REQUIRED = ["pentavale.exe", "README.txt", *game_facts.data_files(), "licences/LICENSE", "licences/LICENSE-DATA"]
+REQUIRED += [f"levels/level{n}.lev" for n in range(1, game_facts.room_count() + 1)]
 # Leftovers of a build or of playing that a zip must not carry.
 NOT_SHIPPED = (".a", ".lib", ".o", ".obj", ".pdb", ".debug", ".dbg", ".map", ".exp", ".dll")
 # Each library linked in, by the start of its licence files' names, and the
@@ -152,7 +155,7 @@ def problems(path):
                 yield f"{TOP}{name} is missing"
             elif not sizes[TOP + name]:
                 yield f"{TOP}{name} is empty"
-        for kind in ("graphics/", "sounds/", "music/"):
+        for kind in (folder + "/" for folder in game_facts.data_folders()):
             if not any(n.startswith(TOP + kind) and sizes[n] for n in names):
                 yield f"{TOP}{kind} is empty or missing"
         for name in sorted(names):

@@ -11,7 +11,9 @@
 #include <fstream>
 #include <random>
 #include <sstream>
+#include <vector>
 
+#include "platform/data_layout.h"
 #include "platform/platform.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
@@ -170,7 +172,9 @@ bool Harness::saveBmp(const std::string& path) const {
 ScratchDir::ScratchDir(std::initializer_list<const char*> leaveOut) {
     previous = fs::current_path().string();
     dir = makeTemporaryFolder("pentavale-scratch-");
-    for (const char* entry : {"graphics", "sounds", "music", "levels", "font.ttf"}) {
+    std::vector<const char*> entries(std::begin(kDataFolders), std::end(kDataFolders));
+    entries.insert(entries.end(), std::begin(kDataFiles), std::end(kDataFiles));
+    for (const char* entry : entries) {
         bool skip = false;
         for (const char* l : leaveOut) skip = skip || std::string(l) == entry;
         fs::path from = fs::path(PV_GAME_DIR) / entry;

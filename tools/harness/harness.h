@@ -106,8 +106,8 @@ private:
 
 // A fresh scratch folder linking the game's data, made the working directory
 // while it lives, so files a screen writes ("./settings.dat") never touch the
-// build's game folder. Entries named in `leaveOut` ("font.ttf", "graphics",
-// "sounds", "music", "levels") are not linked.
+// build's game folder. Entries named in `leaveOut` (of platform/data_layout.h:
+// "font.ttf", "graphics", ...) are not linked.
 class ScratchDir {
 public:
     explicit ScratchDir(std::initializer_list<const char*> leaveOut = {});

@@ -11,6 +11,7 @@
 #include "level_file.h"
 #include "room_rules.h"
 #include "room_source.h"
+#include "rules/room_count.h"
 
 namespace {
 
@@ -41,13 +42,14 @@ int main(int argc, char** argv) {
             std::fprintf(stderr,
                          "usage: pv_check_rooms [--game DIR] [--sources DIR] [--blocks FILE] [--no-count] "
                          "[ROOM...]\n"
-                         "  reads DIR/levels/level<n>.lev (rooms 1 to 36 unless named); with --sources\n"
-                         "  compares each with DIR/room<nn>.txt and checks the order of the steps\n");
+                         "  reads DIR/levels/level<n>.lev (rooms 1 to %d unless named); with --sources\n"
+                         "  compares each with DIR/room<nn>.txt and checks the order of the steps\n",
+                         kRoomCount);
             return 2;
         }
     }
     if (roomList.empty())
-        for (int r = 1; r <= 36; ++r) roomList.push_back(r);
+        for (int r = 1; r <= kRoomCount; ++r) roomList.push_back(r);
     rooms::BlockTable blocks;
     std::string error;
     if (!blocks.read(blocksPath, &error)) {

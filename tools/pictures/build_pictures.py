@@ -1,11 +1,14 @@
 #!/usr/bin/python3
 # Builds every game picture (8-bit paletted PNG) from the text sources in assets/graphics.
 """Usage: build_pictures.py ASSETS_DIR BLOCKS_TXT OUT_DIR [EXPECTED_NAME ...]
+       build_pictures.py --names ASSETS_DIR BLOCKS_TXT
 
 ASSETS_DIR holds palette.txt, cels/*.txt (pixel grids), letters/*.txt (hand-drawn
 alphabets) and recipes/*.py (helpers in recipes/_*.py); each recipe has build(art) yielding
 (name, picture, keyed) and the picture is written to OUT_DIR/name.png.
 With expected names given, a missing or unexpected picture is an error.
+With --names, prints the names of the pictures the recipes make, one a line
+(the build's list of pictures) and writes nothing.
 """
 import importlib.util
 import os
@@ -63,6 +66,13 @@ def build_all(assets, blocks_txt):
 
 
 def main(argv):
+    if len(argv) == 4 and argv[1] == "--names":
+        try:
+            print("\n".join(sorted(build_all(argv[2], argv[3]).results)))
+        except (ArtError, OSError, ValueError) as err:
+            print(f"build_pictures: {err}", file=sys.stderr)
+            return 1
+        return 0
     if len(argv) < 4:
         print(__doc__, file=sys.stderr)
         return 2

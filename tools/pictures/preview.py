@@ -11,6 +11,9 @@ import sys
 
 from PIL import Image, ImageDraw, ImageFont
 
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+import game_facts  # noqa: E402
+
 
 class Mock:
     def __init__(self, game_dir):
@@ -163,7 +166,7 @@ def options(m):
 def room_select(m):
     scr = m.screen("paper")
     m.text(scr, "ROOM SELECT", 160 - m.text_width("ROOM SELECT") // 2, 20)
-    for i in range(36):
+    for i in range(game_facts.room_count()):
         m.text(scr, f"Room {i + 1}", (i % 3) * 82 + 50, (i // 3) * 14 + 40)
     m.blit(scr, "select", 1 * 82 + 102, 4 * 14 + 42)
     return scr

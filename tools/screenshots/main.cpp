@@ -20,6 +20,7 @@
 #include "puzzle/level.h"
 #include "puzzle/puzzle_screens.h"
 #include "room_plan.h"
+#include "rules/room_count.h"
 #include "screens/front_end.h"
 #include "shell/globals.h"
 #include "shell/progress_file.h"
@@ -223,8 +224,8 @@ int main(int argc, char** argv) {
     }
     outDir = fs::absolute(argv[1]).string();
     int room = argc > 2 ? std::atoi(argv[2]) : 12;
-    if (room < 1 || room > 36) {
-        std::fprintf(stderr, "pentavale_screenshots: room %s: not 1 to 36\n", argv[2]);
+    if (room < 1 || room > kRoomCount) {
+        std::fprintf(stderr, "pentavale_screenshots: room %s: not 1 to %d\n", argv[2], kRoomCount);
         return 2;
     }
     std::error_code ignored;  // a folder that cannot be made shows when saving

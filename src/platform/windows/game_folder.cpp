@@ -4,8 +4,10 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "platform/data_layout.h"
 #include "platform/platform.h"
 #include "platform/windows/text.h"
 
@@ -46,8 +48,14 @@ std::wstring executableFolder() {
 // A folder holds the game's data when any of its parts is there, so a
 // folder missing one part still runs (and names what it misses).
 bool holdsData(const std::wstring& folder) {
-    for (const wchar_t* part : {L"graphics", L"levels", L"sounds", L"music", L"font.ttf"})
-        if (GetFileAttributesW((folder + L"\\" + part).c_str()) != INVALID_FILE_ATTRIBUTES) return true;
+    auto holds = [&](const char* part) {
+        const std::wstring name(part, part + std::strlen(part));  // the names are ASCII
+        return GetFileAttributesW((folder + L"\\" + name).c_str()) != INVALID_FILE_ATTRIBUTES;
+    };
+    for (const char* part : kDataFolders)
+        if (holds(part)) return true;
+    for (const char* part : kDataFiles)
+        if (holds(part)) return true;
     return false;
 }
 

@@ -1,0 +1,88 @@
+// The volume buttons on every screen: a step of the volume and nothing else,
+// the screen staying where it was; the intro takes them as any button.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "harness.h"
+#include "overworld/walks.h"
+#include "puzzle/puzzle_screens.h"
+#include "screens/front_end.h"
+#include "shell/assets.h"
+#include "shell/globals.h"
+
+namespace {
+
+struct ScreenCase {
+    const char* name;
+    void (*screen)();
+    GameState state;
+    int level;
+    int frame = 1;  // of the presses: the credits drop nothing on entry, so from the first
+};
+
+void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
+
+const ScreenCase kScreens[] = {
+    {"title", titleMenuScreen, titleScreen, 0},
+    {"options", optionsScreen, options, 0},
+    {"credits", creditsScreen, credits, 0, 0},
+    {"story", oldManScreen, oldMan, 0},
+    {"password", passwordEntryScreen, passwordEntry, 0},
+    {"room_select", stageSelectScreen, stageSelect, 0},
+    {"controls", controlsScreen, controls, 0},
+    {"more_rooms", moreRoomsScreen, moreRooms, 0},
+    {"play", Game, game, 1},
+    {"stage_clear", stageClearScreen, stageClear, 1},
+    {"first_walk", betweenStageLevel1Screen, betweenStage, 0},
+    {"walk", betweenStageScreen, betweenStage, 7},
+};
+
+constexpr int kFrames = 6;
+
+struct Seen {
+    int volume;
+    int stateAfter;
+    std::vector<std::string> audio;
+    std::string log;
+};
+
+// The screen for kFrames frames from volume 64, with `presses` in its frame.
+Seen runScreen(const ScreenCase& c, const std::vector<int>& presses) {
+    ScratchDir dir;
+    Harness h;
+    volume = 64;
+    soundOn = musicOn = true;
+    currentLevel = c.level;
+    for (int b : presses) h.press(c.frame, b);
+    h.run(c.screen, c.state, kFrames);
+    return {volume, h.stateAfter(), h.audio(), h.log()};
+}
+
+class VolumeButtons : public ::testing::TestWithParam<ScreenCase> {};
+
+// Up, up, down: 64 to 72, and the screen plays, logs and leads where it
+// would have without them.
+TEST_P(VolumeButtons, StepTheVolumeAndNothingElse) {
+    const ScreenCase& c = GetParam();
+    const Seen quiet = runScreen(c, {});
+    const Seen pressed = runScreen(c, {button::volUp, button::volUp, button::volDown});
+    EXPECT_EQ(pressed.volume, 72);
+    EXPECT_EQ(pressed.stateAfter, Harness::kStopped) << "the screen left";
+    EXPECT_EQ(pressed.stateAfter, quiet.stateAfter);
+    EXPECT_EQ(pressed.audio, quiet.audio);
+    EXPECT_EQ(pressed.log, quiet.log);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryScreen, VolumeButtons, ::testing::ValuesIn(kScreens),
+                         [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
+
+// The intro leaves on any button, the volume buttons too, which keep the volume.
+TEST(VolumeButtons, TheIntroTakesThemAsAnyButton) {
+    const Seen pressed = runScreen({"intro", introScreen, intro, 0}, {button::volUp});
+    EXPECT_EQ(pressed.volume, 64);
+    EXPECT_EQ(pressed.stateAfter, titleScreen);
+}
+
+}  // namespace
