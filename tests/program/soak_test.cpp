@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "run_program.h"
 #include "program/screen_loop.h"
+#include "rules/room_count.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
 
@@ -62,7 +63,7 @@ const std::set<std::pair<int, int>> kAllowed = {
     {titleScreen, controls},    {controls, titleScreen},
 };
 
-constexpr int kRooms = 36;
+constexpr int kRooms = kRoomCount;
 
 // The rooms whose hints' lists are kept, at most two (the room played and
 // the next); 0 for none.
