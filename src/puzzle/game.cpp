@@ -48,6 +48,9 @@ void soundFor(PlayEvent event) {
 }
 
 void handleButton(int pressed) {
+    // The drop that filled the room came earlier in this frame: the room is
+    // done, and only leaving for the title still counts.
+    if (play.solved && pressed != button::select) return;
     switch (pressed) {
     case button::start:
         loadLevel();

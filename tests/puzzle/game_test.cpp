@@ -195,6 +195,21 @@ TEST_F(GameTest, FaceButtonsOverAWallDoNothing) {
     EXPECT_EQ(cellsOf(kHeldLayer), Cells{});
 }
 
+// START in the frame of the filling drop does not load the room again:
+// stage clear shows the solved room.
+TEST_F(GameTest, StartWithTheSolvingDropLeavesTheRoomSolved) {
+    Harness h;
+    h.press(1, button::a);
+    for (int f = 1; f <= 5; f++) h.press(f, button::upLeft);
+    for (int f = 6; f <= 7; f++) h.press(f, button::left);
+    h.press(8, {button::a, button::start});
+    EXPECT_EQ(h.run(Game, game, 50), 9);
+    EXPECT_EQ(h.stateAfter(), stageClear);
+    EXPECT_EQ(cellsOf(kRoomLayer, 1), shapeAt({"#####"}, 3, 3));
+    EXPECT_EQ(h.log().find("File load Success", h.log().find("File load Success") + 1), std::string::npos)
+        << "the room was loaded again";
+}
+
 TEST_F(GameTest, SolvingDropEndsWithOneFrameHandHidden) {
     Harness h;
     h.press(1, button::a);
