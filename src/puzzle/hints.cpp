@@ -94,7 +94,7 @@ void Worker::start(RoomWays* list) {
         });
         listing = list;
     } catch (const std::system_error& e) {
-        std::fprintf(stderr, "Hints: no worker thread (%s), listing in the frames\n", e.what());
+        std::fprintf(stderr, "pentavale: no worker thread for the hints (%s); they are listed in the frames\n", e.what());
         onThread = false;
     }
 }
