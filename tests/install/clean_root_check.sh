@@ -36,10 +36,13 @@ mkdir -p /tmp/.X11-unix
 bind /tmp/.X11-unix "$root/tmp/.X11-unix"
 
 cp "$deb" "$root/tmp/"
-chroot "$root" apt-get update -q >/dev/null
+# apt's download sandbox user cannot open the bound /dev in every container;
+# in a throwaway root apt may as well fetch as root.
+apt_get=(apt-get -o APT::Sandbox::User=root)
+chroot "$root" "${apt_get[@]}" update -q >/dev/null
 echo "== apt install ./$(basename "$deb") in a fresh Debian 12"
 mkdir -p "$out"
-chroot "$root" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "/tmp/$(basename "$deb")" \
+chroot "$root" env DEBIAN_FRONTEND=noninteractive "${apt_get[@]}" install -y -q "/tmp/$(basename "$deb")" \
   >"$out/apt.log" 2>&1 || { cat "$out/apt.log" >&2; exit 1; }
 sed -n -e '/^The following NEW/,/ upgraded, /p' -e '/^Need to get\|^After this/p' "$out/apt.log"
 chroot "$root" dpkg-query -W -f='${Package} ${Version} ${Status}\n' \

@@ -15,7 +15,8 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "window"))
-import full_screen_check as x  # noqa: E402  the Xvfb, window and picture helpers
+import full_screen_check as x  # noqa: E402  the Xvfb and screen helpers
+import xwindow  # noqa: E402  the window's place and the picture in it
 
 x.SCREEN_W, x.SCREEN_H = 1280, 1024
 WINDOWED = (960, 720)  # the largest whole factor within nine tenths of the screen
@@ -59,10 +60,10 @@ def main():
         pad = open(fifo, "w", buffering=1)
         window = x.wait_for("the game's window",
                             lambda: x.run(env, "xdotool", "search", "--name", "^Pentavale$").split()[:1])[0]
-        windowed = x.geometry(env, window)
+        windowed = xwindow.geometry(env, window)
         if windowed[2:] != WINDOWED:
             x.fail("the window is %s, not %dx%d" % (windowed, *WINDOWED))
-        x.wait_for("the title screen", lambda: x.shows_picture(x.screenshot(env), windowed, title) is None)
+        x.wait_for("the title screen", lambda: xwindow.shows_picture(x.screenshot(env), windowed, title) is None)
         save(x.screenshot(env), "1-window.png")
         print("ok: the menu's command '%s' opens a %dx%d window at %d,%d showing the title at 3x"
               % (command, windowed[2], windowed[3], windowed[0], windowed[1]))
@@ -70,17 +71,17 @@ def main():
         def f11_to(box):
             x.run(env, "xdotool", "windowfocus", window)
             x.run(env, "xdotool", "key", "F11")
-            return x.poll(lambda: (lambda shot: shot if x.geometry(env, window) == box and x.shows_picture(
-                shot, x.picture_box(box), title) is None else None)(x.screenshot(env)))
+            return x.poll(lambda: (lambda shot: shot if xwindow.geometry(env, window) == box and xwindow.shows_picture(
+                shot, xwindow.picture_box(box), title) is None else None)(x.screenshot(env)))
 
         full = (0, 0, x.SCREEN_W, x.SCREEN_H)
         shot = f11_to(full)
-        if shot is None or not x.only_black_outside(shot, x.picture_box(full)):
-            x.fail("F11: the window is %s" % (x.geometry(env, window),))
+        if shot is None or not x.only_black_outside(shot, xwindow.picture_box(full)):
+            x.fail("F11: the window is %s" % (xwindow.geometry(env, window),))
         save(shot, "2-full-screen.png")
-        print("ok: F11 covers the screen, the picture at %s, black around it" % (x.picture_box(full),))
+        print("ok: F11 covers the screen, the picture at %s, black around it" % (xwindow.picture_box(full),))
         if f11_to(windowed) is None:
-            x.fail("F11 again: the window is %s" % (x.geometry(env, window),))
+            x.fail("F11 again: the window is %s" % (xwindow.geometry(env, window),))
         print("ok: F11 again brings the window back to %s" % (windowed,))
 
         before = x.screenshot(env)
@@ -102,7 +103,7 @@ def main():
         print("ok: the pad's d-pad down changed the title in its rows %d..%d (the cursor's two places)"
               % (rows.min() // 3, rows.max() // 3))
         tap(SDL_WEST)
-        chose = x.poll(lambda: (lambda shot: shot if x.shows_picture(shot, windowed, paper) is None else None)(
+        chose = x.poll(lambda: (lambda shot: shot if xwindow.shows_picture(shot, windowed, paper) is None else None)(
             x.screenshot(env)), timeout=5)
         if chose is None:
             x.fail("the pad's A did not choose the entry")
