@@ -183,6 +183,8 @@ void platformSetDelayHook(std::function<void(Uint32)> hook) { delayHook = std::m
 
 void padScriptPress(int b) { core::button(b, true); }
 
+void padScriptTouch(PictureTouch::Phase phase, int x, int y) { core::touch(phase, x, y); }
+
 void padScriptHold(int b, bool held) {
     if (b >= 0 && b < button::count) scriptHeld[b] = held;
 }

@@ -1,5 +1,6 @@
 // The SDL2 back end, for Linux handhelds and desktops: keyboard and game
-// controllers as joystick 0, and the 320x240 picture scaled by the largest
+// controllers as joystick 0, the mouse and touch screens as touches on the
+// picture, and the 320x240 picture scaled by the largest
 // whole factor that fits and centred on black (full screen on a handheld's
 // panel, a window on a desktop, with full screen on F11).
 #include "platform/platform.h"
@@ -94,6 +95,55 @@ void toggleFullScreen() {
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// The mouse's left button and a touch screen's first finger, as touches on
+// the picture: a place of the window (in points for the mouse, 0 to 1 for
+// a finger) through the picture's scale and black margins. The mouse that
+// SDL makes of a finger is left out, the finger itself counts.
+bool mouseDown = false;
+bool fingerDown = false;
+SDL_FingerID finger = 0;
+
+void touchAt(PictureTouch::Phase phase, float windowX, float windowY, bool normalised) {
+    int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
+    if (windowW <= 0 || windowH <= 0 || outputW <= 0 || outputH <= 0) return;
+    const float x = normalised ? windowX * outputW : windowX * outputW / windowW;
+    const float y = normalised ? windowY * outputH : windowY * outputH / windowH;
+    const PictureRect r = wholeScale(outputW, outputH, shown->w, shown->h);
+    core::touch(phase, pictureSpot(int(x), r.x, r.w, shown->w), pictureSpot(int(y), r.y, r.h, shown->h));
+}
+
+void pointer(const SDL_Event& e) {
+    if (!window || !renderer || !shown) return;
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
+        if ((e.type == SDL_MOUSEBUTTONDOWN) == mouseDown) return;
+        mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
+        touchAt(mouseDown ? PictureTouch::down : PictureTouch::up, float(e.button.x), float(e.button.y), false);
+        return;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+        SDL_ShowCursor(SDL_ENABLE);  // hidden until the mouse is used
+        if (mouseDown) touchAt(PictureTouch::moved, float(e.motion.x), float(e.motion.y), false);
+        return;
+    case SDL_FINGERDOWN:
+        if (fingerDown) return;
+        fingerDown = true;
+        finger = e.tfinger.fingerId;
+        touchAt(PictureTouch::down, e.tfinger.x, e.tfinger.y, true);
+        return;
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        if (!fingerDown || e.tfinger.fingerId != finger) return;
+        fingerDown = e.type == SDL_FINGERMOTION;
+        touchAt(fingerDown ? PictureTouch::moved : PictureTouch::up, e.tfinger.x, e.tfinger.y, true);
+        return;
+    }
+}
+
 }  // namespace
 
 int platformInit(Uint32 flags) {
@@ -143,6 +193,7 @@ void platformQuit() {
     window = nullptr;
     shown = nullptr;  // freed by the game as its screen
     covering = false;
+    mouseDown = fingerDown = false;
     SDL_Quit();
 }
 
@@ -154,7 +205,7 @@ int platformFlip(SDL_Surface* surface) {
 
 namespace backend {
 
-bool translateNext() { return sdl2input::pollNext(toggleFullScreen); }
+bool translateNext() { return sdl2input::pollNext(toggleFullScreen, pointer); }
 
 bool keyHeld(int key) { return sdl2input::keyHeld(key); }
 bool gamepadHeld(int b) { return sdl2input::gamepadHeld(b); }
