@@ -83,11 +83,14 @@ std::time_t platformTime();
 struct PictureTouch {
     enum Phase { down, moved, up } phase;
     int x, y;
+    bool second = false;  // a second finger put down (down and up only), or the right mouse button
+    bool mouse = false;   // a mouse pointer, not a finger
 };
 // The next touch on the picture since the last frame; false when there is
 // none. Touches a frame leaves unread are dropped at its flip. The browser
-// has the page's touches and mouse; a window has the left mouse button and
-// the first finger on a touch screen (a click reads as down, then up).
+// has the page's touches and mouse; a window has the mouse's left and right
+// buttons and a touch screen's first two fingers (a click reads as down,
+// then up).
 bool platformNextTouch(PictureTouch* touch);
 
 // Returns the console to its menu program; returns only when that fails.
@@ -108,5 +111,5 @@ void platformSetDelayHook(std::function<void(Uint32)> hook);  // replaces the wa
 void padScriptPress(int button);             // a button-down for the next poll: a tap
 void padScriptHold(int button, bool held);   // held state seen by padGetButton
 void padScriptReset();                       // nothing held, nothing pending
-void padScriptTouch(PictureTouch::Phase phase, int x, int y);  // a touch for the next frame
+void padScriptTouch(const PictureTouch& touch);  // a touch for the next frame
 void platformSetLastInput(InputKind kind);   // as if that input was pressed

@@ -52,9 +52,9 @@ bool isBackButton(int button);
 // event goes; any further presses reach the screen.
 void dropLeftoverPress();
 
-// A finger put down or a mouse button pressed: the moment a tap acts, as a
-// button acts as it goes down.
-inline bool isTap(const PictureTouch& t) { return t.phase == PictureTouch::down; }
+// The first finger put down or the left mouse button pressed: the moment a
+// tap acts, as a button acts as it goes down.
+inline bool isTap(const PictureTouch& t) { return t.phase == PictureTouch::down && !t.second; }
 
 // While `gamestate` is `state`: take every pending event and pass each
 // button-down on, then each touch, draw, flip, then the after-flip work and

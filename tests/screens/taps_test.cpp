@@ -60,7 +60,8 @@ TEST_F(TapTest, TitleEntriesAreChosenByATapOnTheirLabel) {
     }
 }
 
-// Beside the frame, below the last entry, or a finger only sliding or lifting: nothing.
+// Beside the frame, below the last entry, a finger only sliding or lifting,
+// a second finger or the right button: nothing.
 TEST_F(TapTest, TitleIgnoresTapsOffTheEntriesAndFingersNotGoingDown) {
     Harness h;
     h.tap(1, 20, 100);
@@ -68,6 +69,9 @@ TEST_F(TapTest, TitleIgnoresTapsOffTheEntriesAndFingersNotGoingDown) {
     h.tap(5, kTitleLabelX, titleLabelY(6));  // no seventh entry without progress
     h.touch(7, PictureTouch::moved, kTitleLabelX, titleLabelY(0));
     h.touch(8, PictureTouch::up, kTitleLabelX, titleLabelY(0));
+    PictureTouch second{PictureTouch::down, kTitleLabelX, titleLabelY(0)};
+    second.second = true;
+    h.touch(9, second);
     h.run(titleMenuScreen, titleScreen, 12);
     EXPECT_EQ(h.stateAfter(), Harness::kStopped);
     EXPECT_EQ(soundsIn(h.audio()), std::vector<std::string>{});

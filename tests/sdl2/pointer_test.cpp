@@ -1,7 +1,8 @@
 // The SDL2 back end's mouse and touch screen: the left button and the first
 // finger reach the game as touches in the picture's pixels, through the
-// window's scale and black margins; other buttons, other fingers and the
-// mouse SDL makes of a finger do not.
+// window's scale and black margins, the right button and a second finger as
+// second touches; the middle button, a third finger and the mouse SDL makes
+// of a finger do not.
 #include <gtest/gtest.h>
 
 #include <ostream>
@@ -12,14 +13,27 @@
 #include "shell/globals.h"
 
 bool operator==(const PictureTouch& a, const PictureTouch& b) {
-    return a.phase == b.phase && a.x == b.x && a.y == b.y;
+    return a.phase == b.phase && a.x == b.x && a.y == b.y && a.second == b.second && a.mouse == b.mouse;
 }
 void PrintTo(const PictureTouch& t, std::ostream* out) {
     static const char* const phases[] = {"down", "moved", "up"};
-    *out << "{" << phases[t.phase] << " " << t.x << "," << t.y << "}";
+    *out << "{" << phases[t.phase] << " " << t.x << "," << t.y << (t.second ? " second" : "")
+         << (t.mouse ? " mouse" : "") << "}";
 }
 
 namespace {
+
+PictureTouch mouse(PictureTouch::Phase phase, int x, int y, bool second = false) {
+    PictureTouch t{phase, x, y};
+    t.second = second;
+    t.mouse = true;
+    return t;
+}
+PictureTouch finger(PictureTouch::Phase phase, int x, int y, bool second = false) {
+    PictureTouch t{phase, x, y};
+    t.second = second;
+    return t;
+}
 
 SDL_Window* gameWindow() {
     for (Uint32 id = 1; id < 64; ++id)
@@ -90,30 +104,33 @@ TEST(Sdl2Pointer, TheMouseAndTheFirstFingerAsTouchesInThePicturesPixels) {
         std::vector<PictureTouch> touches;
     };
     const Case cases[] = {
-        {"a click", {mouseButton(true, 181, 73), mouseButton(false, 181, 73)}, {{P::down, 10, 20}, {P::up, 10, 20}}},
+        {"a click", {mouseButton(true, 181, 73), mouseButton(false, 181, 73)},
+         {mouse(P::down, 10, 20), mouse(P::up, 10, 20)}},
         {"the picture's corners",
          {mouseButton(true, 160, 32), mouseButton(false, 799, 511)},
-         {{P::down, 0, 0}, {P::up, 319, 239}}},
+         {mouse(P::down, 0, 0), mouse(P::up, 319, 239)}},
         {"a drag off the picture",
          {mouseButton(true, 480, 272), mouseMotion(481, 275), mouseMotion(100, 0), mouseButton(false, 959, 543)},
-         {{P::down, 160, 120}, {P::moved, 160, 121}, {P::moved, -30, -16}, {P::up, 399, 255}}},
+         {mouse(P::down, 160, 120), mouse(P::moved, 160, 121), mouse(P::moved, -30, -16), mouse(P::up, 399, 255)}},
         {"the mouse moved with no button down", {mouseMotion(300, 300)}, {}},
-        {"the right and middle buttons",
+        {"the right button, then the middle one",
          {mouseButton(true, 300, 300, SDL_BUTTON_RIGHT), mouseButton(false, 300, 300, SDL_BUTTON_RIGHT),
-          mouseButton(true, 300, 300, SDL_BUTTON_MIDDLE)},
-         {}},
+          mouseButton(true, 300, 300, SDL_BUTTON_MIDDLE), mouseButton(false, 300, 300, SDL_BUTTON_MIDDLE)},
+         {mouse(P::down, 70, 134, true), mouse(P::up, 70, 134, true)}},
         {"the mouse SDL makes of a finger",
          {mouseButton(true, 300, 300, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),
           mouseButton(false, 300, 300, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID)},
          {}},
-        {"a finger, and a second one beside it",
+        {"a finger, a second beside it and a third",
          {fingerEvent(SDL_FINGERDOWN, 7, 0.5f, 0.5f), fingerEvent(SDL_FINGERDOWN, 8, 0.2f, 0.2f),
-          fingerEvent(SDL_FINGERMOTION, 8, 0.3f, 0.3f), fingerEvent(SDL_FINGERMOTION, 7, 0.25f, 0.5f),
+          fingerEvent(SDL_FINGERDOWN, 9, 0.9f, 0.9f), fingerEvent(SDL_FINGERMOTION, 8, 0.3f, 0.3f),
+          fingerEvent(SDL_FINGERMOTION, 7, 0.25f, 0.5f), fingerEvent(SDL_FINGERUP, 9, 0.9f, 0.9f),
           fingerEvent(SDL_FINGERUP, 8, 0.3f, 0.3f), fingerEvent(SDL_FINGERUP, 7, 0.25f, 0.5f)},
-         {{P::down, 160, 120}, {P::moved, 40, 120}, {P::up, 40, 120}}},
-        {"the next finger once the first has lifted",
+         {finger(P::down, 160, 120), finger(P::down, 16, 38, true), finger(P::moved, 40, 120),
+          finger(P::up, 64, 65, true), finger(P::up, 40, 120)}},
+        {"the next finger once the others have lifted",
          {fingerEvent(SDL_FINGERDOWN, 8, 0.17f, 0.07f)},
-         {{P::down, 1, 3}}},
+         {finger(P::down, 1, 3)}},
     };
     for (const Case& c : cases) EXPECT_EQ(touchesOf(c.events), c.touches) << c.what;
 }

@@ -40,6 +40,7 @@ public:
     // A finger (or the mouse) on the picture at (x, y) in the screen's
     // pixels, read in frame `frame`, after its presses.
     void touch(int frame, PictureTouch::Phase phase, int x, int y);
+    void touch(int frame, const PictureTouch& touch);  // with its finger and pointer
     // Down in `frame`, up again in the next.
     void tap(int frame, int x, int y);
     void onFrame(std::function<void(int frame)> hook);  // after each flip
@@ -83,6 +84,7 @@ public:
     void press(int frame, std::initializer_list<int> buttons) { script.press(frame, buttons); }
     void hold(int firstFrame, int lastFrame, int button) { script.hold(firstFrame, lastFrame, button); }
     void touch(int frame, PictureTouch::Phase phase, int x, int y) { script.touch(frame, phase, x, y); }
+    void touch(int frame, const PictureTouch& touch) { script.touch(frame, touch); }
     void tap(int frame, int x, int y) { script.tap(frame, x, y); }
     void onFrame(std::function<void(int frame)> hook) { script.onFrame(std::move(hook)); }
 

@@ -95,23 +95,63 @@ void toggleFullScreen() {
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
-// The mouse's left button and a touch screen's first finger, as touches on
-// the picture: a place of the window (in points for the mouse, 0 to 1 for
-// a finger) through the picture's scale and black margins. The mouse that
-// SDL makes of a finger is left out, the finger itself counts.
-bool mouseDown = false;
-bool fingerDown = false;
-SDL_FingerID finger = 0;
+// The mouse's buttons and a touch screen's fingers, as touches on the
+// picture: a place of the window (in points for the mouse, 0 to 1 for a
+// finger) through the picture's scale and black margins. The left button
+// and the first finger down are the pointer; the right button and a second
+// finger put down beside the first are second touches (down and up only).
+// The mouse that SDL makes of a finger is left out, the finger itself counts.
+bool leftDown = false, rightDown = false;
+SDL_FingerID fingers[2];
+bool fingerDown[2] = {false, false};
 
-void touchAt(PictureTouch::Phase phase, float windowX, float windowY, bool normalised) {
+void touchAt(PictureTouch::Phase phase, float windowX, float windowY, bool second, bool mouse) {
     int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
     SDL_GetWindowSize(window, &windowW, &windowH);
     SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
     if (windowW <= 0 || windowH <= 0 || outputW <= 0 || outputH <= 0) return;
-    const float x = normalised ? windowX * outputW : windowX * outputW / windowW;
-    const float y = normalised ? windowY * outputH : windowY * outputH / windowH;
+    const float x = mouse ? windowX * outputW / windowW : windowX * outputW;
+    const float y = mouse ? windowY * outputH / windowH : windowY * outputH;
     const PictureRect r = wholeScale(outputW, outputH, shown->w, shown->h);
-    core::touch(phase, pictureSpot(int(x), r.x, r.w, shown->w), pictureSpot(int(y), r.y, r.h, shown->h));
+    PictureTouch t{phase, pictureSpot(int(x), r.x, r.w, shown->w), pictureSpot(int(y), r.y, r.h, shown->h)};
+    t.second = second;
+    t.mouse = mouse;
+    core::touch(t);
+}
+
+void mouseButton(const SDL_MouseButtonEvent& e) {
+    const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+    bool* held = e.button == SDL_BUTTON_LEFT ? &leftDown : e.button == SDL_BUTTON_RIGHT ? &rightDown : nullptr;
+    if (!held || *held == down) return;
+    *held = down;
+    touchAt(down ? PictureTouch::down : PictureTouch::up, float(e.x), float(e.y), held == &rightDown, true);
+}
+
+// A finger's slot: 0 the first down, 1 a second beside it; -1 for others.
+int fingerSlot(SDL_FingerID id) {
+    for (int i = 0; i < 2; ++i)
+        if (fingerDown[i] && fingers[i] == id) return i;
+    return -1;
+}
+
+void fingerEvent(const SDL_TouchFingerEvent& e) {
+    int slot = fingerSlot(e.fingerId);
+    if (e.type == SDL_FINGERDOWN) {
+        if (slot >= 0) return;
+        slot = !fingerDown[0] ? 0 : !fingerDown[1] ? 1 : -1;
+        if (slot < 0) return;
+        fingerDown[slot] = true;
+        fingers[slot] = e.fingerId;
+        touchAt(PictureTouch::down, e.x, e.y, slot == 1, false);
+        return;
+    }
+    if (slot < 0) return;
+    if (e.type == SDL_FINGERMOTION) {
+        if (slot == 0) touchAt(PictureTouch::moved, e.x, e.y, false, false);
+        return;
+    }
+    fingerDown[slot] = false;
+    touchAt(PictureTouch::up, e.x, e.y, slot == 1, false);
 }
 
 void pointer(const SDL_Event& e) {
@@ -119,27 +159,17 @@ void pointer(const SDL_Event& e) {
     switch (e.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
-        if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) return;
-        if ((e.type == SDL_MOUSEBUTTONDOWN) == mouseDown) return;
-        mouseDown = e.type == SDL_MOUSEBUTTONDOWN;
-        touchAt(mouseDown ? PictureTouch::down : PictureTouch::up, float(e.button.x), float(e.button.y), false);
+        if (e.button.which != SDL_TOUCH_MOUSEID) mouseButton(e.button);
         return;
     case SDL_MOUSEMOTION:
         if (e.motion.which == SDL_TOUCH_MOUSEID) return;
         SDL_ShowCursor(SDL_ENABLE);  // hidden until the mouse is used
-        if (mouseDown) touchAt(PictureTouch::moved, float(e.motion.x), float(e.motion.y), false);
+        if (leftDown) touchAt(PictureTouch::moved, float(e.motion.x), float(e.motion.y), false, true);
         return;
     case SDL_FINGERDOWN:
-        if (fingerDown) return;
-        fingerDown = true;
-        finger = e.tfinger.fingerId;
-        touchAt(PictureTouch::down, e.tfinger.x, e.tfinger.y, true);
-        return;
     case SDL_FINGERMOTION:
     case SDL_FINGERUP:
-        if (!fingerDown || e.tfinger.fingerId != finger) return;
-        fingerDown = e.type == SDL_FINGERMOTION;
-        touchAt(fingerDown ? PictureTouch::moved : PictureTouch::up, e.tfinger.x, e.tfinger.y, true);
+        fingerEvent(e.tfinger);
         return;
     }
 }
@@ -193,7 +223,7 @@ void platformQuit() {
     window = nullptr;
     shown = nullptr;  // freed by the game as its screen
     covering = false;
-    mouseDown = fingerDown = false;
+    leftDown = rightDown = fingerDown[0] = fingerDown[1] = false;
     SDL_Quit();
 }
 
