@@ -10,10 +10,9 @@
 // presses (the turns and mirrors) are keys, as the board's own taps for them
 // are the play screen's.
 "use strict";
-const fs = require("fs");
 const path = require("path");
 const { kWait, args, serve, Game, check, launch, run } = require("./harness");
-const { kPhone, Fingers, rectOf, Stepper } = require("./touch");
+const { kPhone, Fingers, rectOf, Stepper, readTouchPlan } = require("./touch");
 
 // Where the screens draw what a tap hits, in the game's pixels.
 const kTitleRow = (row) => ({ x: 140, y: 58 + 24 * row });  // row 0 the frame's first entry
@@ -28,25 +27,12 @@ const kAnywhere = { x: 160, y: 120 };
 const kWithProgress = { password: 2, options: 3, moreRooms: 5 };
 const kKeyOf = { B: "b", X: "x", Y: "y", A: "a" };
 
-// pv_bot_plan --touch: [kind, x, y] on board cells, or ["press", button].
-function readTouchPlan(file) {
-  const steps = [];
-  for (const line of fs.readFileSync(file, "utf8").split("\n")) {
-    let m = /^touch (down|moved|up) (-?\d+) (-?\d+)$/.exec(line);
-    if (m) steps.push([m[1], Number(m[2]), Number(m[3])]);
-    m = /^press (\S+)$/.exec(line);
-    if (m) {
-      if (!kKeyOf[m[1]]) throw new Error(`${file}: no key for ${m[1]}`);
-      steps.push(["press", kKeyOf[m[1]]]);
-    }
-  }
-  if (!steps.length) throw new Error(`${file}: no steps in the touch plan`);
-  return steps;
-}
-
 async function main() {
   const a = args(["page", "touch-plan"], "node touch_journey_test.js --page DIR --touch-plan TOUCH.txt");
-  const touchPlan = readTouchPlan(a["touch-plan"]);
+  const touchPlan = readTouchPlan(a["touch-plan"], (name) => {
+    if (!kKeyOf[name]) throw new Error(`no key for the touch plan's ${name}`);
+    return kKeyOf[name];
+  });
   const server = await serve(path.resolve(a.page));
   const url = `http://localhost:${server.address().port}/`;
   const { browser, done } = await launch();

@@ -21,7 +21,7 @@ import sys
 import tempfile
 import time
 
-from xwindow import DATA_PARTS, geometry, picture_box, start_xvfb, xdotool
+from xwindow import DATA_PARTS, end_run, geometry, picture_box, start_xvfb, xdotool
 
 TIMEOUT = 60.0
 SETTLE = 3  # frames after each click
@@ -242,16 +242,7 @@ def main():
         try:
             journey(probe, plan, scratch, display)
         finally:
-            for process in RUNNING:
-                if process.poll() is None:
-                    process.kill()
-                    process.wait()
-            server.terminate()
-            server.wait()
-            with open(os.path.join(scratch, "stderr.txt")) as errors:
-                text = errors.read()
-            if text.strip():
-                print("the game's standard error:\n" + text)
+            end_run(RUNNING, server, scratch)
     print("the journey by mouse clicks: all passed")
     return 0
 
