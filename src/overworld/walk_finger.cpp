@@ -5,6 +5,7 @@
 #include "shell/globals.h"
 
 void WalkFinger::touch(const PictureTouch& t, const Player& player, bool hasLeftBuilding) {
+    if (t.second) return;  // the pointer's only
     if (t.phase == PictureTouch::up) {
         held = 0;
         return;

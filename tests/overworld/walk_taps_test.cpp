@@ -58,5 +58,16 @@ TEST_F(WalkTapTest, AFingerBesideTheCharacterWalksWhileHeld) {
     EXPECT_EQ(h->stateAfter(), Harness::kStopped);
 }
 
+// The right button or a second finger walks nowhere.
+TEST_F(WalkTapTest, ASecondTouchDoesNothing) {
+    PictureTouch second{PictureTouch::down, kRightBuildingX, kBuildingY};
+    second.second = true;
+    h->touch(1, second);
+    std::vector<int> xs;
+    h->onFrame([&](int) { xs.push_back(characterX()); });
+    h->run(betweenStageLevel1Screen, betweenStage, 10);
+    EXPECT_EQ(xs, std::vector<int>(10, 225));
+}
+
 }  // namespace
 }  // namespace walk

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/core.h"
@@ -113,7 +114,8 @@ void touchAt(PictureTouch::Phase phase, float windowX, float windowY, bool secon
     const float x = mouse ? windowX * outputW / windowW : windowX * outputW;
     const float y = mouse ? windowY * outputH / windowH : windowY * outputH;
     const PictureRect r = wholeScale(outputW, outputH, shown->w, shown->h);
-    PictureTouch t{phase, pictureSpot(int(x), r.x, r.w, shown->w), pictureSpot(int(y), r.y, r.h, shown->h)};
+    PictureTouch t{phase, pictureSpot(int(std::floor(x)), r.x, r.w, shown->w),
+                   pictureSpot(int(std::floor(y)), r.y, r.h, shown->h)};
     t.second = second;
     t.mouse = mouse;
     core::touch(t);
