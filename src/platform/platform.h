@@ -77,15 +77,20 @@ std::string platformSaveFile(const std::string& path, const std::string& text);
 // clock. In the browser it stands still while the page is hidden.
 std::time_t platformTime();
 
-// A finger (or the browser's mouse) on the game's picture, in the screen's
-// pixels; x and y may lie outside it once the finger has slid off.
+// A finger or the mouse on the game's picture, in the screen's pixels
+// (through the window's scale and black margins); x and y may lie outside
+// it once the finger has slid off.
 struct PictureTouch {
     enum Phase { down, moved, up } phase;
     int x, y;
+    bool second = false;  // a second finger put down (down and up only), or the right mouse button
+    bool mouse = false;   // a mouse pointer, not a finger
 };
 // The next touch on the picture since the last frame; false when there is
-// none. Touches a frame leaves unread are dropped at its flip. Only the
-// browser has them.
+// none. Touches a frame leaves unread are dropped at its flip. The browser
+// has the page's touches and mouse; a window has the mouse's left and right
+// buttons and a touch screen's first two fingers (a click reads as down,
+// then up).
 bool platformNextTouch(PictureTouch* touch);
 
 // Returns the console to its menu program; returns only when that fails.
@@ -106,4 +111,5 @@ void platformSetDelayHook(std::function<void(Uint32)> hook);  // replaces the wa
 void padScriptPress(int button);             // a button-down for the next poll: a tap
 void padScriptHold(int button, bool held);   // held state seen by padGetButton
 void padScriptReset();                       // nothing held, nothing pending
+void padScriptTouch(const PictureTouch& touch);  // a touch for the next frame
 void platformSetLastInput(InputKind kind);   // as if that input was pressed

@@ -76,16 +76,21 @@ void stageClearScreen() {
     const std::string best =
         bestSeconds == kNoTime ? "" : "Best: " + formatTime(bestSeconds) + (newBest ? " - a new best!" : "");
 
-    runFrames(stageClear, {[&](int pressed) { handleButton(pressed, frameShown); },
-                           [&] {
-                               blitAt(images.roomBackground, 0, 0, screen);
-                               drawHud();
-                               drawBoard();
-                               if (frameShown) {
-                                   blitAt(images.stageClearKader, kFrameX, kFrameY, screen);
-                                   drawTimes(time, best);
-                               }
-                               // Which button goes on, at the bottom (over any other line).
-                               drawPrompt(stageClearPrompt(platformLastInput()).c_str(), bottomPromptY());
-                           }});
+    ScreenFrames frames{[&](int pressed) { handleButton(pressed, frameShown); },
+                        [&] {
+                            blitAt(images.roomBackground, 0, 0, screen);
+                            drawHud();
+                            drawBoard();
+                            if (frameShown) {
+                                blitAt(images.stageClearKader, kFrameX, kFrameY, screen);
+                                drawTimes(time, best);
+                            }
+                            // Which button goes on, at the bottom (over any other line).
+                            drawPrompt(stageClearPrompt(platformLastInput()).c_str(), bottomPromptY());
+                        }};
+    // A tap anywhere goes on as A does.
+    frames.onTouch = [&](const PictureTouch& t) {
+        if (isTap(t)) handleButton(button::a, frameShown);
+    };
+    runFrames(stageClear, frames);
 }

@@ -35,12 +35,17 @@ void drawCard() {
 void controlsScreen() {
     SDL_Surface* background = loadPicture("./graphics/paper.png");
     dropLeftoverPress();
-    runFrames(controls, {[](int pressed) {
-                             if (isChooseButton(pressed) || isBackButton(pressed)) gamestate = titleScreen;
-                         },
-                         [&] {
-                             blitAt(background, 0, 0, screen);
-                             drawCard();
-                         }});
+    ScreenFrames frames{[](int pressed) {
+                            if (isChooseButton(pressed) || isBackButton(pressed)) gamestate = titleScreen;
+                        },
+                        [&] {
+                            blitAt(background, 0, 0, screen);
+                            drawCard();
+                        }};
+    // A tap anywhere goes on as A does.
+    frames.onTouch = [](const PictureTouch& t) {
+        if (isTap(t)) gamestate = titleScreen;
+    };
+    runFrames(controls, frames);
     SDL_FreeSurface(background);
 }

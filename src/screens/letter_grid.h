@@ -4,6 +4,7 @@
 
 #include <SDL.h>
 
+#include "shell/frame_loop.h"
 #include "shell/grid_cursor.h"
 
 // Seven letters a row; the two "0" places end the last row and are never reached.
@@ -14,7 +15,13 @@ class LetterCursor : public GridCursor {
 public:
     LetterCursor();
     char letter() const;  // the letter under the cursor
+    // A tap on a letter puts the cursor on it, silently: false off the letters.
+    bool placeAt(const PictureTouch& touch);
 };
+
+// The part of the grid a tap on letter `i` (0 for A) hits: the letter in the
+// middle of its cell.
+TapBox letterBox(int i);
 
 // The paper, `text` centred above the grid, the 26 letters and the cursor.
 void drawLetterGrid(SDL_Surface* paper, const LetterCursor& cursor, const char* text);

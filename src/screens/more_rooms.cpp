@@ -26,6 +26,9 @@ constexpr int kEntryY[kEntries] = {70, 100, 130, 160, 190};
 constexpr int kCursorX = 40;
 constexpr int kCursorDown = 9;  // from an entry's top to the cursor's
 
+// The part of the screen a tap on an entry hits: its cursor and its line.
+TapBox entryBox(int entry) { return {kCursorX, kEntryY[entry] - 8, 240, kEntryY[1] - kEntryY[0]}; }
+
 // Time the making may take of each frame, and the solver's slice.
 constexpr int kMakingMsPerFrame = 10;
 constexpr uint64_t kSlicePlacements = 20000;
@@ -96,6 +99,23 @@ void handleButton(Screen& s, int pressed) {
         gamestate = titleScreen;
 }
 
+// A tap does what A does on the entry or letter it hits, and what B does
+// off them: back to the entries from the letters, else to the title. While
+// a room is being made, taps wait with the buttons.
+void handleTouch(Screen& s, const PictureTouch& t) {
+    if (!isTap(t) || s.maker) return;
+    if (s.typing) {
+        handleButton(s, s.letters.placeAt(t) ? button::a : button::b);
+        return;
+    }
+    for (int i = 0; i < kEntries; i++)
+        if (entryBox(i).holds(t) && s.menu.place(0, i)) {
+            handleButton(s, button::a);
+            return;
+        }
+    handleButton(s, button::b);
+}
+
 void drawMenu(SDL_Surface* paper, const Screen& s) {
     const SDL_Color black = {0, 0, 0, 0};
     blitAt(paper, 0, 0, screen);
@@ -104,7 +124,7 @@ void drawMenu(SDL_Surface* paper, const Screen& s) {
         "Today: " + s.dayCode + " (" + kDifficultyNames[int(codeDifficulty(s.dayCode))] + ")";
     const char* const entries[kEntries] = {day.c_str(), "New easy room", "New medium room", "New hard room",
                                            "Type a code"};
-    for (int i = 0; i < kEntries; i++) drawTextLine(screen, font, entries[i], kEntryX, kEntryY[i], black);
+    for (int i = 0; i < kEntries; i++) drawTextLine(screen, font, entries[i], kEntryX, entryBox(i).y + 8, black);
     s.menu.draw(kCursorX, kEntryY[s.menu.getRow()] + kCursorDown);
 }
 
@@ -149,7 +169,9 @@ void moreRoomsScreen() {
     SDL_Surface* paper = loadPicture("./graphics/paper.png");
     dropLeftoverPress();
 
-    runFrames(moreRooms, {[&](int pressed) { handleButton(s, pressed); }, [&] { drawFrame(paper, s); },
-                          [&] { makeSome(s); }});
+    ScreenFrames frames{[&](int pressed) { handleButton(s, pressed); }, [&] { drawFrame(paper, s); },
+                        [&] { makeSome(s); }};
+    frames.onTouch = [&](const PictureTouch& t) { handleTouch(s, t); };
+    runFrames(moreRooms, frames);
     SDL_FreeSurface(paper);
 }

@@ -44,13 +44,17 @@ void oldManScreen() {
     StoryReader reader(storyTexts[story]);
     const SDL_Color black = {0, 0, 0, 0};
 
-    runFrames(oldMan, {[&](int pressed) { handleButton(pressed, reader); },
-                       [&] {
-                           blitAt(background, 0, 0, screen);
-                           fairy.draw();
-                           reader.tick();
-                           drawTextBox(screen, font, reader.pageText(), reader.shown(), 50, 50, 5,
-                                       black);
-                       }});
+    ScreenFrames frames{[&](int pressed) { handleButton(pressed, reader); },
+                        [&] {
+                            blitAt(background, 0, 0, screen);
+                            fairy.draw();
+                            reader.tick();
+                            drawTextBox(screen, font, reader.pageText(), reader.shown(), 50, 50, 5, black);
+                        }};
+    // A tap anywhere turns the page as A does.
+    frames.onTouch = [&](const PictureTouch& t) {
+        if (isTap(t)) handleButton(button::a, reader);
+    };
+    runFrames(oldMan, frames);
     SDL_FreeSurface(background);
 }

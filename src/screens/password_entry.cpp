@@ -44,6 +44,13 @@ void handleButton(int pressed, LetterCursor& cursor, Entry& entry) {
     }
 }
 
+// A tap on a letter types it as A does there; off the letters, back to the
+// title as B.
+void handleTouch(const PictureTouch& t, LetterCursor& cursor, Entry& entry) {
+    if (!isTap(t)) return;
+    handleButton(cursor.placeAt(t) ? button::a : button::b, cursor, entry);
+}
+
 // A complete entry: room select, the game after a room, or cleared with the error sound.
 void checkEntry(Entry& entry) {
     const int room = getLevel(entry.text);
@@ -72,10 +79,12 @@ void passwordEntryScreen() {
     SDL_Surface* paper = loadPicture("./graphics/paper.png");
     dropLeftoverPress();
 
-    runFrames(passwordEntry, {[&](int pressed) { handleButton(pressed, cursor, entry); },
-                              [&] { drawLetterGrid(paper, cursor, entry.text); },
-                              [&] {
-                                  if (entry.text[3] != ' ') checkEntry(entry);
-                              }});
+    ScreenFrames frames{[&](int pressed) { handleButton(pressed, cursor, entry); },
+                        [&] { drawLetterGrid(paper, cursor, entry.text); },
+                        [&] {
+                            if (entry.text[3] != ' ') checkEntry(entry);
+                        }};
+    frames.onTouch = [&](const PictureTouch& t) { handleTouch(t, cursor, entry); };
+    runFrames(passwordEntry, frames);
     SDL_FreeSurface(paper);
 }

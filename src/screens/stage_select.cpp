@@ -21,6 +21,10 @@ constexpr int kColumns = 3;
 constexpr int kRows = (kRoomCount + kColumns - 1) / kColumns;
 constexpr int kLastRowColumns = kRoomCount - (kRows - 1) * kColumns;
 
+// The part of the grid a tap on room i + 1 hits: its tick and its label,
+// the cells side by side with no gap between them.
+TapBox roomBox(int i) { return {(i % kColumns) * 82 + 38, (i / kColumns) * 14 + 40, 82, 14}; }
+
 void handleButton(int pressed, GridCursor& cursor) {
     if (cursor.move(pressed)) return;
     if (isChooseButton(pressed)) {
@@ -32,6 +36,18 @@ void handleButton(int pressed, GridCursor& cursor) {
     } else if (isBackButton(pressed)) {
         gamestate = titleScreen;
     }
+}
+
+// A tap on a room chooses it as A does there; off the rooms, back to the
+// title as B.
+void handleTouch(const PictureTouch& t, GridCursor& cursor) {
+    if (!isTap(t)) return;
+    for (int i = 0; i < kRoomCount; ++i)
+        if (roomBox(i).holds(t) && cursor.place(i % kColumns, i / kColumns)) {
+            handleButton(button::a, cursor);
+            return;
+        }
+    handleButton(button::b, cursor);
 }
 
 // A tick of 7 x 6 pixels with its top left corner at (x, y).
@@ -50,7 +66,7 @@ void drawLabels(int chosen) {
     for (int i = 0; i < kRoomCount; ++i) {
         char label[16];
         snprintf(label, sizeof label, "Room %d", i + 1);
-        const int x = (i % kColumns) * 82 + 50, y = (i / kColumns) * 14 + 40;
+        const int x = roomBox(i).x + 12, y = roomBox(i).y;
         const bool cleared = progressBest(progress, i + 1) != kNoTime;
         if (cleared) drawTick(x - 10, y + 4, tick);
         drawTextLine(screen, font, label, x, y, cleared ? green : black);
@@ -72,11 +88,13 @@ void stageSelectScreen() {
     SDL_Surface* background = loadPicture("./graphics/paper.png");
     dropLeftoverPress();
 
-    runFrames(stageSelect, {[&](int pressed) { handleButton(pressed, cursor); },
-                            [&] {
-                                blitAt(background, 0, 0, screen);
-                                drawLabels(cursor.getColumn() + cursor.getRow() * kColumns);
-                                cursor.draw(cursor.getColumn() * 82 + 102, cursor.getRow() * 14 + 42);
-                            }});
+    ScreenFrames frames{[&](int pressed) { handleButton(pressed, cursor); },
+                        [&] {
+                            blitAt(background, 0, 0, screen);
+                            drawLabels(cursor.getColumn() + cursor.getRow() * kColumns);
+                            cursor.draw(cursor.getColumn() * 82 + 102, cursor.getRow() * 14 + 42);
+                        }};
+    frames.onTouch = [&](const PictureTouch& t) { handleTouch(t, cursor); };
+    runFrames(stageSelect, frames);
     SDL_FreeSurface(background);
 }

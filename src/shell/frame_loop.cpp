@@ -38,6 +38,8 @@ void runFrames(GameState state, const ScreenFrames& frames) {
             else if (frames.onButton)
                 frames.onButton(pressed);
         }
+        PictureTouch touch;
+        while (frames.onTouch && gamestate == state && platformNextTouch(&touch)) frames.onTouch(touch);
         if (frames.drawFrame) frames.drawFrame();
         platformFlip(screen);
         if (frames.afterFlip) frames.afterFlip();

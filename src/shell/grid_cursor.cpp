@@ -22,12 +22,20 @@ bool GridCursor::move(int pressed) {
     }
 }
 
+bool GridCursor::inGrid(int c, int r) const {
+    return r >= 0 && r < rows && c >= 0 && c < (r == rows - 1 ? lastRowColumns : columns);
+}
+
 void GridCursor::moveTo(int newColumn, int newRow) {
-    if (newRow < 0 || newRow >= rows || newColumn < 0) return;
-    if (newColumn >= (newRow == rows - 1 ? lastRowColumns : columns)) return;
+    if (!place(newColumn, newRow)) return;
+    playSound(sound::menu);
+}
+
+bool GridCursor::place(int newColumn, int newRow) {
+    if (!inGrid(newColumn, newRow)) return false;
     column = newColumn;
     row = newRow;
-    playSound(sound::menu);
+    return true;
 }
 
 void GridCursor::draw(int x, int y) const { blitAt(picture, x, y, screen); }

@@ -21,6 +21,10 @@ public:
     // ends; true. False for every other button.
     bool move(int button);
 
+    // Straight to a cell, silently (a tap on an entry): false, and the
+    // cursor stays, for a cell outside the grid.
+    bool place(int newColumn, int newRow);
+
     // The picture with its top left corner at (x, y) on `screen`.
     void draw(int x, int y) const;
     int getColumn() const { return column; }
@@ -28,6 +32,7 @@ public:
 
 private:
     void moveTo(int newColumn, int newRow);
+    bool inGrid(int column, int row) const;
     SDL_Surface* picture;
     int columns;
     int rows;

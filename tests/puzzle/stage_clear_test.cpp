@@ -189,6 +189,15 @@ INSTANTIATE_TEST_SUITE_P(Buttons, StageClearExitTest,
                                                     false}),
                          [](const ::testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
 
+// A tap anywhere goes on as A does; a finger lifting there, left from the
+// drop that cleared the room, does not.
+TEST_F(StageClearTest, ATapGoesOn) {
+    h->touch(1, PictureTouch::up, 160, 120);
+    h->tap(3, 160, 120);
+    EXPECT_EQ(h->run(stageClearScreen, stageClear, 20), 4);
+    EXPECT_EQ(h->stateAfter(), oldMan);
+}
+
 TEST_F(StageClearTest, OtherStateReturnsAtOnce) {
     EXPECT_EQ(h->run(stageClearScreen, titleScreen, 5), 0);
     EXPECT_EQ(h->stateAfter(), titleScreen);

@@ -126,7 +126,7 @@ void settleSticks() {
     }
 }
 
-bool pollNext(void (*toggleFullScreen)()) {
+bool pollNext(void (*toggleFullScreen)(), void (*other)(const SDL_Event&)) {
     SDL_Event e;
     if (!SDL_PollEvent(&e)) {
         settleSticks();
@@ -139,8 +139,8 @@ bool pollNext(void (*toggleFullScreen)()) {
         core::requestClose();
     else if (fullScreenKey && toggleFullScreen)
         toggleFullScreen();
-    else
-        translate(e);
+    else if (!translate(e) && other)
+        other(e);
     return true;
 }
 

@@ -1,10 +1,12 @@
 // The SDL2 back end, for Linux handhelds and desktops: keyboard and game
-// controllers as joystick 0, and the 320x240 picture scaled by the largest
+// controllers as joystick 0, the mouse and touch screens as touches on the
+// picture, and the 320x240 picture scaled by the largest
 // whole factor that fits and centred on black (full screen on a handheld's
 // panel, a window on a desktop, with full screen on F11).
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "platform/core.h"
@@ -94,6 +96,86 @@ void toggleFullScreen() {
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// The mouse's buttons and a touch screen's fingers, as touches on the
+// picture: a place of the window (in points for the mouse, 0 to 1 for a
+// finger) through the picture's scale and black margins. The left button
+// and the first finger down are the pointer; the right button and a second
+// finger put down beside the first are second touches (down and up only).
+// The mouse that SDL makes of a finger is left out, the finger itself counts.
+bool leftDown = false, rightDown = false;
+SDL_FingerID fingers[2];
+bool fingerDown[2] = {false, false};
+
+void touchAt(PictureTouch::Phase phase, float windowX, float windowY, bool second, bool mouse) {
+    int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
+    if (windowW <= 0 || windowH <= 0 || outputW <= 0 || outputH <= 0) return;
+    const float x = mouse ? windowX * outputW / windowW : windowX * outputW;
+    const float y = mouse ? windowY * outputH / windowH : windowY * outputH;
+    const PictureRect r = wholeScale(outputW, outputH, shown->w, shown->h);
+    PictureTouch t{phase, pictureSpot(int(std::floor(x)), r.x, r.w, shown->w),
+                   pictureSpot(int(std::floor(y)), r.y, r.h, shown->h)};
+    t.second = second;
+    t.mouse = mouse;
+    core::touch(t);
+}
+
+void mouseButton(const SDL_MouseButtonEvent& e) {
+    const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+    bool* held = e.button == SDL_BUTTON_LEFT ? &leftDown : e.button == SDL_BUTTON_RIGHT ? &rightDown : nullptr;
+    if (!held || *held == down) return;
+    *held = down;
+    touchAt(down ? PictureTouch::down : PictureTouch::up, float(e.x), float(e.y), held == &rightDown, true);
+}
+
+// A finger's slot: 0 the first down, 1 a second beside it; -1 for others.
+int fingerSlot(SDL_FingerID id) {
+    for (int i = 0; i < 2; ++i)
+        if (fingerDown[i] && fingers[i] == id) return i;
+    return -1;
+}
+
+void fingerEvent(const SDL_TouchFingerEvent& e) {
+    int slot = fingerSlot(e.fingerId);
+    if (e.type == SDL_FINGERDOWN) {
+        if (slot >= 0) return;
+        slot = !fingerDown[0] ? 0 : !fingerDown[1] ? 1 : -1;
+        if (slot < 0) return;
+        fingerDown[slot] = true;
+        fingers[slot] = e.fingerId;
+        touchAt(PictureTouch::down, e.x, e.y, slot == 1, false);
+        return;
+    }
+    if (slot < 0) return;
+    if (e.type == SDL_FINGERMOTION) {
+        if (slot == 0) touchAt(PictureTouch::moved, e.x, e.y, false, false);
+        return;
+    }
+    fingerDown[slot] = false;
+    touchAt(PictureTouch::up, e.x, e.y, slot == 1, false);
+}
+
+void pointer(const SDL_Event& e) {
+    if (!window || !renderer || !shown) return;
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID) mouseButton(e.button);
+        return;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+        SDL_ShowCursor(SDL_ENABLE);  // hidden until the mouse is used
+        if (leftDown) touchAt(PictureTouch::moved, float(e.motion.x), float(e.motion.y), false, true);
+        return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        fingerEvent(e.tfinger);
+        return;
+    }
+}
+
 }  // namespace
 
 int platformInit(Uint32 flags) {
@@ -143,6 +225,7 @@ void platformQuit() {
     window = nullptr;
     shown = nullptr;  // freed by the game as its screen
     covering = false;
+    leftDown = rightDown = fingerDown[0] = fingerDown[1] = false;
     SDL_Quit();
 }
 
@@ -154,7 +237,7 @@ int platformFlip(SDL_Surface* surface) {
 
 namespace backend {
 
-bool translateNext() { return sdl2input::pollNext(toggleFullScreen); }
+bool translateNext() { return sdl2input::pollNext(toggleFullScreen, pointer); }
 
 bool keyHeld(int key) { return sdl2input::keyHeld(key); }
 bool gamepadHeld(int b) { return sdl2input::gamepadHeld(b); }
