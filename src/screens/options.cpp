@@ -24,15 +24,19 @@ void formatVolumeLine(int volume, char* out, size_t size) {
 
 namespace {
 
-// The cursor beside the sound line (row 0), the music line (row 1) or the
-// volume line (row 2).
+// The cursor beside the sound line (row 0), the music line (row 1), the
+// volume line (row 2) or, on a device that buzzes, the vibration line (row 3).
 constexpr int kCursorX = 100;
-constexpr int kLineY[3] = {42, 62, 82};
+constexpr int kLineY[4] = {42, 62, 82, 102};
 constexpr int kVolumeRow = 2;
+constexpr int kVibrationRow = 3;
+constexpr int kPromptY = 110;  // below the last line
 
 void switchSetting(int row) {
     if (row == 0) {
         soundOn = !soundOn;
+    } else if (row == kVibrationRow) {
+        platformSetVibrationOn(!platformVibrationOn());
     } else {
         musicOn = !musicOn;
         if (musicOn) {
@@ -80,14 +84,21 @@ void drawSettings() {
     drawTextBox(screen, font, soundLine, int(strlen(soundLine)), x, 40, 0, black);
     drawTextBox(screen, font, musicLine, int(strlen(musicLine)), x, 60, 0, black);
     drawTextBox(screen, font, volumeLine, int(strlen(volumeLine)), x, 80, 0, black);
+    int promptY = kPromptY;
+    if (platformCanVibrate()) {
+        const char* vibrationLine = platformVibrationOn() ? "VIBRATION: ON" : "VIBRATION: OFF";
+        drawTextBox(screen, font, vibrationLine, int(strlen(vibrationLine)), x, 100, 0, black);
+        promptY += kLineY[kVibrationRow] - kLineY[kVolumeRow];
+    }
     const std::string how = volumePrompt(platformLastInput());
-    drawTextCentred(screen, font, how.c_str(), 110, SDL_Color{110, 80, 50, 0});
+    drawTextCentred(screen, font, how.c_str(), promptY, SDL_Color{110, 80, 50, 0});
 }
 
 }  // namespace
 
 void optionsScreen() {
-    GridCursor cursor("./graphics/optionsselect.png", SDL_SRCCOLORKEY | SDL_RLEACCEL, 1, 3);
+    GridCursor cursor("./graphics/optionsselect.png", SDL_SRCCOLORKEY | SDL_RLEACCEL, 1,
+                      platformCanVibrate() ? 4 : 3);
     SDL_Surface* background = loadPicture("./graphics/paper.png");
     dropLeftoverPress();
 
