@@ -44,12 +44,12 @@ async function measure(page) {
   const controls = {};
   for (const label of Object.keys(kControls)) controls[label] = await rectOf(page, labelled(label));
   const full = await rectOf(page, "#fullscreen");
-  if (full.shown) controls["Full screen"] = full;
+  if (full && full.shown) controls["Full screen"] = full;
   const groups = {};
   for (const [name, selectors] of Object.entries(kGroups)) {
     const rs = [];
     for (const s of selectors) rs.push(await rectOf(page, s));
-    if (rs.every((r) => r.shown)) groups[name] = union(rs);
+    if (rs.every((r) => r && r.shown)) groups[name] = union(rs);
   }
   const turn = await rectOf(page, "#turn");
   return { ratio, picture, controls, groups, turn, scale: picture.w * ratio / 320 };
@@ -65,9 +65,10 @@ function problemsOf(l, w, h) {
     if (overlap(r, l.picture)) problems.push(`"${label}" lies over the picture`);
     if (r.x < 0 || r.y < 0 || r.x + r.w > w || r.y + r.h > h) problems.push(`"${label}" leaves the screen`);
   }
-  for (let i = 0; i < controls.length; i++)
-    for (let j = i + 1; j < controls.length; j++)
-      if (overlap(controls[i][1], controls[j][1])) problems.push(`"${controls[i][0]}" overlaps "${controls[j][0]}"`);
+  const shown = controls.filter(([, r]) => r && r.shown);
+  for (let i = 0; i < shown.length; i++)
+    for (let j = i + 1; j < shown.length; j++)
+      if (overlap(shown[i][1], shown[j][1])) problems.push(`"${shown[i][0]}" overlaps "${shown[j][0]}"`);
   const groups = Object.entries(l.groups);
   if (groups.length < Object.keys(kGroups).length - 1) problems.push(`groups found: ${groups.map((g) => g[0])}`);
   for (let i = 0; i < groups.length; i++)
@@ -75,7 +76,7 @@ function problemsOf(l, w, h) {
       const g = gap(groups[i][1], groups[j][1]);
       if (g < kGap - 0.01) problems.push(`${groups[i][0]} and ${groups[j][0]} ${g.toFixed(1)} px apart`);
     }
-  if (l.turn.shown && (overlap(l.turn, l.picture) || controls.some(([, r]) => overlap(l.turn, r))))
+  if (l.turn && l.turn.shown && (overlap(l.turn, l.picture) || shown.some(([, r]) => overlap(l.turn, r))))
     problems.push("the line to turn the phone lies over the picture or a control");
   return problems;
 }
