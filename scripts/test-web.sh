@@ -2,7 +2,9 @@
 # Builds the browser version from a desktop build's data and plays it in
 # Debian's chromium: on a desktop (tests/web/browser_test.js), on phones and
 # tablets by touch (tests/web/touch_test.js), a game by taps on the picture
-# alone (tests/web/touch_journey_test.js); checks the page's zip.
+# alone (tests/web/touch_journey_test.js), the pad's layout on phones of every
+# size and its phone-app ways (tests/web/pad_layout_test.js); checks the page's
+# zip.
 #
 #   scripts/test-web.sh [DESKTOP_BUILD]     (default build-test)
 #
@@ -31,6 +33,7 @@ export ASAN_OPTIONS=detect_leaks=0
   "$desktop/tools/bot/pv_bot_plan" --touch 1 >"$work/touch-plan.txt")
 /usr/bin/python3 tests/web/check_zip.py "$page_build/page" "$page_build/pentavale-web.zip"
 timeout 600 node tests/web/browser_test.js --page "$page_build/page" --shots "$work" --plan "$work/plan.txt"
+timeout 600 node tests/web/pad_layout_test.js --page "$page_build/page"
 timeout 900 node tests/web/touch_test.js --page "$page_build/page" --shots "$work" --plan "$work/plan.txt" \
   --touch-plan "$work/touch-plan.txt"
 timeout 900 node tests/web/touch_journey_test.js --page "$page_build/page" --touch-plan "$work/touch-plan.txt"

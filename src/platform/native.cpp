@@ -59,3 +59,18 @@ void platformHandBack() {
     execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", static_cast<char*>(nullptr));
 #endif
 }
+
+// No desktop or handheld buzzes, keeps a screen awake for the game or follows
+// links; the screenshots may show the options of a device that buzzes.
+namespace {
+bool pretendVibration = false;
+bool vibrationOn = true;
+}  // namespace
+
+void platformPlayingRoom(bool) {}
+void platformVibrate(Vibration) {}
+bool platformCanVibrate() { return pretendVibration; }
+bool platformVibrationOn() { return vibrationOn; }
+void platformSetVibrationOn(bool on) { vibrationOn = on; }
+bool platformNextLink(std::string*) { return false; }
+void platformPretendVibration(bool can) { pretendVibration = can; }

@@ -93,6 +93,25 @@ struct PictureTouch {
 // then up).
 bool platformNextTouch(PictureTouch* touch);
 
+// A room is being played (true) or another screen runs (false). The page
+// keeps the phone's screen awake and asks for a held SELECT or START while
+// it is; elsewhere nothing changes.
+void platformPlayingRoom(bool playing);
+
+// A short buzz of the device for what happened to a block. Only a phone's
+// browser has one; elsewhere nothing happens.
+enum class Vibration { pickUp, drop, refusal };
+void platformVibrate(Vibration what);
+// The device can buzz (the options then show the switch), and the player's
+// switch for it, kept by the platform beside the settings, not in their file.
+bool platformCanVibrate();
+bool platformVibrationOn();
+void platformSetVibrationOn(bool on);
+
+// The fragment ("#room=ABCDEF") the open page was sent to since the last
+// call; false when there is none. Only the browser has links.
+bool platformNextLink(std::string* fragment);
+
 // Returns the console to its menu program; returns only when that fails.
 void platformHandBack();
 
@@ -113,3 +132,4 @@ void padScriptHold(int button, bool held);   // held state seen by padGetButton
 void padScriptReset();                       // nothing held, nothing pending
 void padScriptTouch(const PictureTouch& touch);  // a touch for the next frame
 void platformSetLastInput(InputKind kind);   // as if that input was pressed
+void platformPretendVibration(bool can);     // as if the device could buzz

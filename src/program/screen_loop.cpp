@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "overworld/walks.h"
+#include "platform/platform.h"
 #include "puzzle/hints.h"
 #include "puzzle/puzzle_screens.h"
 #include "screens/front_end.h"
@@ -61,6 +62,7 @@ void screenLoop() {
     while (gamestate != quit) {
         readyRoad(gamestate);
         if (screenObserver) screenObserver(gamestate);
+        platformPlayingRoom(gamestate == game);
         std::printf("Start Main Switch\n");
         runScreen(gamestate);
         std::printf("Main Switch ended\n");

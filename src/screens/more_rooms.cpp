@@ -143,8 +143,14 @@ void drawFrame(SDL_Surface* paper, const Screen& s) {
     }
 }
 
-// After the flip: the room is made for a while; once made, it is played.
+// After the flip: a room a link asks for is made in place of any other; the
+// room is made for a while; once made, it is played.
 void makeSome(Screen& s) {
+    const std::string asked = takeAskedRoom();
+    if (!asked.empty()) {
+        s.typing = false;
+        make(s, asked);
+    }
     if (!s.maker || gamestate != moreRooms) return;
     const auto start = std::chrono::steady_clock::now();
     const auto budget = std::chrono::milliseconds(kMakingMsPerFrame);

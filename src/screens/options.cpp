@@ -24,11 +24,16 @@ void formatVolumeLine(int volume, char* out, size_t size) {
 
 namespace {
 
-// The cursor beside the sound line (row 0), the music line (row 1) or the
-// volume line (row 2).
+// The cursor beside the sound line (row 0), the music line (row 1), the
+// volume line (row 2) or, on a device that buzzes, the vibration line (row 3).
 constexpr int kCursorX = 100;
-constexpr int kLineY[3] = {42, 62, 82};
+constexpr int kLineY[4] = {42, 62, 82, 102};
 constexpr int kVolumeRow = 2;
+constexpr int kVibrationRow = 3;
+constexpr int kPromptY = 110;  // below the last line
+
+// The vibration line is shown only where the device can buzz.
+int rowCount() { return platformCanVibrate() ? 4 : 3; }
 
 // The part of the screen a tap on a line hits: its cursor and its text.
 TapBox lineBox(int row) { return {kCursorX - 5, kLineY[row] - 4, 135, kLineY[1] - kLineY[0]}; }
@@ -36,6 +41,8 @@ TapBox lineBox(int row) { return {kCursorX - 5, kLineY[row] - 4, 135, kLineY[1] 
 void switchSetting(int row) {
     if (row == 0) {
         soundOn = !soundOn;
+    } else if (row == kVibrationRow) {
+        platformSetVibrationOn(!platformVibrationOn());
     } else {
         musicOn = !musicOn;
         if (musicOn) {
@@ -74,7 +81,7 @@ void handleButton(int pressed, GridCursor& cursor) {
 // off the lines, back to the title as B.
 void handleTouch(const PictureTouch& t, GridCursor& cursor) {
     if (!isTap(t)) return;
-    for (int row = 0; row < 3; ++row) {
+    for (int row = 0; row < rowCount(); ++row) {
         const TapBox box = lineBox(row);
         if (!box.holds(t)) continue;
         cursor.place(0, row);
@@ -101,14 +108,22 @@ void drawSettings() {
     drawTextBox(screen, font, soundLine, int(strlen(soundLine)), x, lineBox(0).y + 2, 0, black);
     drawTextBox(screen, font, musicLine, int(strlen(musicLine)), x, lineBox(1).y + 2, 0, black);
     drawTextBox(screen, font, volumeLine, int(strlen(volumeLine)), x, lineBox(kVolumeRow).y + 2, 0, black);
+    int promptY = kPromptY;
+    if (platformCanVibrate()) {
+        const char* vibrationLine = platformVibrationOn() ? "VIBRATION: ON" : "VIBRATION: OFF";
+        drawTextBox(screen, font, vibrationLine, int(strlen(vibrationLine)), x,
+                    lineBox(kVibrationRow).y + 2, 0, black);
+        promptY += kLineY[kVibrationRow] - kLineY[kVolumeRow];
+    }
     const std::string how = volumePrompt(platformLastInput());
-    drawTextCentred(screen, font, how.c_str(), 110, SDL_Color{110, 80, 50, 0});
+    drawTextCentred(screen, font, how.c_str(), promptY, SDL_Color{110, 80, 50, 0});
 }
 
 }  // namespace
 
 void optionsScreen() {
-    GridCursor cursor("./graphics/optionsselect.png", SDL_SRCCOLORKEY | SDL_RLEACCEL, 1, 3);
+    GridCursor cursor("./graphics/optionsselect.png", SDL_SRCCOLORKEY | SDL_RLEACCEL, 1,
+                      rowCount());
     SDL_Surface* background = loadPicture("./graphics/paper.png");
     dropLeftoverPress();
 

@@ -85,9 +85,12 @@ void frontEnd() {
                            down, right, right, a, down, left});                   // N, on to T
     });
     shoot(optionsScreen, options, {{2, "options"}});
-    // On a phone the volume's help names the on-screen pad's arrows.
+    // On a phone the volume's help names the on-screen pad's arrows, below
+    // the vibration's switch.
     platformSetLastInput(InputKind::touch);
+    platformPretendVibration(true);
     shoot(optionsScreen, options, {{2, "options-touch"}});
+    platformPretendVibration(false);
     platformSetLastInput(InputKind::keyboard);
     shoot(stageSelectScreen, stageSelect, {{8, "room-select"}}, [](Harness& h) {
         using namespace button;

@@ -263,6 +263,40 @@ void platformHandBack() {
     });
 }
 
+// The page keeps the screen awake and holds SELECT and START back in a room.
+void platformPlayingRoom(bool playing) {
+    EM_ASM({
+        if (Module["pvPlayingRoom"]) Module["pvPlayingRoom"]($0);
+    }, playing);
+}
+
+// The page buzzes where the browser can and the player has not turned it off.
+void platformVibrate(Vibration what) {
+    EM_ASM({
+        if (Module["pvVibrate"]) Module["pvVibrate"]($0);
+    }, static_cast<int>(what));
+}
+// A desktop's browser offers the call too, with nothing to buzz: only a
+// touch screen's is believed.
+bool platformCanVibrate() {
+    return EM_ASM_INT({ return typeof navigator.vibrate === "function" && navigator.maxTouchPoints > 0 ? 1 : 0; });
+}
+bool platformVibrationOn() { return EM_ASM_INT({ return Module["pvVibrationOn"] ? Module["pvVibrationOn"]() : 1; }); }
+void platformSetVibrationOn(bool on) {
+    EM_ASM({
+        if (Module["pvSetVibrationOn"]) Module["pvSetVibrationOn"]($0);
+    }, on);
+}
+void platformPretendVibration(bool) {}
+
+// The page queues the fragment of each change of its address (hashchange).
+bool platformNextLink(std::string* fragment) {
+    if (!EM_ASM_INT({ return Module["pvLinks"] && Module["pvLinks"].length ? 1 : 0; })) return false;
+    const std::string next = emscripten_run_script_string("Module.pvLinks.shift()");
+    if (fragment) *fragment = next;
+    return true;
+}
+
 namespace backend {
 
 // F11 and Alt+Return are the browser's own.
