@@ -54,7 +54,9 @@ TEST_F(TapTest, TitleEntriesAreChosenByATapOnTheirLabel) {
         h.tap(1, kTitleLabelX, titleLabelY(c.row));
         h.run(titleMenuScreen, titleScreen, 10);
         EXPECT_EQ(h.stateAfter(), c.state) << "row " << c.row;
-        if (c.state == oldMan) EXPECT_EQ(currentLevel, c.withProgress && c.row == 0 ? 4 : 0) << "row " << c.row;
+        if (c.state == oldMan) {
+            EXPECT_EQ(currentLevel, c.withProgress && c.row == 0 ? 4 : 0) << "row " << c.row;
+        }
         EXPECT_EQ(soundsIn(h.audio()), std::vector<std::string>{"sound:select"}) << "row " << c.row;
         progress = Progress();
     }
