@@ -88,6 +88,16 @@ struct PictureTouch {
 // browser has them.
 bool platformNextTouch(PictureTouch* touch);
 
+// Hands a short text to the player to share: the phone's share sheet where
+// the page has one, else the clipboard (SDL's on the desktop and Windows,
+// the browser's in the page).
+enum class ShareOutcome { copied, offered, failed };
+ShareOutcome platformShare(const std::string& text);
+
+// The address the game was opened at, without its fragment ("" where the
+// game has none: every build but the page).
+std::string platformAddress();
+
 // Returns the console to its menu program; returns only when that fails.
 void platformHandBack();
 
