@@ -112,7 +112,7 @@ async function main() {
     // Room 1 was cleared before the reload: its progress was kept too.
     const keptProgress = await page.evaluate(() => localStorage.getItem("pentavale-progress"));
     check("the progress is kept in the browser's storage",
-      /^Pentavale progress\nFurthest=1\nBest1=\d\d:\d\d:\d\d\nEnd\n$/.test(keptProgress || "") ? "" :
+      /^Pentavale progress\nFurthest=1\nBest1=(\d\d:\d\d:\d\d)\nHints1=0\nNoHints1=\1\nEnd\n$/.test(keptProgress || "") ? "" :
         `it holds ${JSON.stringify(keptProgress)}`);
     check("after a reload the title offers Continue", differences(await game.canvasRgb(), titleContinue));
     await toOptions(game);
