@@ -13,6 +13,10 @@ namespace {
 const char kHeader[] = "Pentavale progress";
 const char kEnd[] = "End";
 
+// A hundred years of rooms of the day: more is no player's file, and the
+// days read stay few.
+constexpr long kMostDays = 36525;
+
 bool validRoom(int room) { return room >= 1 && room <= kRoomCount; }
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
@@ -127,7 +131,10 @@ std::string atLine(size_t index, const std::string& why) { return "line " + std:
 std::string readStreak(const std::string& key, const std::string& value, Progress* read) {
     long first, length;
     if (!readDay(key.substr(6), &first)) return key + " does not name a day as Streak2027-01-03";
-    if (!readCount(value, &length) || length < 1) return key + "=" + value + " is not a number of days of 1..99999";
+    if (!readCount(value, &length) || length < 1 || length > kMostDays)
+        return key + "=" + value + " is not a number of days of 1.." + std::to_string(kMostDays);
+    if (long(read->daysCleared.size()) + length > kMostDays)
+        return "the Streak lines count more than " + std::to_string(kMostDays) + " days";
     for (long day = first; day < first + length; ++day) read->daysCleared.insert(day);
     return "";
 }

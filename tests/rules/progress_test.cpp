@@ -245,8 +245,9 @@ TEST(ProgressText, ABrokenHintsOrStreakLineIsNoProgress) {
         {"HintsLUNARS=x", "line 3: HintsLUNARS=x is not a number of hints of 0..999"},
         {"Streak2027-02-30=1", "line 3: Streak2027-02-30 does not name a day as Streak2027-01-03"},
         {"Streak27-01-03=1", "line 3: Streak27-01-03 does not name a day as Streak2027-01-03"},
-        {"Streak2027-01-03=0", "line 3: Streak2027-01-03=0 is not a number of days of 1..99999"},
-        {"Streak2027-01-03=100000", "line 3: Streak2027-01-03=100000 is not a number of days of 1..99999"},
+        {"Streak2027-01-03=0", "line 3: Streak2027-01-03=0 is not a number of days of 1..36525"},
+        {"Streak2027-01-03=36526", "line 3: Streak2027-01-03=36526 is not a number of days of 1..36525"},
+        {"Streak2027-01-03=100000", "line 3: Streak2027-01-03=100000 is not a number of days of 1..36525"},
     };
     for (const Case& c : cases) {
         Progress read;
@@ -255,6 +256,10 @@ TEST(ProgressText, ABrokenHintsOrStreakLineIsNoProgress) {
     Progress read;
     EXPECT_EQ(readProgressText("Pentavale progress\nFurthest=3\nHints2=1\nHints2=0\nEnd\n", &read),
               "line 4: a second Hints2 line");
+    // Many long runs: the days read stay bounded.
+    EXPECT_EQ(readProgressText("Pentavale progress\nFurthest=3\nStreak1900-01-01=36525\nStreak2027-01-03=1\nEnd\n",
+                               &read),
+              "line 4: the Streak lines count more than 36525 days");
 }
 
 // Each best keeps the hints its clearing took; the best without hints is
