@@ -59,43 +59,39 @@ long daysFromDate(long year, int month, int day) {
     return era * 146097 + dayOfEra - 719468;
 }
 
-// "yyyy-mm-dd", a day that the calendar has.
-bool readDay(const std::string& text, long* day) {
-    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
-    long parts[3] = {0, 0, 0};
-    const int starts[3] = {0, 5, 8}, lengths[3] = {4, 2, 2};
-    for (int i = 0; i < 3; ++i)
-        for (int c = starts[i]; c < starts[i] + lengths[i]; ++c) {
-            if (!isDigit(text[c])) return false;
-            parts[i] = parts[i] * 10 + (text[c] - '0');
-        }
-    if (parts[1] < 1 || parts[1] > 12 || parts[2] < 1 || parts[2] > 31) return false;
-    *day = daysFromDate(parts[0], int(parts[1]), int(parts[2]));
-    return formatDay(*day) == text;  // the 31st of a shorter month is no day
-}
-
-// A count of 1 to 5 digits, no sign.
-bool readCount(const std::string& text, long* count) {
-    if (text.empty() || text.size() > 5) return false;
+// A decimal number of 1 to `most` digits, no sign.
+bool readDigits(const std::string& text, size_t most, long* number) {
+    if (text.empty() || text.size() > most) return false;
     long n = 0;
-    for (char c : text) {
-        if (!isDigit(c)) return false;
-        n = n * 10 + (c - '0');
-    }
-    *count = n;
-    return true;
-}
-
-// A decimal number of 1 to 3 digits, no sign: rooms and points are small.
-bool readSmallNumber(const std::string& text, int* number) {
-    if (text.empty() || text.size() > 3) return false;
-    int n = 0;
     for (char c : text) {
         if (!isDigit(c)) return false;
         n = n * 10 + (c - '0');
     }
     *number = n;
     return true;
+}
+
+// A count of days: 1 to 5 digits.
+bool readCount(const std::string& text, long* count) { return readDigits(text, 5, count); }
+
+// 1 to 3 digits: rooms, points and hints are small.
+bool readSmallNumber(const std::string& text, int* number) {
+    long n;
+    if (!readDigits(text, 3, &n)) return false;
+    *number = int(n);
+    return true;
+}
+
+// "yyyy-mm-dd", a day that the calendar has.
+bool readDay(const std::string& text, long* day) {
+    if (text.size() != 10 || text[4] != '-' || text[7] != '-') return false;
+    long year, month, date;
+    if (!readDigits(text.substr(0, 4), 4, &year) || !readDigits(text.substr(5, 2), 2, &month) ||
+        !readDigits(text.substr(8, 2), 2, &date))
+        return false;
+    if (month < 1 || month > 12 || date < 1 || date > 31) return false;
+    *day = daysFromDate(year, int(month), int(date));
+    return formatDay(*day) == text;  // the 31st of a shorter month is no day
 }
 
 // "hh:mm:ss" with two digits each, minutes and seconds below 60.
