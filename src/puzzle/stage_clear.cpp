@@ -38,11 +38,11 @@ struct Result {
 
 const char* shareNote(ShareOutcome outcome) {
     switch (outcome) {
-    case ShareOutcome::copied: return "Copied to the clipboard";
-    case ShareOutcome::offered: return "Shared";
+    case ShareOutcome::copied: return recordText::copied;
+    case ShareOutcome::offered: return recordText::shared;
     case ShareOutcome::failed: break;
     }
-    return "Could not share";
+    return recordText::notShared;
 }
 
 // Stops the last drop's sounds and the room's music on the way out.
@@ -109,7 +109,7 @@ void stageClearScreen() {
         code ? keepCodeCleared(code, seconds, hints, playedDay()) : keepRoomCleared(currentLevel, seconds, hints);
     std::vector<std::string> times = {"Time: " + formatTime(seconds) + hintsPhrase(hints)};
     const RoomRecord record = code ? progressCodeRecord(progress, code) : progressRecord(progress, currentLevel);
-    for (const std::string& line : recordLines(record, "Best: ")) times.push_back(line);
+    for (const std::string& line : recordLines(record, recordText::best)) times.push_back(line);
     if (newBest && times.size() > 1) times[1] += " - a new best!";
     Result result;
     if (code) {

@@ -10,6 +10,19 @@
 #include "rules/generator.h"
 #include "rules/progress.h"
 
+// The screens' own words for the records, together.
+namespace recordText {
+constexpr char best[] = "Best: ";            // before a best on stage clear and the past days
+constexpr char done[] = "Done: ";            // before the day's result on More Rooms
+constexpr char notDone[] = "Not done yet";   // the day's room not cleared today
+constexpr char pastDays[] = "Past days";     // the entry and its heading
+constexpr char statistics[] = "Statistics";  // the entry
+constexpr char statisticsTitle[] = "STATISTICS";
+constexpr char copied[] = "Copied to the clipboard";  // what came of a share
+constexpr char shared[] = "Shared";
+constexpr char notShared[] = "Could not share";
+}  // namespace recordText
+
 // "easy", "medium", "hard".
 const char* difficultyName(Difficulty difficulty);
 

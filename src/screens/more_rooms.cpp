@@ -141,8 +141,8 @@ const SDL_Color kDone = {20, 100, 40, 0};  // as room select's cleared rooms
 // Under the day's entry: done with its time and hints, or not yet; the streak.
 void drawDayLines(const Screen& s) {
     const bool done = progress.daysCleared.count(s.today) > 0;
-    const std::vector<std::string> times = recordLines(progressCodeRecord(progress, s.dayCode), "Done: ");
-    const std::string result = done && !times.empty() ? times.front() : "Not done yet";
+    const std::vector<std::string> times = recordLines(progressCodeRecord(progress, s.dayCode), recordText::done);
+    const std::string result = done && !times.empty() ? times.front() : recordText::notDone;
     drawTextLine(screen, font, result.c_str(), kEntryX + 10, kDayLinesY, done ? kDone : kBlack);
     drawTextLine(screen, font, streakLine(streaks(progress.daysCleared, s.today)).c_str(), kEntryX + 10,
                  kDayLinesY + 15, kBlack);
@@ -153,7 +153,7 @@ void drawMenu(SDL_Surface* paper, const Screen& s) {
     drawTextCentred(screen, font, "More Rooms", 30, kBlack);
     const std::string day = roomLabel("Today: ", s.dayCode);
     const char* const entries[kEntries] = {day.c_str(), "New easy room", "New medium room", "New hard room",
-                                           "Type a code", "Past days",    "Statistics"};
+                                           "Type a code", recordText::pastDays, recordText::statistics};
     for (int i = 0; i < kEntries; i++) drawTextLine(screen, font, entries[i], kEntryX, kEntryY[i], kBlack);
     drawDayLines(s);
     s.menu.draw(kCursorX, kEntryY[s.menu.getRow()] + kCursorDown);
@@ -163,7 +163,7 @@ void drawMenu(SDL_Surface* paper, const Screen& s) {
 // one's bests under them. They count for their bests, not for the streak.
 void drawPast(SDL_Surface* paper, const Screen& s) {
     blitAt(paper, 0, 0, screen);
-    drawTextCentred(screen, font, "Past days", 30, kBlack);
+    drawTextCentred(screen, font, recordText::pastDays, 30, kBlack);
     for (int i = 0; i < kPastDays; i++) {
         const std::string code = pastCode(s, i + 1);
         const bool cleared = progressCodeBest(progress, code) != kNoTime;
@@ -171,7 +171,7 @@ void drawPast(SDL_Surface* paper, const Screen& s) {
         drawTextLine(screen, font, line.c_str(), kEntryX, kPastY + i * kPastStep, cleared ? kDone : kBlack);
     }
     const std::vector<std::string> times =
-        recordLines(progressCodeRecord(progress, pastCode(s, s.pastMenu.getRow() + 1)), "Best: ");
+        recordLines(progressCodeRecord(progress, pastCode(s, s.pastMenu.getRow() + 1)), recordText::best);
     for (size_t i = 0; i < times.size(); i++)
         drawTextCentred(screen, font, times[i].c_str(), kPastRecordY + int(i) * 15, kBlack);
     s.pastMenu.draw(kCursorX, kPastY + s.pastMenu.getRow() * kPastStep + kCursorDown);

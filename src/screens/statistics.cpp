@@ -22,7 +22,7 @@ constexpr int kLineX = 30;
 void drawStatistics(const std::vector<std::string>& lines) {
     const SDL_Color black = {0, 0, 0, 0};
     if (font) TTF_SetFontStyle(font, TTF_STYLE_UNDERLINE);
-    drawTextCentred(screen, font, "STATISTICS", kTitleY, black);
+    drawTextCentred(screen, font, recordText::statisticsTitle, kTitleY, black);
     if (font) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     int y = kFirstLineY;
     for (const std::string& line : lines) {

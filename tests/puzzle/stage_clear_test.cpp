@@ -246,7 +246,9 @@ TEST_F(StageClearTest, KeepsTheBestTimeOnlyWhenBetterAndSaysSo) {
         if (!font) continue;
         EXPECT_TRUE(shownCentred(*h, "Time: 01:02:05, no hints", 154)) << c.before;
         EXPECT_TRUE(shownCentred(*h, c.bestLine, 169)) << c.bestLine;
-        if (c.noHintsLine) EXPECT_TRUE(shownCentred(*h, c.noHintsLine, 184)) << c.noHintsLine;
+        if (c.noHintsLine) {
+            EXPECT_TRUE(shownCentred(*h, c.noHintsLine, 184)) << c.noHintsLine;
+        }
     }
     setProgressFile("");
 }
