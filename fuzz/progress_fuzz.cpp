@@ -13,6 +13,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string why = readProgressText(text, &read);
     FUZZ_CHECK(read.furthest >= 0 && read.furthest <= kRoomCount);
     for (long best : read.best) FUZZ_CHECK(best == kNoTime || (best >= 0 && best <= kLongestTime));
+    for (long best : read.noHintsBest) FUZZ_CHECK(best == kNoTime || (best >= 0 && best <= kLongestTime));
+    for (int hints : read.bestHints) FUZZ_CHECK(hints == kHintsUnknown || (hints >= 0 && hints <= kMostHintsKept));
+    FUZZ_CHECK(read.daysCleared.size() <= 36525);
     if (!why.empty()) {
         FUZZ_CHECK(progressText(read) == progressText(Progress()));
         return 0;

@@ -51,6 +51,12 @@ void platformSetSaveHandler(void (*)()) {}
 
 std::time_t platformTime() { return std::time(nullptr); }
 
+ShareOutcome platformShare(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0 ? ShareOutcome::copied : ShareOutcome::failed;
+}
+
+std::string platformAddress() { return ""; }
+
 // Without the console's menu (any desktop, Windows) the program simply ends.
 void platformHandBack() {
 #ifndef _WIN32

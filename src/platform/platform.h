@@ -112,6 +112,16 @@ void platformSetVibrationOn(bool on);
 // call; false when there is none. Only the browser has links.
 bool platformNextLink(std::string* fragment);
 
+// Hands a short text to the player to share: the phone's share sheet where
+// the page has one, else the clipboard (SDL's on the desktop and Windows,
+// the browser's in the page).
+enum class ShareOutcome { copied, offered, failed };
+ShareOutcome platformShare(const std::string& text);
+
+// The address the game was opened at, without its fragment ("" where the
+// game has none: every build but the page).
+std::string platformAddress();
+
 // Returns the console to its menu program; returns only when that fails.
 void platformHandBack();
 

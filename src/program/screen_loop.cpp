@@ -51,6 +51,7 @@ void runScreen(GameState state) {
     case stageSelect: stageSelectScreen(); return;
     case controls: controlsScreen(); return;
     case moreRooms: moreRoomsScreen(); return;
+    case statistics: statisticsScreen(); return;
     }
     // A value no screen owns would turn the loop for ever: show the title.
     gamestate = titleScreen;

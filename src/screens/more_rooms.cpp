@@ -1,5 +1,7 @@
-// More Rooms: the room of the day, a new room at each difficulty, or the room
-// of a code typed on the letter grid, made between frames and then played.
+// More Rooms: the room of the day with its result and the streak, a new room
+// at each difficulty, the room of a code typed on the letter grid or of one
+// of the past week's days, made between frames and then played; and the way
+// to the statistics.
 #include <SDL_mixer.h>
 
 #include <chrono>
@@ -7,43 +9,66 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "shell/made_room.h"
 #include "rules/generator.h"
+#include "rules/records.h"
 #include "screens/front_end.h"
 #include "screens/letter_grid.h"
 #include "shell/assets.h"
 #include "shell/drawing.h"
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
+#include "shell/progress_file.h"
 
 namespace {
 
-constexpr int kEntries = 5;  // the day's room, easy, medium, hard, a code
+constexpr int kEntries = 7;  // the day's room, easy, medium, hard, a code, past days, statistics
 constexpr int kTypeEntry = 4;
+constexpr int kPastEntry = 5;
+constexpr int kStatisticsEntry = 6;
 constexpr int kEntryX = 60;
-constexpr int kEntryY[kEntries] = {70, 100, 130, 160, 190};
+constexpr int kEntryY[kEntries] = {56, 104, 124, 144, 164, 184, 204};
+constexpr int kDayLinesY = 71;  // the day's result and the streak, under its entry
 constexpr int kCursorX = 40;
 constexpr int kCursorDown = 9;  // from an entry's top to the cursor's
 
-// The part of the screen a tap on an entry hits: its cursor and its line.
-TapBox entryBox(int entry) { return {kCursorX, kEntryY[entry] - 8, 240, kEntryY[1] - kEntryY[0]}; }
+// The part of the screen a tap on an entry hits: its cursor and its line, down
+// to the next entry (the day's entry with the lines under it).
+TapBox entryBox(int entry) {
+    const int bottom = entry + 1 < kEntries ? kEntryY[entry + 1] : kEntryY[entry] + kEntryY[kEntries - 1] - kEntryY[kEntries - 2];
+    return {kCursorX, kEntryY[entry] - 8, 240, bottom - kEntryY[entry]};
+}
+
+// The past days offered: yesterday and the six before it.
+constexpr int kPastDays = 7;
+constexpr int kPastY = 56;
+constexpr int kPastStep = 18;
+constexpr int kPastRecordY = kPastY + kPastDays * kPastStep + 8;
+
+// A past day's line, as entryBox is an entry's.
+TapBox pastBox(int day) { return {kCursorX, kPastY + day * kPastStep - 8, 240, kPastStep}; }
 
 // Time the making may take of each frame, and the solver's slice.
 constexpr int kMakingMsPerFrame = 10;
 constexpr uint64_t kSlicePlacements = 20000;
 
-const char* const kDifficultyNames[kDifficultyCount] = {"easy", "medium", "hard"};
-
 struct Screen {
     GridCursor menu{"./graphics/select.png", SDL_SRCCOLORKEY, 1, kEntries};
     LetterCursor letters;
     bool typing = false;
+    GridCursor pastMenu{"./graphics/select.png", SDL_SRCCOLORKEY, 1, kPastDays};
+    bool past = false;  // choosing one of the past days
     char typed[kRoomCodeLength + 1] = {};  // the code typed so far, blanks where not yet
     int position = 0;
     std::unique_ptr<RoomMaker> maker;  // the room being made
     std::string dayCode;
+    long today = 0;
 };
+
+// The room of `daysAgo` days before today.
+std::string pastCode(const Screen& s, int daysAgo) { return dayCode(int64_t(s.today - daysAgo) * 86400); }
 
 // Codes for new rooms: another every time, whatever the clock says.
 uint64_t drawnRooms = 0;
@@ -65,6 +90,10 @@ void choose(Screen& s, int entry) {
     } else if (entry == kTypeEntry) {
         s.typing = true;
         clearTyped(s);
+    } else if (entry == kPastEntry) {
+        s.past = true;
+    } else if (entry == kStatisticsEntry) {
+        gamestate = statistics;
     } else {
         const uint64_t number = (uint64_t(time(nullptr)) << 20) + drawnRooms++;
         make(s, codeFromNumber(number, Difficulty(entry - 1)));
@@ -92,6 +121,18 @@ void handleButton(Screen& s, int pressed) {
             s.typing = false;  // back to the entries
         return;
     }
+    if (s.past) {
+        if (s.pastMenu.move(pressed)) return;
+        if (isChooseButton(pressed)) {
+            playSound(sound::select);
+            make(s, pastCode(s, s.pastMenu.getRow() + 1));
+        } else if (pressed == button::select) {
+            gamestate = titleScreen;
+        } else if (isBackButton(pressed)) {
+            s.past = false;  // back to the entries
+        }
+        return;
+    }
     if (s.menu.move(pressed)) return;
     if (isChooseButton(pressed))
         choose(s, s.menu.getRow());
@@ -108,6 +149,15 @@ void handleTouch(Screen& s, const PictureTouch& t) {
         handleButton(s, s.letters.placeAt(t) ? button::a : button::b);
         return;
     }
+    if (s.past) {
+        for (int i = 0; i < kPastDays; i++)
+            if (pastBox(i).holds(t) && s.pastMenu.place(0, i)) {
+                handleButton(s, button::a);
+                return;
+            }
+        handleButton(s, button::b);
+        return;
+    }
     for (int i = 0; i < kEntries; i++)
         if (entryBox(i).holds(t) && s.menu.place(0, i)) {
             handleButton(s, button::a);
@@ -116,30 +166,66 @@ void handleTouch(Screen& s, const PictureTouch& t) {
     handleButton(s, button::b);
 }
 
+// "Today: MNDCMT (medium)".
+std::string roomLabel(const char* when, const std::string& code) {
+    return when + code + " (" + difficultyName(codeDifficulty(code)) + ")";
+}
+
+const SDL_Color kBlack = {0, 0, 0, 0};
+const SDL_Color kDone = {20, 100, 40, 0};  // as room select's cleared rooms
+
+// Under the day's entry: done with its time and hints, or not yet; the streak.
+void drawDayLines(const Screen& s) {
+    const bool done = progress.daysCleared.count(s.today) > 0;
+    const std::vector<std::string> times = recordLines(progressCodeRecord(progress, s.dayCode), recordText::done);
+    const std::string result = done && !times.empty() ? times.front() : recordText::notDone;
+    drawTextLine(screen, font, result.c_str(), kEntryX + 10, kDayLinesY, done ? kDone : kBlack);
+    drawTextLine(screen, font, streakLine(streaks(progress.daysCleared, s.today)).c_str(), kEntryX + 10,
+                 kDayLinesY + 15, kBlack);
+}
+
 void drawMenu(SDL_Surface* paper, const Screen& s) {
-    const SDL_Color black = {0, 0, 0, 0};
     blitAt(paper, 0, 0, screen);
-    drawTextCentred(screen, font, "More Rooms", 30, black);
-    const std::string day =
-        "Today: " + s.dayCode + " (" + kDifficultyNames[int(codeDifficulty(s.dayCode))] + ")";
+    drawTextCentred(screen, font, "More Rooms", 30, kBlack);
+    const std::string day = roomLabel("Today: ", s.dayCode);
     const char* const entries[kEntries] = {day.c_str(), "New easy room", "New medium room", "New hard room",
-                                           "Type a code"};
-    for (int i = 0; i < kEntries; i++) drawTextLine(screen, font, entries[i], kEntryX, entryBox(i).y + 8, black);
+                                           "Type a code", recordText::pastDays, recordText::statistics};
+    for (int i = 0; i < kEntries; i++) drawTextLine(screen, font, entries[i], kEntryX, entryBox(i).y + 8, kBlack);
+    drawDayLines(s);
     s.menu.draw(kCursorX, kEntryY[s.menu.getRow()] + kCursorDown);
+}
+
+// The past week's rooms, a line a day, the ones cleared in green; the chosen
+// one's bests under them. They count for their bests, not for the streak.
+void drawPast(SDL_Surface* paper, const Screen& s) {
+    blitAt(paper, 0, 0, screen);
+    drawTextCentred(screen, font, recordText::pastDays, 30, kBlack);
+    for (int i = 0; i < kPastDays; i++) {
+        const std::string code = pastCode(s, i + 1);
+        const bool cleared = progressCodeBest(progress, code) != kNoTime;
+        const std::string line = formatDay(s.today - i - 1) + "  " + roomLabel("", code);
+        drawTextLine(screen, font, line.c_str(), kEntryX, kPastY + i * kPastStep, cleared ? kDone : kBlack);
+    }
+    const std::vector<std::string> times =
+        recordLines(progressCodeRecord(progress, pastCode(s, s.pastMenu.getRow() + 1)), recordText::best);
+    for (size_t i = 0; i < times.size(); i++)
+        drawTextCentred(screen, font, times[i].c_str(), kPastRecordY + int(i) * 15, kBlack);
+    s.pastMenu.draw(kCursorX, kPastY + s.pastMenu.getRow() * kPastStep + kCursorDown);
 }
 
 void drawFrame(SDL_Surface* paper, const Screen& s) {
     if (s.typing)
         drawLetterGrid(paper, s.letters, s.typed);
+    else if (s.past)
+        drawPast(paper, s);
     else
         drawMenu(paper, s);
     if (s.maker) {
-        // Where the entries' title or the typed code stood.
-        const SDL_Color black = {0, 0, 0, 0};
-        const std::string making = "Making " + s.maker->room().code + " (" +
-                                   kDifficultyNames[int(s.maker->room().difficulty)] + ")";
-        blitPart(paper, 0, 30, 320, 35, 0, 30, screen);
-        drawTextCentred(screen, font, making.c_str(), 37, black);
+        // Where the typed code, or the title over the entries, stood.
+        const std::string making = roomLabel("Making ", s.maker->room().code);
+        const int top = s.typing ? 30 : 28, height = s.typing ? 35 : 27;
+        blitPart(paper, 0, top, 320, height, 0, top, screen);
+        drawTextCentred(screen, font, making.c_str(), s.typing ? 37 : 30, kBlack);
     }
 }
 
@@ -157,7 +243,8 @@ void makeSome(Screen& s) {
     while (!s.maker->work(kSlicePlacements) && std::chrono::steady_clock::now() - start < budget) {
     }
     if (!s.maker->ready()) return;
-    playMadeRoom(s.maker->room());
+    // The day's room counts for the streak, chosen today however it was asked for.
+    playMadeRoom(s.maker->room(), s.maker->room().code == s.dayCode ? s.today : kNoDay);
     s.maker.reset();
     Mix_HaltMusic();
     gamestate = game;
@@ -168,7 +255,8 @@ void makeSome(Screen& s) {
 void moreRoomsScreen() {
     stopMadeRoom();
     Screen s;
-    s.dayCode = dayCode(int64_t(time(nullptr)));
+    s.today = long(dayOfTime(int64_t(time(nullptr))));
+    s.dayCode = dayCode(int64_t(s.today) * 86400);
     clearTyped(s);
     const std::string asked = takeAskedRoom();
     if (!asked.empty()) make(s, asked);

@@ -3,8 +3,11 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/platform.h"
+#include "rules/records.h"
 #include "rules/room_count.h"
 #include "screens/front_end.h"
 #include "screens/text_box.h"
@@ -71,13 +74,13 @@ void drawLabels(int chosen) {
         if (cleared) drawTick(x - 10, y + 4, tick);
         drawTextLine(screen, font, label, x, y, cleared ? green : black);
     }
-    char line[48];
-    const long best = progressBest(progress, chosen + 1);
-    if (best == kNoTime)
-        snprintf(line, sizeof line, "Room %d: not cleared yet", chosen + 1);
-    else
-        snprintf(line, sizeof line, "Room %d: best %s", chosen + 1, formatTime(best).c_str());
-    drawTextCentred(screen, font, line, kRows * 14 + 44, black);
+    // The room's bests, with and without hints, under the grid.
+    std::vector<std::string> lines = recordLines(progressRecord(progress, chosen + 1), "best ");
+    if (lines.empty()) lines.push_back("not cleared yet");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string line = (i == 0 ? "Room " + std::to_string(chosen + 1) + ": " : std::string()) + lines[i];
+        drawTextCentred(screen, font, line.c_str(), kRows * 14 + 44 + int(i) * 13, black);
+    }
 }
 
 }  // namespace

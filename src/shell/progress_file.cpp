@@ -50,14 +50,15 @@ void loadProgress() {
     if (!why.empty()) std::fprintf(stderr, "pentavale: %s: %s; %s\n", file.path.c_str(), why.c_str(), kNoProgress);
 }
 
-bool keepRoomCleared(int room, long seconds) {
-    const bool best = progressCleared(progress, room, seconds);
+bool keepRoomCleared(int room, long seconds, int hints) {
+    const bool best = progressCleared(progress, room, seconds, hints);
     save();
     return best;
 }
 
-bool keepCodeCleared(const std::string& code, long seconds) {
-    const bool best = progressCodeCleared(progress, code, seconds);
+bool keepCodeCleared(const std::string& code, long seconds, int hints, long day) {
+    const bool best = progressCodeCleared(progress, code, seconds, hints);
+    if (day != kNoDay) progressDayCleared(progress, day);
     save();
     return best;
 }

@@ -28,6 +28,8 @@ std::vector<ControlLine> controlsCard(InputKind input);
 std::string firstRoomPrompt(InputKind input, bool holding);
 // The stage clear screen: the button that goes on.
 std::string stageClearPrompt(InputKind input);
+// A made room's stage clear: the button that shares the result.
+std::string sharePrompt(InputKind input);
 // The walks: in front of the left building (`room` again), the right one
 // (`room` next), or neither.
 enum class WalkPlace { left, right, between };

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace {
@@ -185,6 +186,127 @@ TEST(ProgressRules, TimesAreWrittenAsTheHudShowsThem) {
     EXPECT_EQ(formatTime(83), "00:01:23");
     EXPECT_EQ(formatTime(3605), "01:00:05");
     EXPECT_EQ(formatTime(kLongestTime), "99:59:59");
+}
+
+// The hints of each best, the bests without hints and the days, each a line
+// of its own beside the lines an older file has.
+const char kWithHintsAndDays[] =
+    "Pentavale progress\n"
+    "Furthest=12\n"
+    "Best1=00:01:23\n"
+    "Best12=00:00:58\n"
+    "Hints12=3\n"
+    "NoHints12=00:01:40\n"
+    "BestLUNARS=00:02:05\n"
+    "HintsLUNARS=0\n"
+    "NoHintsLUNARS=00:02:05\n"
+    "Streak2026-12-30=3\n"
+    "Streak2027-01-03=1\n"
+    "End\n";
+
+TEST(ProgressText, HintsAndDaysReadBackAndAnOlderFileReadsAsItIs) {
+    Progress p;
+    p.furthest = 12;
+    p.best[0] = 83;  // from an older file: its hints not known
+    progressCleared(p, 12, 100, 0);
+    progressCleared(p, 12, 58, 3);
+    progressCodeCleared(p, "LUNARS", 125, 0);
+    for (long day : {20817L, 20818L, 20819L, 20821L}) progressDayCleared(p, day);
+    EXPECT_EQ(progressText(p), kWithHintsAndDays);
+    Progress read;
+    ASSERT_EQ(readProgressText(kWithHintsAndDays, &read), "");
+    EXPECT_EQ(progressText(read), kWithHintsAndDays);
+    EXPECT_EQ(read.daysCleared, (std::set<long>{20817, 20818, 20819, 20821}));
+    const RoomRecord twelve = progressRecord(read, 12);
+    EXPECT_EQ(twelve.best, 58);
+    EXPECT_EQ(twelve.hints, 3);
+    EXPECT_EQ(twelve.noHintsBest, 100);
+    // An older file: every best of hints not known, none without hints, no days.
+    ASSERT_EQ(readProgressText(kWhole, &read), "");
+    EXPECT_EQ(progressText(read), kWhole);
+    for (int room : {1, 12}) {
+        EXPECT_EQ(progressRecord(read, room).hints, kHintsUnknown);
+        EXPECT_EQ(progressRecord(read, room).noHintsBest, kNoTime);
+    }
+    EXPECT_EQ(progressCodeRecord(read, "LUNARS").hints, kHintsUnknown);
+    EXPECT_TRUE(read.daysCleared.empty());
+}
+
+TEST(ProgressText, ABrokenHintsOrStreakLineIsNoProgress) {
+    struct Case {
+        std::string fact;
+        std::string why;
+    };
+    const Case cases[] = {
+        {"Hints2=-1", "line 3: Hints2=-1 is not a number of hints of 0..999"},
+        {"Hints2=1000", "line 3: Hints2=1000 is not a number of hints of 0..999"},
+        {"Hints37=1", "line 3: Hints37 is not a room of 1..36"},
+        {"NoHints2=1:00", "line 3: NoHints2=1:00 is not a time from 00:00:00 to 99:59:59"},
+        {"HintsLUNARS=x", "line 3: HintsLUNARS=x is not a number of hints of 0..999"},
+        {"Streak2027-02-30=1", "line 3: Streak2027-02-30 does not name a day as Streak2027-01-03"},
+        {"Streak27-01-03=1", "line 3: Streak27-01-03 does not name a day as Streak2027-01-03"},
+        {"Streak2027-01-03=0", "line 3: Streak2027-01-03=0 is not a number of days of 1..36525"},
+        {"Streak2027-01-03=36526", "line 3: Streak2027-01-03=36526 is not a number of days of 1..36525"},
+        {"Streak2027-01-03=100000", "line 3: Streak2027-01-03=100000 is not a number of days of 1..36525"},
+    };
+    for (const Case& c : cases) {
+        Progress read;
+        EXPECT_EQ(readProgressText("Pentavale progress\nFurthest=3\n" + c.fact + "\nEnd\n", &read), c.why);
+    }
+    Progress read;
+    EXPECT_EQ(readProgressText("Pentavale progress\nFurthest=3\nHints2=1\nHints2=0\nEnd\n", &read),
+              "line 4: a second Hints2 line");
+    // Many long runs: the days read stay bounded.
+    EXPECT_EQ(readProgressText("Pentavale progress\nFurthest=3\nStreak1900-01-01=36525\nStreak2027-01-03=1\nEnd\n",
+                               &read),
+              "line 4: the Streak lines count more than 36525 days");
+}
+
+// Each best keeps the hints its clearing took; the best without hints is
+// kept apart, so a faster clearing with hints does not hide it.
+TEST(ProgressRules, BestsWithAndWithoutHints) {
+    struct Step {
+        long seconds;
+        int hints;
+        bool newBest;
+        RoomRecord after;
+    };
+    const Step steps[] = {
+        {100, 2, true, {100, 2, kNoTime}},
+        {90, 0, true, {90, 0, 90}},
+        {60, 3, true, {60, 3, 90}},     // "Best 00:01:00 with 3 hints" and "00:01:30, no hints"
+        {60, 5, false, {60, 3, 90}},    // as fast with more hints
+        {60, 1, true, {60, 1, 90}},     // as fast with fewer
+        {80, 0, false, {60, 1, 80}},    // slower, but the best without hints gets better
+        {85, 0, false, {60, 1, 80}},
+        {50, 0, true, {50, 0, 50}},
+    };
+    Progress p;
+    for (const Step& s : steps) {
+        const std::string what = std::to_string(s.seconds) + "s with " + std::to_string(s.hints);
+        EXPECT_EQ(progressCleared(p, 5, s.seconds, s.hints), s.newBest) << what;
+        EXPECT_EQ(progressCodeCleared(p, "LUNARS", s.seconds, s.hints), s.newBest) << what;
+        for (const RoomRecord& r : {progressRecord(p, 5), progressCodeRecord(p, "LUNARS")}) {
+            EXPECT_EQ(r.best, s.after.best) << what;
+            EXPECT_EQ(r.hints, s.after.hints) << what;
+            EXPECT_EQ(r.noHintsBest, s.after.noHintsBest) << what;
+        }
+        Progress read;
+        ASSERT_EQ(readProgressText(progressText(p), &read), "");
+        EXPECT_EQ(progressText(read), progressText(p)) << what;
+    }
+    // A best of hints not known (an older file's) takes those of a clearing as fast.
+    Progress old;
+    old.best[4] = 60;
+    EXPECT_FALSE(progressCleared(old, 5, 60, 2));
+    EXPECT_EQ(progressRecord(old, 5).hints, 2);
+}
+
+TEST(ProgressRules, DaysAreWrittenAsTheirDates) {
+    EXPECT_EQ(formatDay(0), "1970-01-01");
+    EXPECT_EQ(formatDay(20821), "2027-01-03");
+    EXPECT_EQ(formatDay(-1), "1969-12-31");
+    EXPECT_EQ(formatDay(11016), "2000-02-29");
 }
 
 }  // namespace

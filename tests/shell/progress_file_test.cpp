@@ -58,12 +58,12 @@ TEST(ProgressFile, ReadAtStartUpAndWrittenWholeAtEachChange) {
     EXPECT_EQ(progress.furthest, 2);
     EXPECT_EQ(progressBest(progress, 2), 70);
 
-    EXPECT_FALSE(keepRoomCleared(2, 75));
-    EXPECT_EQ(dir.read("progress.dat"), kTwoRooms) << "a slower time changes nothing";
-    EXPECT_TRUE(keepRoomCleared(3, 200));
+    EXPECT_FALSE(keepRoomCleared(2, 75, 1));
+    EXPECT_EQ(dir.read("progress.dat"), kTwoRooms) << "a slower time with hints changes nothing";
+    EXPECT_TRUE(keepRoomCleared(3, 200, 2));
     keepPasswordTyped(20);
     EXPECT_EQ(dir.read("progress.dat"),
-              "Pentavale progress\nFurthest=20\nBest1=00:00:40\nBest2=00:01:10\nBest3=00:03:20\nEnd\n");
+              "Pentavale progress\nFurthest=20\nBest1=00:00:40\nBest2=00:01:10\nBest3=00:03:20\nHints3=2\nEnd\n");
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=0\nMusicOn=0\nVolume=64\n") << "the settings are not touched";
 }
 
@@ -83,8 +83,9 @@ TEST(ProgressFile, ADamagedFileIsSaidOnceAndTheNextSaveWritesItWhole) {
         EXPECT_NE(said.find("; starting with no progress"), std::string::npos) << said;
         EXPECT_FALSE(progressAny(progress)) << text;
         EXPECT_EQ(dir.read("progress.dat"), text) << "reading leaves the file alone";
-        keepRoomCleared(1, 30);
-        EXPECT_EQ(dir.read("progress.dat"), "Pentavale progress\nFurthest=1\nBest1=00:00:30\nEnd\n");
+        keepRoomCleared(1, 30, 0);
+        EXPECT_EQ(dir.read("progress.dat"),
+                  "Pentavale progress\nFurthest=1\nBest1=00:00:30\nHints1=0\nNoHints1=00:00:30\nEnd\n");
     }
 }
 

@@ -202,9 +202,28 @@ void stageClearRoom(int room) {
     });
 }
 
-// More Rooms, and a room made from a code in play, its code in the HUD.
+// A player of the rooms of the day: today's cleared with two hints, a run
+// of days before it, one past day's room and a few new ones cleared.
+void dailyPlayer(Harness& h) {
+    returningPlayer(h);
+    const long today = long(dayOfTime(int64_t(time(nullptr))));
+    progressCodeCleared(progress, dayCode(int64_t(today) * 86400), 192, 2);
+    progressCodeCleared(progress, dayCode(int64_t(today - 2) * 86400), 250, 0);
+    for (long day = today - 4; day <= today; ++day) progressDayCleared(progress, day);
+    for (long day = today - 20; day < today - 12; ++day) progressDayCleared(progress, day);
+    progressCodeCleared(progress, "BLOCKS", 95, 0);
+}
+
+// More Rooms with its day's result, the past days, the statistics, and a
+// room made from a code in play, its code in the HUD.
 void moreRoomsScreens() {
-    shoot(moreRoomsScreen, moreRooms, {{2, "more-rooms"}});
+    shoot(moreRoomsScreen, moreRooms, {{2, "more-rooms"}}, dailyPlayer);
+    shoot(moreRoomsScreen, moreRooms, {{6, "past-days"}}, [](Harness& h) {
+        dailyPlayer(h);
+        h.press(1, {button::down, button::down, button::down, button::down, button::down, button::a});
+        h.press(3, {button::down, button::down});
+    });
+    shoot(statisticsScreen, statistics, {{2, "statistics"}}, dailyPlayer);
     playMadeRoom(makeRoom("BLOCKS"));
     Harness h;
     h.onFrame([&](int frame) {

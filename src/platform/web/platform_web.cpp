@@ -255,6 +255,54 @@ std::time_t platformTime() {
     return static_cast<std::time_t>(startedAt + pvPlayClock());
 }
 
+// A phone's share sheet (a coarse pointer and navigator.share), else the
+// clipboard; the text is also left in Module.pvShared for the page's tests.
+// Both calls answer later: a refused share sheet falls back to the
+// clipboard, a refused clipboard to the page's own copy command.
+ShareOutcome platformShare(const std::string& text) {
+    const int outcome = EM_ASM_INT({
+        var text = UTF8ToString($0);
+        Module["pvShared"] = text;
+        function copyByCommand() {
+            try {
+                var area = document.createElement("textarea");
+                area.value = text;
+                area.style.position = "fixed";
+                area.style.opacity = "0";
+                document.body.appendChild(area);
+                area.select();
+                var done = document.execCommand("copy");
+                document.body.removeChild(area);
+                return done;
+            } catch (e) {
+                return false;
+            }
+        }
+        function copy() {
+            if (navigator.clipboard && navigator.clipboard.writeText) {
+                navigator.clipboard.writeText(text).catch(copyByCommand);
+                return 0;
+            }
+            return copyByCommand() ? 0 : 2;
+        }
+        var phone = window.matchMedia && window.matchMedia("(pointer: coarse)").matches;
+        if (phone && navigator.share) {
+            navigator.share({text: text}).catch(function(e) {
+                if (!e || e.name !== "AbortError") copy();
+            });
+            return 1;
+        }
+        return copy();
+    }, text.c_str());
+    return outcome == 1 ? ShareOutcome::offered : outcome == 0 ? ShareOutcome::copied : ShareOutcome::failed;
+}
+
+std::string platformAddress() {
+    static char address[2048];
+    EM_ASM({ stringToUTF8(location.href.split("#")[0], $0, $1); }, address, int(sizeof address));
+    return address;
+}
+
 // No menu to return to: the settings are kept and the page says goodbye.
 void platformHandBack() {
     keepSettings();
