@@ -16,5 +16,8 @@ public:
     char letter() const;  // the letter under the cursor
 };
 
-// The paper, `text` centred above the grid, the 26 letters and the cursor.
-void drawLetterGrid(SDL_Surface* paper, const LetterCursor& cursor, const char* text);
+// The paper, `title` at the top, the places of `typed` (a blank for each
+// place not typed yet) marked and filled above the grid, the 26 letters and
+// the cursor, and below them how to type, or `note` when there is one.
+void drawLetterGrid(SDL_Surface* paper, const LetterCursor& cursor, const char* title, const char* typed,
+                    const char* note);
