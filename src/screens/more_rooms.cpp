@@ -16,6 +16,7 @@
 #include "shell/drawing.h"
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
+#include "shell/prompts.h"
 
 namespace {
 
@@ -23,8 +24,6 @@ constexpr int kEntries = 5;  // the day's room, easy, medium, hard, a code
 constexpr int kTypeEntry = 4;
 constexpr int kEntryX = 60;
 constexpr int kEntryY[kEntries] = {70, 100, 130, 160, 190};
-constexpr int kCursorX = 40;
-constexpr int kCursorDown = 9;  // from an entry's top to the cursor's
 
 // Time the making may take of each frame, and the solver's slice.
 constexpr int kMakingMsPerFrame = 10;
@@ -74,6 +73,13 @@ void typeLetter(Screen& s) {
     if (s.position == kRoomCodeLength) make(s, s.typed);
 }
 
+// L: the last letter typed is taken back.
+void takeBack(Screen& s) {
+    if (s.position == 0) return;
+    s.typed[--s.position] = ' ';
+    playSound(sound::menu);
+}
+
 void handleButton(Screen& s, int pressed) {
     if (s.maker) {
         if (pressed == button::select) gamestate = titleScreen;
@@ -83,6 +89,8 @@ void handleButton(Screen& s, int pressed) {
         if (s.letters.move(pressed)) return;
         if (pressed == button::a || pressed == button::y || pressed == button::stickClick)
             typeLetter(s);
+        else if (pressed == button::l)
+            takeBack(s);
         else if (pressed == button::select)
             gamestate = titleScreen;
         else if (pressed == button::b || pressed == button::x)
@@ -105,12 +113,12 @@ void drawMenu(SDL_Surface* paper, const Screen& s) {
     const char* const entries[kEntries] = {day.c_str(), "New easy room", "New medium room", "New hard room",
                                            "Type a code"};
     for (int i = 0; i < kEntries; i++) drawTextLine(screen, font, entries[i], kEntryX, kEntryY[i], black);
-    s.menu.draw(kCursorX, kEntryY[s.menu.getRow()] + kCursorDown);
+    s.menu.drawBeside(entries[s.menu.getRow()], kEntryX, kEntryY[s.menu.getRow()]);
 }
 
 void drawFrame(SDL_Surface* paper, const Screen& s) {
     if (s.typing)
-        drawLetterGrid(paper, s.letters, s.typed);
+        drawLetterGrid(paper, s.letters, roomCodeTitle(), s.typed, nullptr);
     else
         drawMenu(paper, s);
     if (s.maker) {

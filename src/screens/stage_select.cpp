@@ -43,18 +43,33 @@ void drawTick(int x, int y, Uint32 ink) {
     }
 }
 
+// Entry i's label and where it stands.
+struct Label {
+    char text[16];
+    int x, y;
+};
+Label labelOf(int i) {
+    Label label;
+    snprintf(label.text, sizeof label.text, "Room %d", i + 1);
+    label.x = (i % kColumns) * 82 + 50;
+    label.y = (i / kColumns) * 14 + 40;
+    return label;
+}
+
 void drawLabels(int chosen) {
     const SDL_Color black = {0, 0, 0, 0}, green = {20, 100, 40, 0};
     const Uint32 tick = SDL_MapRGB(screen->format, green.r, green.g, green.b);
     drawTextCentred(screen, font, "ROOM SELECT", 20, black);
+    bool anyCleared = false;
     for (int i = 0; i < kRoomCount; ++i) {
-        char label[16];
-        snprintf(label, sizeof label, "Room %d", i + 1);
-        const int x = (i % kColumns) * 82 + 50, y = (i / kColumns) * 14 + 40;
+        const Label label = labelOf(i);
         const bool cleared = progressBest(progress, i + 1) != kNoTime;
-        if (cleared) drawTick(x - 10, y + 4, tick);
-        drawTextLine(screen, font, label, x, y, cleared ? green : black);
+        anyCleared = anyCleared || cleared;
+        if (cleared) drawTick(label.x - 10, label.y + 4, tick);
+        drawTextLine(screen, font, label.text, label.x, label.y, cleared ? green : black);
     }
+    // The chosen room's line, once there is a time to compare it with.
+    if (!anyCleared) return;
     char line[48];
     const long best = progressBest(progress, chosen + 1);
     if (best == kNoTime)
@@ -76,7 +91,8 @@ void stageSelectScreen() {
                             [&] {
                                 blitAt(background, 0, 0, screen);
                                 drawLabels(cursor.getColumn() + cursor.getRow() * kColumns);
-                                cursor.draw(cursor.getColumn() * 82 + 102, cursor.getRow() * 14 + 42);
+                                const Label chosen = labelOf(cursor.getColumn() + cursor.getRow() * kColumns);
+                                cursor.drawBeside(chosen.text, chosen.x, chosen.y);
                             }});
     SDL_FreeSurface(background);
 }
