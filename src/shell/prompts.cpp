@@ -116,7 +116,7 @@ std::vector<ControlLine> controlsCard(InputKind input, CardPage page) {
         {"Choose, go on", tapIt + name(button::a) + ", " + name(button::start)},
         {"Story: next page", name(button::a) + ", even mid-page"},
         {"Story: skip it", name(button::b) + ", " + name(button::x)},
-        {"Story: does nothing", name(button::start)},
+        {"Does nothing in the story", name(button::start)},
         {"Letters: type", tapIt + name(button::a)},
         {"Letters: take back", name(button::l)},
         {"Back to the title", name(button::select)},

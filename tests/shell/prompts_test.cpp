@@ -32,27 +32,27 @@ TEST(ControlsCard, EachInputNamesItsOwnButtons) {
          "[In a room]\nMove hand, block: Arrows, keypad\nPick up, drop: A, Space\nTurn: B\nMirror: X, Y\n"
          "Hint, ways left: L, R\nUndo the last move: Backspace, Ctrl+Z\nRestart the room: Return\n"
          "[Menus, story, walks]\nChoose, go on: A, Return\nStory: next page: A, even mid-page\n"
-         "Story: skip it: B, X\nStory: does nothing: Return\nLetters: type: A\nLetters: take back: L\n"
+         "Story: skip it: B, X\nDoes nothing in the story: Return\nLetters: type: A\nLetters: take back: L\n"
          "Back to the title: Esc\nVolume: + and -\nFull screen: F11\n"},
         // The handheld's A is its left face button: X on an Xbox pad.
         {InputKind::xboxPad, "Xbox pad",
          "[In a room]\nMove hand, block: D-pad, left stick\nPick up, drop: X\nTurn: B\nMirror: A, Y\n"
          "Hint, ways left: LB, RB\nRestart the room: Start\n"
          "[Menus, story, walks]\nChoose, go on: X, Start\nStory: next page: X, even mid-page\n"
-         "Story: skip it: B, A\nStory: does nothing: Start\nLetters: type: X\nLetters: take back: LB\n"
+         "Story: skip it: B, A\nDoes nothing in the story: Start\nLetters: type: X\nLetters: take back: LB\n"
          "Back to the title: Back\nVolume: Options menu\n"},
         {InputKind::playStationPad, "PlayStation pad",
          "[In a room]\nMove hand, block: D-pad, left stick\nPick up, drop: Square\nTurn: Circle\n"
          "Mirror: Cross, Triangle\nHint, ways left: L1, R1\nRestart the room: Options\n"
          "[Menus, story, walks]\nChoose, go on: Square, Options\nStory: next page: Square, even mid-page\n"
-         "Story: skip it: Circle, Cross\nStory: does nothing: Options\nLetters: type: Square\n"
+         "Story: skip it: Circle, Cross\nDoes nothing in the story: Options\nLetters: type: Square\n"
          "Letters: take back: L1\nBack to the title: Share\nVolume: Options menu\n"},
         // Nintendo's letters sit the other way round: Y left, A right, B low, X high.
         {InputKind::nintendoPad, "Nintendo pad",
          "[In a room]\nMove hand, block: D-pad, left stick\nPick up, drop: Y\nTurn: A\nMirror: B, X\n"
          "Hint, ways left: L, R\nRestart the room: +\n"
          "[Menus, story, walks]\nChoose, go on: Y, +\nStory: next page: Y, even mid-page\n"
-         "Story: skip it: A, B\nStory: does nothing: +\nLetters: type: Y\nLetters: take back: L\n"
+         "Story: skip it: A, B\nDoes nothing in the story: +\nLetters: type: Y\nLetters: take back: L\n"
          "Back to the title: -\nVolume: Options menu\n"},
         // A finger on the board, and the page's pad: the handheld's own, letters and places alike.
         {InputKind::touch, "Touch pad",
@@ -60,7 +60,7 @@ TEST(ControlsCard, EachInputNamesItsOwnButtons) {
          "Mirror: 2nd finger, X, Y\nMove hand, block: D-pad\nHint, ways left: L, R\n"
          "Undo the last move: Undo button\nRestart the room: Start\nA B X Y sit: left, right, low, high\n"
          "[Menus, story, walks]\nChoose, go on: Tap it, A, Start\nStory: next page: A, even mid-page\n"
-         "Story: skip it: B, X\nStory: does nothing: Start\nLetters: type: Tap it, A\n"
+         "Story: skip it: B, X\nDoes nothing in the story: Start\nLetters: type: Tap it, A\n"
          "Letters: take back: L\nBack to the title: Select\nVolume: Options menu\n"},
         // The mouse on the board, and the keyboard's keys beside it.
         {InputKind::mouse, "Mouse",
@@ -68,7 +68,7 @@ TEST(ControlsCard, EachInputNamesItsOwnButtons) {
          "Mirror: Right click, X, Y\nMove hand, block: Arrows, keypad\nHint, ways left: L, R\n"
          "Undo the last move: Backspace, Ctrl+Z\nRestart the room: Return\n"
          "[Menus, story, walks]\nChoose, go on: Click it, A, Return\nStory: next page: A, even mid-page\n"
-         "Story: skip it: B, X\nStory: does nothing: Return\nLetters: type: Click it, A\n"
+         "Story: skip it: B, X\nDoes nothing in the story: Return\nLetters: type: Click it, A\n"
          "Letters: take back: L\nBack to the title: Esc\nVolume: + and -\nFull screen: F11\n"},
     };
     for (const auto& c : cases) {
