@@ -31,6 +31,12 @@ LetterCursor::LetterCursor()
 
 char LetterCursor::letter() const { return letterGrid[getRow() * kGridColumns + getColumn()][0]; }
 
+void takeBackLetter(char* typed, int& position) {
+    if (position == 0) return;
+    typed[--position] = ' ';
+    playSound(sound::menu);
+}
+
 void drawLetterGrid(SDL_Surface* paper, const LetterCursor& cursor, const char* title, const char* typed,
                     const char* note) {
     const SDL_Color black = {0, 0, 0, 0}, brown = {110, 80, 50, 0}, red = {170, 30, 30, 0};

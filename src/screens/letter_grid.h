@@ -16,6 +16,10 @@ public:
     char letter() const;  // the letter under the cursor
 };
 
+// L on a letter grid: the letter before `position` in `typed` is blanked
+// and the next one goes there, with the menu sound; nothing when none is typed.
+void takeBackLetter(char* typed, int& position);
+
 // The paper, `title` at the top, the places of `typed` (a blank for each
 // place not typed yet) marked and filled above the grid, the 26 letters and
 // the cursor, and below them how to type, or `note` when there is one.

@@ -73,13 +73,6 @@ void typeLetter(Screen& s) {
     if (s.position == kRoomCodeLength) make(s, s.typed);
 }
 
-// L: the last letter typed is taken back.
-void takeBack(Screen& s) {
-    if (s.position == 0) return;
-    s.typed[--s.position] = ' ';
-    playSound(sound::menu);
-}
-
 void handleButton(Screen& s, int pressed) {
     if (s.maker) {
         if (pressed == button::select) gamestate = titleScreen;
@@ -90,7 +83,7 @@ void handleButton(Screen& s, int pressed) {
         if (pressed == button::a || pressed == button::y || pressed == button::stickClick)
             typeLetter(s);
         else if (pressed == button::l)
-            takeBack(s);
+            takeBackLetter(s.typed, s.position);
         else if (pressed == button::select)
             gamestate = titleScreen;
         else if (pressed == button::b || pressed == button::x)

@@ -39,20 +39,13 @@ void typeLetter(Entry& entry, const LetterCursor& cursor) {
     entry.wrongNote = 0;
 }
 
-// L: the last letter typed is taken back.
-void takeBack(Entry& entry) {
-    if (entry.position == 0) return;
-    entry.text[--entry.position] = ' ';
-    playSound(sound::menu);
-}
-
 void handleButton(int pressed, LetterCursor& cursor, Entry& entry) {
     if (cursor.move(pressed)) return;
     switch (pressed) {
     case button::a:
     case button::y:
     case button::stickClick: typeLetter(entry, cursor); break;
-    case button::l: takeBack(entry); break;
+    case button::l: takeBackLetter(entry.text, entry.position); break;
     case button::select:
     case button::b:
     case button::x: gamestate = titleScreen; break;
