@@ -9,17 +9,15 @@
 
 namespace {
 
-int bytesOf(SDL_Surface* picture) { return picture->format->BytesPerPixel; }
-
-// The box of the pixels of `picture` that are not its colour key.
+// The box of the pixels of `picture` that are not its colour key (all of it
+// without a key, or in a format this does not read).
 SDL_Rect shownPart(SDL_Surface* picture) {
-    SDL_Rect part = {0, 0, 0, 0};
+    if (!picture) return SDL_Rect{0, 0, 0, 0};
     Uint32 key = 0;
-    if (!picture) return part;
-    if (SDL_GetColorKey(picture, &key) != 0 || (bytesOf(picture) != 1 && bytesOf(picture) != 2 && bytesOf(picture) != 4))
+    const int bytes = picture->format->BytesPerPixel;
+    if (SDL_GetColorKey(picture, &key) != 0 || (bytes != 1 && bytes != 2 && bytes != 4))
         return SDL_Rect{0, 0, Uint16(picture->w), Uint16(picture->h)};
     int x0 = picture->w, y0 = picture->h, x1 = 0, y1 = 0;
-    const int bytes = picture->format->BytesPerPixel;
     SDL_LockSurface(picture);
     for (int y = 0; y < picture->h; ++y)
         for (int x = 0; x < picture->w; ++x) {
@@ -31,8 +29,8 @@ SDL_Rect shownPart(SDL_Surface* picture) {
             x0 = std::min(x0, x), y0 = std::min(y0, y), x1 = std::max(x1, x + 1), y1 = std::max(y1, y + 1);
         }
     SDL_UnlockSurface(picture);
-    if (x1 > x0) part = {Sint16(x0), Sint16(y0), Uint16(x1 - x0), Uint16(y1 - y0)};
-    return part;
+    if (x1 <= x0) return SDL_Rect{0, 0, 0, 0};
+    return SDL_Rect{Sint16(x0), Sint16(y0), Uint16(x1 - x0), Uint16(y1 - y0)};
 }
 
 }  // namespace
