@@ -45,8 +45,8 @@ int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize)
 int platformPollEvent(SDL_Event* event);
 
 // The input the player pressed a button of last (the keyboard until then).
-// In the browser the page's on-screen pad and touches on the picture count
-// as the touch pad's.
+// A finger counts as touch, the page's on-screen pad included; the mouse on
+// the picture (a click of it on the page's pad counts as touch) as mouse.
 InputKind platformLastInput();
 
 // What closing the window does; the game ends through its normal shutdown.

@@ -23,5 +23,12 @@ public:
 // middle of its cell.
 TapBox letterBox(int i);
 
-// The paper, `text` centred above the grid, the 26 letters and the cursor.
-void drawLetterGrid(SDL_Surface* paper, const LetterCursor& cursor, const char* text);
+// L on a letter grid: the letter before `position` in `typed` is blanked
+// and the next one goes there, with the menu sound; nothing when none is typed.
+void takeBackLetter(char* typed, int& position);
+
+// The paper, `title` at the top, the places of `typed` (a blank for each
+// place not typed yet) marked and filled above the grid, the 26 letters and
+// the cursor, and below them how to type, or `note` when there is one.
+void drawLetterGrid(SDL_Surface* paper, const LetterCursor& cursor, const char* title, const char* typed,
+                    const char* note);

@@ -21,6 +21,7 @@
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
 #include "shell/progress_file.h"
+#include "shell/prompts.h"
 
 namespace {
 
@@ -31,14 +32,14 @@ constexpr int kStatisticsEntry = 6;
 constexpr int kEntryX = 60;
 constexpr int kEntryY[kEntries] = {56, 104, 124, 144, 164, 184, 204};
 constexpr int kDayLinesY = 71;  // the day's result and the streak, under its entry
-constexpr int kCursorX = 40;
-constexpr int kCursorDown = 9;  // from an entry's top to the cursor's
+constexpr int kBoxX = 40;  // where the part a tap on an entry hits begins
 
-// The part of the screen a tap on an entry hits: its cursor and its line, down
+// The part of the screen a tap on an entry hits: its line and the pointer beside it, down
 // to the next entry (the day's entry with the lines under it).
 TapBox entryBox(int entry) {
-    const int bottom = entry + 1 < kEntries ? kEntryY[entry + 1] : kEntryY[entry] + kEntryY[kEntries - 1] - kEntryY[kEntries - 2];
-    return {kCursorX, kEntryY[entry] - 8, 240, bottom - kEntryY[entry]};
+    const int next =
+        entry + 1 < kEntries ? kEntryY[entry + 1] : kEntryY[entry] + kEntryY[kEntries - 1] - kEntryY[kEntries - 2];
+    return {kBoxX, kEntryY[entry] - 8, 240, next - kEntryY[entry]};
 }
 
 // The past days offered: yesterday and the six before it.
@@ -48,7 +49,7 @@ constexpr int kPastStep = 18;
 constexpr int kPastRecordY = kPastY + kPastDays * kPastStep + 8;
 
 // A past day's line, as entryBox is an entry's.
-TapBox pastBox(int day) { return {kCursorX, kPastY + day * kPastStep - 8, 240, kPastStep}; }
+TapBox pastBox(int day) { return {kBoxX, kPastY + day * kPastStep - 8, 240, kPastStep}; }
 
 // Time the making may take of each frame, and the solver's slice.
 constexpr int kMakingMsPerFrame = 10;
@@ -115,6 +116,8 @@ void handleButton(Screen& s, int pressed) {
         if (s.letters.move(pressed)) return;
         if (pressed == button::a || pressed == button::y || pressed == button::stickClick)
             typeLetter(s);
+        else if (pressed == button::l)
+            takeBackLetter(s.typed, s.position);
         else if (pressed == button::select)
             gamestate = titleScreen;
         else if (pressed == button::b || pressed == button::x)
@@ -192,7 +195,7 @@ void drawMenu(SDL_Surface* paper, const Screen& s) {
                                            "Type a code", recordText::pastDays, recordText::statistics};
     for (int i = 0; i < kEntries; i++) drawTextLine(screen, font, entries[i], kEntryX, entryBox(i).y + 8, kBlack);
     drawDayLines(s);
-    s.menu.draw(kCursorX, kEntryY[s.menu.getRow()] + kCursorDown);
+    s.menu.drawBeside(entries[s.menu.getRow()], kEntryX, entryBox(s.menu.getRow()).y + 8);
 }
 
 // The past week's rooms, a line a day, the ones cleared in green; the chosen
@@ -200,22 +203,24 @@ void drawMenu(SDL_Surface* paper, const Screen& s) {
 void drawPast(SDL_Surface* paper, const Screen& s) {
     blitAt(paper, 0, 0, screen);
     drawTextCentred(screen, font, recordText::pastDays, 30, kBlack);
+    std::string chosen;
     for (int i = 0; i < kPastDays; i++) {
         const std::string code = pastCode(s, i + 1);
         const bool cleared = progressCodeBest(progress, code) != kNoTime;
         const std::string line = formatDay(s.today - i - 1) + "  " + roomLabel("", code);
         drawTextLine(screen, font, line.c_str(), kEntryX, kPastY + i * kPastStep, cleared ? kDone : kBlack);
+        if (i == s.pastMenu.getRow()) chosen = line;
     }
     const std::vector<std::string> times =
         recordLines(progressCodeRecord(progress, pastCode(s, s.pastMenu.getRow() + 1)), recordText::best);
     for (size_t i = 0; i < times.size(); i++)
         drawTextCentred(screen, font, times[i].c_str(), kPastRecordY + int(i) * 15, kBlack);
-    s.pastMenu.draw(kCursorX, kPastY + s.pastMenu.getRow() * kPastStep + kCursorDown);
+    s.pastMenu.drawBeside(chosen.c_str(), kEntryX, kPastY + s.pastMenu.getRow() * kPastStep);
 }
 
 void drawFrame(SDL_Surface* paper, const Screen& s) {
     if (s.typing)
-        drawLetterGrid(paper, s.letters, s.typed);
+        drawLetterGrid(paper, s.letters, roomCodeTitle(), s.typed, nullptr);
     else if (s.past)
         drawPast(paper, s);
     else

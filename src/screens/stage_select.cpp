@@ -62,19 +62,34 @@ void drawTick(int x, int y, Uint32 ink) {
     }
 }
 
+// Entry i's label and where it stands.
+struct Label {
+    char text[16];
+    int x, y;
+};
+Label labelOf(int i) {
+    Label label;
+    snprintf(label.text, sizeof label.text, "Room %d", i + 1);
+    label.x = roomBox(i).x + 12;
+    label.y = roomBox(i).y;
+    return label;
+}
+
 void drawLabels(int chosen) {
     const SDL_Color black = {0, 0, 0, 0}, green = {20, 100, 40, 0};
     const Uint32 tick = SDL_MapRGB(screen->format, green.r, green.g, green.b);
     drawTextCentred(screen, font, "ROOM SELECT", 20, black);
+    bool anyCleared = false;
     for (int i = 0; i < kRoomCount; ++i) {
-        char label[16];
-        snprintf(label, sizeof label, "Room %d", i + 1);
-        const int x = roomBox(i).x + 12, y = roomBox(i).y;
+        const Label label = labelOf(i);
         const bool cleared = progressBest(progress, i + 1) != kNoTime;
-        if (cleared) drawTick(x - 10, y + 4, tick);
-        drawTextLine(screen, font, label, x, y, cleared ? green : black);
+        anyCleared = anyCleared || cleared;
+        if (cleared) drawTick(label.x - 10, label.y + 4, tick);
+        drawTextLine(screen, font, label.text, label.x, label.y, cleared ? green : black);
     }
-    // The room's bests, with and without hints, under the grid.
+    // The chosen room's bests, with and without hints, under the grid, once
+    // there is a time to compare them with.
+    if (!anyCleared) return;
     std::vector<std::string> lines = recordLines(progressRecord(progress, chosen + 1), "best ");
     if (lines.empty()) lines.push_back("not cleared yet");
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -95,7 +110,8 @@ void stageSelectScreen() {
                         [&] {
                             blitAt(background, 0, 0, screen);
                             drawLabels(cursor.getColumn() + cursor.getRow() * kColumns);
-                            cursor.draw(cursor.getColumn() * 82 + 102, cursor.getRow() * 14 + 42);
+                            const Label chosen = labelOf(cursor.getColumn() + cursor.getRow() * kColumns);
+                            cursor.drawBeside(chosen.text, chosen.x, chosen.y);
                         }};
     frames.onTouch = [&](const PictureTouch& t) { handleTouch(t, cursor); };
     runFrames(stageSelect, frames);

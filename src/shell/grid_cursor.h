@@ -27,6 +27,10 @@ public:
 
     // The picture with its top left corner at (x, y) on `screen`.
     void draw(int x, int y) const;
+    // The picture just right of `text` drawn at (x, y), pointing at it: the
+    // way every menu of the paper screens points at its entry.
+    void drawBeside(const char* text, int x, int y) const;
+    static constexpr int kGapBeside = 1;
     int getColumn() const { return column; }
     int getRow() const { return row; }
 
@@ -37,6 +41,7 @@ private:
     int columns;
     int rows;
     int lastRowColumns;
+    SDL_Rect shown;  // the part of the picture that is not its colour key
     int column = 0;
     int row = 0;
 };

@@ -58,6 +58,21 @@ TEST_F(MoreRoomsTest, ATypedCodeMakesItsRoomAndPlaysIt) {
     EXPECT_EQ(h.log(), "") << "the debug log has no lines of this screen";
 }
 
+// L takes the last letter of a code back; the code is made once six stand.
+TEST_F(MoreRoomsTest, LTakesTheLastLetterOfACodeBack) {
+    Harness h;
+    for (int i = 0; i < 4; i++) h.press(1, button::down);  // to "Type a code"
+    h.press(1, button::a);
+    typeCode(h, 2, "PENTX");  // five letters, the cursor ends on X
+    h.press(7, button::l);
+    h.press(8, {button::up, button::up, button::up, button::left, button::left, button::a});  // A
+    h.press(9, {button::down, button::down, button::down, button::a});                         // V
+    h.run(moreRoomsScreen, moreRooms, 200);
+    EXPECT_EQ(h.stateAfter(), game);
+    ASSERT_NE(playedCode(), nullptr);
+    EXPECT_STREQ(playedCode(), "PENTAV");
+}
+
 TEST_F(MoreRoomsTest, EachEntryMakesARoomOfItsOwn) {
     for (int entry = 0; entry < 4; entry++) {
         const std::string before = dayCode(int64_t(time(nullptr)));

@@ -98,10 +98,13 @@ void frontEnd() {
         pressInTurn(h, 1, {right, down, down, down});  // Room 11
     });
     shoot(creditsScreen, credits, {{270, "credits"}});
-    // The Controls card for the keyboard and for a PlayStation pad.
+    // The Controls card for the keyboard (both pages), a PlayStation pad and a finger.
     shoot(controlsScreen, controls, {{1, "controls"}});
+    shoot(controlsScreen, controls, {{3, "controls-more"}}, [](Harness& h) { h.press(1, button::right); });
     platformSetLastInput(InputKind::playStationPad);
     shoot(controlsScreen, controls, {{1, "controls-pad"}});
+    platformSetLastInput(InputKind::touch);
+    shoot(controlsScreen, controls, {{1, "controls-touch"}});
     platformSetLastInput(InputKind::keyboard);
 }
 
@@ -117,6 +120,9 @@ void walks() {
     // Walk on into the fairy: her gift falls onto the character.
     shoot(betweenStageScreen, betweenStage, {{72, "walk-gift"}},
           [](Harness& h) { h.hold(1, 45, button::right); });
+    // Room 18 chosen on room select: the walk from room 17 at its start.
+    currentLevel = 17;
+    shoot(betweenStageScreen, betweenStage, {{2, "walk-start"}});
 }
 
 // The play screen, cleared by the bot's input. The shown frame, a block

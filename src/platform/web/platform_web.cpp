@@ -133,8 +133,9 @@ bool takePageInput() {
         return q && q.length ? q.shift() : -1;
     });
     if (code < 0) return false;
-    // The game names the on-screen pad's buttons until a key or a gamepad is pressed again.
-    core::usedInput(InputKind::touch);
+    // The game names the on-screen pad's buttons, or the mouse's clicks, until
+    // a key or a gamepad is pressed again.
+    core::usedInput((code >> 28) && ((code >> 26) & 1) ? InputKind::mouse : InputKind::touch);
     if (code >> 28) {
         const int phase = (code >> 24) & 3;
         const int x = ((code >> 12) & 4095) - 1024, y = (code & 4095) - 1024;
