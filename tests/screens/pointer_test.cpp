@@ -95,12 +95,13 @@ void expectBeside(const Harness& h, int line, int column, const char* what) {
 using PointerTest = ScreenTest;
 
 TEST_F(PointerTest, MoreRoomsPointsAtEachEntry) {
-    for (int entry = 0; entry < 5; ++entry) {
+    for (int entry = 0; entry < 7; ++entry) {
         Harness h;
         if (!font) GTEST_SKIP() << "font.ttf not built";
         for (int i = 0; i < entry; ++i) h.press(1, button::down);
         h.run(moreRoomsScreen, moreRooms, 3);
-        expectBeside(h, 1 + entry, 0, std::to_string(entry).c_str());  // below the title
+        // Below the title; the day's entry has its result and streak under it.
+        expectBeside(h, entry == 0 ? 1 : 3 + entry, 0, std::to_string(entry).c_str());
     }
 }
 

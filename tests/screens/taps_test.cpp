@@ -179,8 +179,12 @@ protected:
     }
 };
 
-// The entries' lines, top to bottom: the day's room, easy, medium, hard, a code.
-int moreRoomsEntryY(int entry) { return 77 + 30 * entry; }
+// The middle of the entries' lines, top to bottom: the day's room, easy,
+// medium, hard, a code, past days, statistics.
+int moreRoomsEntryY(int entry) {
+    const int top[] = {56, 104, 124, 144, 164, 184, 204};
+    return top[entry] + 7;
+}
 
 TEST_F(MoreRoomsTapTest, TheDaysRoomAndACodeByTaps) {
     {
@@ -199,6 +203,17 @@ TEST_F(MoreRoomsTapTest, TheDaysRoomAndACodeByTaps) {
     EXPECT_EQ(h.stateAfter(), game);
     ASSERT_NE(playedCode(), nullptr);
     EXPECT_STREQ(playedCode(), "PENTAV");
+}
+
+// Past days, then yesterday's line: yesterday's room is made and played.
+TEST_F(MoreRoomsTapTest, APastDayByTaps) {
+    Harness h;
+    h.tap(1, 100, moreRoomsEntryY(5));
+    h.tap(3, 100, 56 + 7);  // the first line, yesterday
+    h.run(moreRoomsScreen, moreRooms, 200);
+    EXPECT_EQ(h.stateAfter(), game);
+    ASSERT_NE(playedCode(), nullptr);
+    EXPECT_EQ(std::string(playedCode()), dayCode(int64_t(time(nullptr)) - 86400));
 }
 
 // Off the letters back to the entries, off the entries back to the title.
@@ -223,7 +238,6 @@ TEST_F(TapTest, ATapGoesOnFromTheIntroTheStoryAndTheCards) {
     };
     const Case cases[] = {
         {introScreen, intro, 0, titleScreen},
-        {controlsScreen, controls, 0, titleScreen},
         {creditsScreen, credits, 0, titleScreen},
         {oldManScreen, oldMan, kRoomCount, credits},  // the last story has one page
     };
@@ -233,6 +247,14 @@ TEST_F(TapTest, ATapGoesOnFromTheIntroTheStoryAndTheCards) {
         h.tap(2, 10, 10);
         EXPECT_EQ(h.run(c.screen, c.state, 30), 3) << c.state;
         EXPECT_EQ(h.stateAfter(), c.after) << c.state;
+    }
+    // The Controls card: a tap turns to its second page, the next goes back.
+    {
+        Harness h;
+        h.tap(2, 10, 10);
+        h.tap(4, 10, 10);
+        EXPECT_EQ(h.run(controlsScreen, controls, 30), 5);
+        EXPECT_EQ(h.stateAfter(), titleScreen);
     }
     // The opening story: one tap a page.
     currentLevel = 0;
