@@ -16,13 +16,16 @@ source_date_epoch
 src=$dir/pentavale
 rm -rf "$src" "$dir"/pentavale_* "$dir"/pentavale-dbgsym_*
 mkdir -p "$src"
-if git rev-parse --is-inside-work-tree >/dev/null 2>&1; then
+if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$PWD" ]; then
   git ls-files -z --cached --others --exclude-standard | while IFS= read -r -d '' f; do
     [ -e "$f" ] && printf '%s\0' "$f"
   done | tar --null -T - -cf - | tar -xf - -C "$src"
 else
   tar --exclude='./build*' --exclude=./tests/web/node_modules -cf - . | tar -xf - -C "$src"
 fi
+# Every file of the copy at that time: the package's times never depend on
+# when a file was checked out.
+find "$src" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
 
 : "${DEB_BUILD_OPTIONS:=parallel=2}"
 export DEB_BUILD_OPTIONS
