@@ -21,6 +21,8 @@
 #          sources), zip, wine to run it, an X server and tools for its
 #          window check, a font for the libraries' check
 # reproducible  diffoscope, which says how two builds of an artefact differ
+# clean-root    the release checks in a fresh Debian 12 root, by hand:
+#          debootstrap, gcc (tests/install/clean_root_*.sh)
 # bench    the benchmarks' instruction counts: valgrind (callgrind) and, for
 #          the handhelds' counts, qemu-user
 set -euo pipefail
@@ -36,6 +38,7 @@ declare -A lists=(
   [web]="emscripten dpkg-dev"
   [bench]="valgrind qemu-user-static"
   [reproducible]="diffoscope-minimal"
+  [clean-root]="debootstrap gcc"
   [port]="g++-aarch64-linux-gnu g++-arm-linux-gnueabihf dpkg-dev qemu-user-static zip unzip"
   [windows]="gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
              mingw-w64-x86-64-dev cmake make dpkg-dev googletest zip wine wine64 fonts-dejavu-core
