@@ -2,7 +2,8 @@
 # A release check run by hand, as root and with network access: the source
 # package built in a fresh Debian 12 (debootstrap minbase) with only its
 # Build-Depends installed (apt-get build-dep), by an ordinary user, as a
-# buildd would; the .deb it makes must be the host's, byte for byte.
+# buildd would; its packages must be lintian clean, and the .deb the host's
+# byte for byte when the root's build dependencies are the host's versions.
 #   tests/install/clean_root_build.sh BUILD_DIR [ROOT]
 # BUILD_DIR holds scripts/make-package.sh's output (the .dsc, its tarball
 # and the .deb); ROOT is made when it holds no system yet (default: a
@@ -27,13 +28,14 @@ deb http://deb.debian.org/debian-security bookworm-security main
 LIST
 mounted=()
 cleanup() {
-  # A root still bound to /dev is never removed.
+  # A root whose /proc is still mounted is never removed.
   for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[i]}" || keep_root=yes; done
   [ -n "$keep_root" ] || rm -rf "$root"
 }
 trap cleanup EXIT
+# The root keeps debootstrap's own device nodes: the host's /dev may not
+# let an ordinary user open /dev/null.
 mount -t proc proc "$root/proc" && mounted+=("$root/proc")
-mount --bind /dev "$root/dev" && mounted+=("$root/dev")
 
 # apt's download sandbox user cannot open the bound /dev in every container;
 # in a throwaway root apt may as well fetch as root.
@@ -55,10 +57,20 @@ chroot "$root" su builder -c "cd /build && dpkg-source -x $(basename "$dsc") pen
   { tail -n 40 "$root/build/build.log" >&2; exit 1; }
 echo "built in $(($(date +%s) - start)) s"
 made=$root/build/$(basename "$deb")
+lintian -I --pedantic --fail-on error,warning,info,pedantic "$root"/build/pentavale_*.changes ||
+  { echo "FAIL: lintian on the clean root's packages" >&2; exit 1; }
+# Byte for byte where the root's build dependencies are the host's very
+# versions (a newer point release changes, for one, the C library's headers).
+build_deps() { sed -n '/^Installed-Build-Depends:/,/^[A-Z]/p' "$1" | sed '1d;$d'; }
+differing=$(diff <(build_deps "$build"/pentavale_*_amd64.buildinfo) <(build_deps "$root"/build/pentavale_*_amd64.buildinfo) |
+  sed -n 's/^> *\([^ ]*\) (= \([^)]*\)).*/\1 \2/p' || true)
 if cmp -s "$deb" "$made"; then
   echo "ok: $(basename "$deb") from the clean root is the host's, byte for byte"
+elif [ -n "$differing" ]; then
+  echo "ok: built and lintian clean; not the host's bytes, as $(wc -l <<<"$differing") build dependencies" \
+    "are other versions than the host's: $(head -n 5 <<<"$differing" | paste -sd, | sed 's/,/, /g'), ..."
 else
   diffoscope --text - "$deb" "$made" | head -n 60 >&2 || true
-  echo "FAIL: $(basename "$deb") from the clean root differs from the host's" >&2
+  echo "FAIL: $(basename "$deb") from the clean root differs from the host's, built with the same packages" >&2
   exit 1
 fi
