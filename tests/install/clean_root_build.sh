@@ -19,13 +19,8 @@ if [ -n "$keep_root" ]; then root=$(realpath -m "$2"); else root=$(mktemp -d /tm
 epoch=$(sed -n 's/^ *SOURCE_DATE_EPOCH="\([0-9]*\)"$/\1/p' "$build"/pentavale_*_amd64.buildinfo)
 [ -n "$epoch" ] || { echo "no SOURCE_DATE_EPOCH in the host's .buildinfo" >&2; exit 1; }
 
-[ -e "$root/etc/debian_version" ] ||
-  debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >/dev/null
-cat >"$root/etc/apt/sources.list" <<'LIST'
-deb http://deb.debian.org/debian bookworm main
-deb http://deb.debian.org/debian bookworm-updates main
-deb http://deb.debian.org/debian-security bookworm-security main
-LIST
+source "$(dirname "$0")/fresh_root.sh"
+fresh_root "$root"
 mounted=()
 cleanup() {
   # A root whose /proc is still mounted is never removed.

@@ -14,13 +14,8 @@ root=$(realpath -m "${2:-$(mktemp -d /tmp/pentavale-root-XXXXXX)}")
 out=${3:-$root-shots}
 [ "$(id -u)" -eq 0 ] || { echo "run as root (debootstrap, chroot)" >&2; exit 1; }
 
-[ -e "$root/etc/debian_version" ] ||
-  debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >/dev/null
-cat >"$root/etc/apt/sources.list" <<'LIST'
-deb http://deb.debian.org/debian bookworm main
-deb http://deb.debian.org/debian bookworm-updates main
-deb http://deb.debian.org/debian-security bookworm-security main
-LIST
+source "$here/fresh_root.sh"
+fresh_root "$root"
 
 mounted=()
 cleanup() { for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[i]}"; done; }
