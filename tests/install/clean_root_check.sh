@@ -2,7 +2,8 @@
 # A release check run by hand, as root and with network access: apt installs
 # the package into a fresh Debian 12 (debootstrap minbase), and the game,
 # started there as its menu entry does on a 1280x1024 Xvfb, opens its
-# 960x720 window, takes F11, and reads a virtual gamepad on the title menu.
+# 960x720 window (its class the entry's StartupWMClass), takes F11, and reads
+# a virtual gamepad on the title menu.
 # Needs debootstrap and gcc besides the test packages.
 #   tests/install/clean_root_check.sh PACKAGE.deb [ROOT [OUT_DIR]]
 # ROOT is made when it holds no system yet; screenshots and the game's
