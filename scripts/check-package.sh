@@ -58,8 +58,10 @@ appstreamcli validate-tree --no-net "$root" >"$out.stdout" || fail "appstreamcli
 metainfo=$(ls "$root"/usr/share/metainfo/*.metainfo.xml)
 if ! appstreamcli validate --strict --no-net "$metainfo" >"$out.stdout"; then
   notes=$(grep '^[EWI]:' "$out.stdout" || true)
-  [ "$(wc -l <<<"$notes")" = 1 ] && [[ $notes == "I: "*": unknown-tag developer" ]] ||
-    { cat "$out.stdout" >&2; fail "appstreamcli validate --strict"; }
+  if [ "$(wc -l <<<"$notes")" != 1 ] || [[ $notes != "I: "*": unknown-tag developer" ]]; then
+    cat "$out.stdout" >&2
+    fail "appstreamcli validate --strict"
+  fi
 fi
 appstream-util validate --nonet "$metainfo" >"$out.stdout" || { cat "$out.stdout" >&2; fail "appstream-util validate"; }
 for size in 16 32 48 64 128 256; do
@@ -93,5 +95,5 @@ done
 # (debian/pentavale.lintian-overrides says why each override stands).
 changes=$(ls "$dir"/pentavale_*.changes)
 lintian -I --pedantic --fail-on error,warning,info,pedantic "$changes" >"$out.stdout" 2>&1 || { cat "$out.stdout" >&2; fail "lintian"; }
-grep -v '^running with root privileges' "$out.stdout" >&2 && fail "lintian said something" || true
+if grep -v '^running with root privileges' "$out.stdout" >&2; then fail "lintian said something"; fi
 echo "ok: $(basename "$deb"), $(stat -c %s "$deb" | awk '{printf "%.1f MB", $1 / 1e6}'), depends on: $(dpkg-deb -f "$deb" Depends)"

@@ -19,7 +19,7 @@ artefacts=("$@")
 # artefact NAME: the first build's file, and the command that makes it in a
 # tree (run from that tree's top).
 declare -A file make
-file[package]=build-package/pentavale_*.deb
+file[package]='build-package/pentavale_*.deb'
 make[package]="scripts/make-package.sh build-package"
 file[port]=build-port-game/pentavale.zip
 make[port]="scripts/make-port.sh build-port-game"
