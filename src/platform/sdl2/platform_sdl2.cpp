@@ -176,6 +176,23 @@ void pointer(const SDL_Event& e) {
     }
 }
 
+// The game's icon on the window (the desktop icons' 64x64 one), where the
+// build has drawn it.
+void setWindowIcon() {
+#ifdef PV_WINDOW_ICON
+    static const unsigned char kIcon[] = {
+#include PV_WINDOW_ICON
+    };
+    constexpr int kSide = 64;
+    static_assert(sizeof kIcon == kSide * kSide * 4, "the icon is 64x64 RGBA");
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(kIcon), kSide, kSide, 32,
+                                                           kSide * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+#endif
+}
+
 }  // namespace
 
 int platformInit(Uint32 flags) {
@@ -184,6 +201,13 @@ int platformInit(Uint32 flags) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+#ifdef PV_APP_ID
+    // The window's X11 class and Wayland app id are the desktop entry's id,
+    // so docks and task switchers match the window to its entry; a class the
+    // player set stays.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", PV_APP_ID, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", PV_APP_ID, 0);
+#endif
     return SDL_Init(flags | ((flags & SDL_INIT_JOYSTICK) ? SDL_INIT_GAMECONTROLLER : 0));
 }
 
@@ -198,6 +222,7 @@ SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags) 
     window = SDL_CreateWindow("Pentavale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
                               height * scale, windowFlags);
     if (!window) return nullptr;
+    setWindowIcon();
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (renderer)
         picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
