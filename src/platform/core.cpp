@@ -27,8 +27,13 @@ const KeyBinding kKeys[] = {
     {SDLK_KP_PLUS, button::volUp},
     {SDLK_MINUS, button::volDown},       {SDLK_KP_MINUS, button::volDown},
     {SDLK_TAB, button::stickClick},
+    {SDLK_BACKSPACE, button::undo},
+};
+const KeyBinding kCtrlKeys[] = {
+    {SDLK_z, button::undo},
 };
 const std::size_t kKeyCount = std::size(kKeys);
+const std::size_t kCtrlKeyCount = std::size(kCtrlKeys);
 
 }  // namespace core
 
@@ -72,9 +77,15 @@ bool padIsOpen = false;
 
 namespace core {
 
-void key(int key, bool down) {
+void key(int key, bool down, bool ctrl) {
     for (const KeyBinding& k : kKeys) {
         if (k.key != key) continue;
+        if (down) lastInput = InputKind::keyboard;
+        button(k.button, down);
+    }
+    // A key let go with Ctrl already up still lets go of what it pressed.
+    for (const KeyBinding& k : kCtrlKeys) {
+        if (k.key != key || (down && !ctrl)) continue;
         if (down) lastInput = InputKind::keyboard;
         button(k.button, down);
     }
@@ -95,7 +106,7 @@ void button(int b, bool down) {
     pending.push_back(e);
 }
 
-void touch(PictureTouch::Phase phase, int x, int y) { touches.push_back({phase, x, y}); }
+void touch(const PictureTouch& t) { touches.push_back(t); }
 
 void requestClose() { closeRequested = true; }
 
@@ -182,6 +193,8 @@ void platformSetFlipHook(std::function<void()> hook) { flipHook = std::move(hook
 void platformSetDelayHook(std::function<void(Uint32)> hook) { delayHook = std::move(hook); }
 
 void padScriptPress(int b) { core::button(b, true); }
+
+void padScriptTouch(const PictureTouch& t) { core::touch(t); }
 
 void padScriptHold(int b, bool held) {
     if (b >= 0 && b < button::count) scriptHeld[b] = held;

@@ -4,6 +4,7 @@
 #include "touch_planner.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/buttons.h"
 
@@ -68,9 +69,21 @@ private:
         steps.push_back({TouchStep::press, 0, 0, button});
         return sim.press(button);
     }
-    // Drags the held block by (dx, dy), the finger on the board all the way.
+    // Whether a finger on cell (x, y) would take hold of the held block
+    // itself (and so carry it above the finger) rather than lead it.
+    bool besideHeld(int x, int y) const {
+        for (const Cell& c : held())
+            if (std::abs(c.x - x) <= 1 && std::abs(c.y - y) <= 1) return true;
+        return false;
+    }
+    // Drags the held block by (dx, dy), the finger on the board all the way,
+    // put down away from the block so the block follows it cell for cell.
     PlayEvent drag(int dx, int dy) {
-        const int x = std::max(0, -dx), y = std::max(0, -dy);
+        int x = std::max(0, -dx), y = std::max(0, -dy);
+        for (int tries = 0; besideHeld(x, y) && tries < kBoardWidth * kBoardHeight; tries++) {
+            x = x + 1 + dx < kBoardWidth ? x + 1 : std::max(0, -dx);
+            if (x == std::max(0, -dx)) y = y + 1 + dy < kBoardHeight ? y + 1 : std::max(0, -dy);
+        }
         touch(TouchStep::down, x, y);
         touch(TouchStep::moved, x + dx, y + dy);
         return touch(TouchStep::up, x + dx, y + dy);

@@ -19,6 +19,7 @@
 #include "shell/globals.h"
 #include "shell/lifecycle.h"
 #include "shell/progress_file.h"
+#include "shell/room_file.h"
 
 namespace fs = std::filesystem;
 
@@ -80,11 +81,14 @@ void PadScript::hold(int firstFrame, int lastFrame, int b) {
     for (int f = firstFrame; f <= lastFrame; ++f) held[f].insert(b);
 }
 
+void PadScript::touch(int frame, const PictureTouch& t) { touches[frame].push_back(t); }
+
 void PadScript::onFrame(std::function<void(int)> hook) { hooks.push_back(std::move(hook)); }
 
 void PadScript::prepare(int frame) {
     for (int b = 0; b < button::count; ++b) padScriptHold(b, held[frame].count(b) > 0);
     for (int b : presses[frame]) padScriptPress(b);
+    for (const PictureTouch& t : touches[frame]) padScriptTouch(t);
 }
 
 void PadScript::install(int maxFrames, std::function<void()> stop) {
@@ -126,6 +130,7 @@ Harness::Harness(const Options& opts) : options(opts) {
     // and the screens keep no progress unless the test names a file.
     progress = Progress();
     setProgressFile("");
+    setRoomFile("");
     {
         LogCapture quiet;  // the start-up's log lines are not the screen's
         startUp(start);
@@ -139,6 +144,7 @@ Harness::~Harness() {
     current = nullptr;
     shutDown();
     setProgressFile("./progress.dat");
+    setRoomFile("./room.dat");
 }
 
 int Harness::run(void (*screenFunction)(), int state, int maxFrames) {

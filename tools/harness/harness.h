@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "platform/platform.h"
+
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -35,6 +37,8 @@ public:
     void press(int frame, int button);
     void press(int frame, std::initializer_list<int> buttons);
     void hold(int firstFrame, int lastFrame, int button);
+    // A touch on the picture before frame n (in the screen's pixels).
+    void touch(int frame, const PictureTouch& touch);
     void onFrame(std::function<void(int frame)> hook);  // after each flip
 
     // Plays the script through the platform until uninstall(); calls `stop`
@@ -48,6 +52,7 @@ public:
 private:
     void prepare(int frame);
     std::map<int, std::vector<int>> presses;
+    std::map<int, std::vector<PictureTouch>> touches;
     std::map<int, std::set<int>> held;
     std::vector<std::function<void(int)>> hooks;
     std::vector<Uint32> delayList;
@@ -74,6 +79,7 @@ public:
     void press(int frame, int button) { script.press(frame, button); }
     void press(int frame, std::initializer_list<int> buttons) { script.press(frame, buttons); }
     void hold(int firstFrame, int lastFrame, int button) { script.hold(firstFrame, lastFrame, button); }
+    void touch(int frame, const PictureTouch& t) { script.touch(frame, t); }
     void onFrame(std::function<void(int frame)> hook) { script.onFrame(std::move(hook)); }
 
     // Runs `screenFunction` with `gamestate` set to `state`, until it returns

@@ -138,7 +138,11 @@ bool takePageInput() {
     if (code >> 28) {
         const int phase = (code >> 24) & 3;
         const int x = ((code >> 12) & 4095) - 1024, y = (code & 4095) - 1024;
-        if (phase <= PictureTouch::up) core::touch(static_cast<PictureTouch::Phase>(phase), x, y);
+        // Bit 26: a second finger, or the mouse's right button; bit 27: the mouse.
+        PictureTouch t{static_cast<PictureTouch::Phase>(phase), x, y};
+        t.second = (code >> 26) & 1;
+        t.mouse = (code >> 27) & 1;
+        if (phase <= PictureTouch::up) core::touch(t);
     } else if (code / 2 < button::count) {
         padHeld[code / 2] = code & 1;
         core::button(code / 2, code & 1);
