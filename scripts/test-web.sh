@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the browser version from a desktop build's data and plays it in
 # Debian's chromium: on a desktop (tests/web/browser_test.js), on phones and
-# tablets by touch (tests/web/touch_test.js); checks the page's zip.
+# tablets by touch (tests/web/touch_test.js), a room by touch with undo and
+# a reload mid-room (tests/web/room_touch_test.js); checks the page's zip.
 #
 #   scripts/test-web.sh [DESKTOP_BUILD]     (default build-test)
 #
@@ -32,3 +33,4 @@ export ASAN_OPTIONS=detect_leaks=0
 timeout 600 node tests/web/browser_test.js --page "$page_build/page" --shots "$work" --plan "$work/plan.txt"
 timeout 900 node tests/web/touch_test.js --page "$page_build/page" --shots "$work" --plan "$work/plan.txt" \
   --touch-plan "$work/touch-plan.txt"
+timeout 600 node tests/web/room_touch_test.js --page "$page_build/page" --touch-plan "$work/touch-plan.txt"

@@ -27,8 +27,10 @@ namespace {
 // The browser's audio runs on the page's own thread: a larger buffer rides
 // out a slow frame.
 constexpr int kMinAudioChunk = 2048;
-// How often the settings and progress files are looked at for changes to keep.
-constexpr int kSettingsCheckFrames = 15;
+// How often the kept files are looked at for changes to keep: every frame,
+// so a move is in the browser's storage by the frame after it (a page
+// killed then loses no more than that move).
+constexpr int kSettingsCheckFrames = 1;
 const char kSettingsFile[] = "/settings.dat";
 
 SDL_Window* window = nullptr;
@@ -62,7 +64,9 @@ struct KeptFile {
     const char* key;
     std::string kept;  // the text last kept
 };
-KeptFile keptFiles[] = {{kSettingsFile, "pentavale-settings", ""}, {"/progress.dat", "pentavale-progress", ""}};
+KeptFile keptFiles[] = {{kSettingsFile, "pentavale-settings", ""},
+                        {"/progress.dat", "pentavale-progress", ""},
+                        {"/room.dat", "pentavale-room", ""}};
 void (*saveHandler)() = nullptr;
 
 // Copies the 16-bit screen to the canvas, each colour widened as SDL widens
