@@ -162,11 +162,13 @@ void Game() {
     startTime = platformTime();
     // Continue: the room in progress as it was left, its clock going on.
     if (takeResume()) {
-        if (resumeKeptRoom(keptRoom(), puzzleBoard, play))
+        if (resumeKeptRoom(keptRoom(), puzzleBoard, play)) {
             startTime -= keptRoom().seconds;
-        else
+            firstRoomPromptAfterPress(puzzleBoard);  // done already if a block lies in the area
+        } else {
             std::fprintf(stderr, "pentavale: the room in progress does not fit the room as it starts now; "
                                  "it starts afresh\n");
+        }
     }
     keepRoom(roomNow());
     setRoomSource(roomNow);

@@ -1,4 +1,5 @@
-// A room played by touch on a phone, and kept: two blocks moved by the bot's
+// A room played by touch on a phone, and kept: a second finger sent as one,
+// two blocks moved by the bot's
 // taps and drags, the page's Undo control tapped back to the room's start
 // (and once more, which changes nothing), a block moved again, and the page
 // reloaded mid-room: Continue on the title goes back into the room as it was.
@@ -58,6 +59,19 @@ async function main() {
     await s.step(3);
     const start = await keptRoom(page);
     check("entering room 1 keeps it as it starts", movesIn(start) === 0 && rowsOf(start) ? "" : `room.dat: ${start}`);
+
+    // A second finger on the picture reaches the game marked as one (bit 26:
+    // it mirrors a held block).
+    const [c1, c2] = [await s.cell(0, 0), await s.cell(19, 0)];
+    await fingers.put(1, c1.x, c1.y);
+    await fingers.put(2, c2.x, c2.y);
+    const queued = await page.evaluate(() => Module.pvInput.slice());
+    await fingers.lift(2);
+    await fingers.lift(1);
+    await s.step();
+    const second = queued.filter((code) => code >> 28).map((code) => (code >> 26) & 1);
+    check("a second finger on the picture is sent as a second finger",
+      JSON.stringify(second) === "[0,1]" ? "" : `the page gave ${JSON.stringify(queued)}`);
 
     // The plan played by touch until `moves` moves are kept.
     let next = 0;
