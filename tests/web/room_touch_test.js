@@ -8,26 +8,11 @@
 //
 // TOUCH.txt is the bot's touch plan for room 1 (pv_bot_plan --touch 1).
 "use strict";
-const fs = require("fs");
 const path = require("path");
 const { kWait, args, serve, Game, check, launch, run } = require("./harness");
-const { kPhone, Fingers, rectOf, Stepper, tapIntoRoom1 } = require("./touch");
+const { kPhone, Fingers, rectOf, Stepper, tapIntoRoom1, readTouchPlan } = require("./touch");
 
-// The page's label of each button the plan presses.
-const kLabelOf = { "B": "B", "X": "X", "Y": "Y", "A": "A" };
 const kUndo = 19;  // the undo button's number, as the page sends it
-
-function readTouchPlan(file) {
-  const steps = [];
-  for (const line of fs.readFileSync(file, "utf8").split("\n")) {
-    let m = /^touch (down|moved|up) (-?\d+) (-?\d+)$/.exec(line);
-    if (m) steps.push([m[1], Number(m[2]), Number(m[3])]);
-    m = /^press (\S+)$/.exec(line);
-    if (m) steps.push(["press", kLabelOf[m[1]]]);
-  }
-  if (!steps.length) throw new Error(`${file}: no steps in the touch plan`);
-  return steps;
-}
 
 // The room in progress as the game keeps it, in the page's files.
 const keptRoom = (page) => page.evaluate(() => {

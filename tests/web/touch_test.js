@@ -14,15 +14,10 @@ const fs = require("fs");
 const path = require("path");
 const { kButtons, kWait, args, readBmp, readPlan, serve, sleep, Game, differences, check, launch, run } =
   require("./harness");
-const { kPhone, Fingers, rectOf, labelled, Stepper, tapIntoRoom1 } = require("./touch");
+const { kPhone, kLabelOf, Fingers, rectOf, labelled, Stepper, tapIntoRoom1, readTouchPlan } = require("./touch");
 
 const kLabels = ["Up", "Down", "Left", "Right", "Up-Left", "Up-Right", "Down-Left", "Down-Right",
   "A", "B", "X", "Y", "Start", "Select", "L", "R"];
-// The plan's button names as the pad's labels.
-const kLabelOf = { "UP": "Up", "UP-LEFT": "Up-Left", "LEFT": "Left", "DOWN-LEFT": "Down-Left", "DOWN": "Down",
-  "DOWN-RIGHT": "Down-Right", "RIGHT": "Right", "UP-RIGHT": "Up-Right", "START": "Start", "SELECT": "Select",
-  "L": "L", "R": "R", "A": "A", "B": "B", "X": "X", "Y": "Y" };
-
 // Screens and the whole scale the picture must take there: device pixels
 // per game pixel.
 const kScreens = [
@@ -32,19 +27,6 @@ const kScreens = [
   { name: "a tablet on its side (1024x768 at 2)", view: { ...kPhone, width: 1024, height: 768, deviceScaleFactor: 2 }, scale: 4 },
   { name: "a large tablet upright (1024x1366 at 2)", view: { ...kPhone, width: 1024, height: 1366, deviceScaleFactor: 2 }, scale: 6 },
 ];
-
-// pv_bot_plan --touch: steps of [kind, x, y] (board cells) or ["press", label].
-function readTouchPlan(file) {
-  const steps = [];
-  for (const line of fs.readFileSync(file, "utf8").split("\n")) {
-    let m = /^touch (down|moved|up) (-?\d+) (-?\d+)$/.exec(line);
-    if (m) steps.push([m[1], Number(m[2]), Number(m[3])]);
-    m = /^press (\S+)$/.exec(line);
-    if (m) steps.push(["press", kLabelOf[m[1]]]);
-  }
-  if (!steps.length) throw new Error(`${file}: no steps in the touch plan`);
-  return steps;
-}
 
 const overlap = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 
