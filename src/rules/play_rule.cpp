@@ -82,7 +82,8 @@ PlayEvent pickUpOrDrop(PlayState& play, Board& board) {
     play.handY = y;
     board.holding = false;
     // A block put back just as it lay is no move.
-    if (!(placeOf(board, play.lifted.value) == play.lifted)) play.moves.push_back(play.lifted);
+    if (play.lifted.value > 0 && !(placeOf(board, play.lifted.value) == play.lifted))
+        play.moves.push_back(play.lifted);
     play.lifted = BlockPlace();
     if (isRoomComplete(play.room, board)) {
         play.solved = true;
@@ -250,6 +251,7 @@ void playHeld(PlayState& play, Board& board, const std::vector<int>& held) {
 PlayEvent playUndo(PlayState& play, Board& board) {
     if (play.solved) return PlayEvent::none;
     BlockPlace back;
+    if (board.holding && play.lifted.cells.empty()) return PlayEvent::none;  // not taken up by the rule
     if (board.holding) {
         back = play.lifted;
         for (auto& column : board.cell[kHeldLayer])
@@ -263,7 +265,6 @@ PlayEvent playUndo(PlayState& play, Board& board) {
     } else {
         return PlayEvent::none;
     }
-    if (back.cells.empty()) return PlayEvent::none;
     for (const auto& c : back.cells) board.cell[kRoomLayer][c.first][c.second] = back.value;
     board.holding = false;
     play.lifted = BlockPlace();
