@@ -1,4 +1,4 @@
-// Room 1 cleared on the play screen by the mouse alone: clicks take blocks
+// Room 1 cleared on the play screen by the mouse: clicks take blocks
 // up, a click on the held block turns it, a right click mirrors it, drags
 // carry it and put it down; the bot's touch plan played as a mouse plays.
 // (The desktop's own mouse events reach the same touch queue.)
@@ -39,25 +39,24 @@ TEST(MouseRoom, ClicksAndDragsClearRoomOne) {
 
     Harness h;
     size_t next = 0;
-    int turns = 0, mirrors = 0;
-    // A step a frame, from the third on; B and X as the mouse gives them,
-    // worked out on the board as it lies then.
+    int mirrors = 0;
+    // A step a frame, from the third on (the plan turns by taps on the held
+    // block); X as the mouse gives it, a right click on the held block.
     h.onFrame([&](int f) {
         if (f < 2 || next >= plan.size() || gamestate != game) return;
         const bot::TouchStep& s = plan[next++];
         static const PictureTouch::Phase kPhases[] = {PictureTouch::down, PictureTouch::moved, PictureTouch::up};
         if (s.kind != bot::TouchStep::press) {
             h.touch(f + 1, mouseOn(kPhases[s.kind], s.x, s.y));
-        } else if (s.button == button::b || s.button == button::x) {
+        } else if (s.button == button::x) {
             int hx = -1, hy = -1;
             for (int x = 0; x < kBoardWidth && hx < 0; x++)
                 for (int y = 0; y < kBoardHeight && hx < 0; y++)
                     if (puzzleBoard.cell[kHeldLayer][x][y]) hx = x, hy = y;
-            ASSERT_GE(hx, 0) << "a block is held to turn";
-            const bool right = s.button == button::x;
-            h.touch(f + 1, mouseOn(PictureTouch::down, hx, hy, right));
-            h.touch(f + 1, mouseOn(PictureTouch::up, hx, hy, right));
-            (right ? mirrors : turns)++;
+            ASSERT_GE(hx, 0) << "a block is held to mirror";
+            h.touch(f + 1, mouseOn(PictureTouch::down, hx, hy, true));
+            h.touch(f + 1, mouseOn(PictureTouch::up, hx, hy, true));
+            mirrors++;
         } else {
             h.press(f + 1, s.button);  // Y: no click mirrors left to right
         }
@@ -66,8 +65,7 @@ TEST(MouseRoom, ClicksAndDragsClearRoomOne) {
     h.run(Game, game, int(plan.size()) + 40);
     EXPECT_EQ(next, plan.size());
     EXPECT_EQ(h.stateAfter(), stageClear) << "room 1 is cleared";
-    std::printf("room 1 by the mouse: %zu steps, %d clicks on the held block, %d right clicks\n", plan.size(), turns,
-                mirrors);
+    std::printf("room 1 by the mouse: %zu steps, %d right clicks\n", plan.size(), mirrors);
 }
 
 }  // namespace

@@ -186,8 +186,9 @@ async function main() {
       soundBefore !== "running" || (soundHidden === "suspended" && (await audio()) === "running") ? "" :
         `the sound was ${soundBefore}, hidden ${soundHidden}, then ${await audio()}`);
 
-    // Room 1 cleared by touch on the board: taps take blocks up, the pad's
-    // buttons turn them, drags carry them and put them down.
+    // Room 1 cleared by touch on the board: taps take blocks up, taps on the
+    // held block turn them, the pad's X and Y mirror them, drags carry them
+    // and put them down.
     await s.hold();
     for (const [kind, x, y] of touchPlan) {
       if (kind === "press") {
