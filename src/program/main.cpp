@@ -2,6 +2,7 @@
 #include "platform/platform.h"
 #include "program/screen_loop.h"
 #include "shell/progress_file.h"
+#include "shell/room_file.h"
 #include "shell/settings.h"
 
 #ifdef __EMSCRIPTEN__
@@ -28,6 +29,7 @@ int main() {
     const std::string settings = platformSettingsFile();
     setSettingsFile(settings);
     setProgressFile(progressFileBeside(settings));
+    setRoomFile(roomFileBeside(progressFileBeside(settings)));
 #ifdef __EMSCRIPTEN__
     openLinkedRoom();
 #endif
