@@ -55,8 +55,11 @@ void soundFor(PlayEvent event) {
 // The room as it is now, to keep.
 KeptRoom roomNow() {
     const char* code = playedCode();
-    return keptRoomOf(code ? kMadeRoom : currentLevel, code ? code : "", startBoard, puzzleBoard, play,
-                      long(platformTime() - startTime));
+    KeptRoom kept = keptRoomOf(code ? kMadeRoom : currentLevel, code ? code : "", startBoard, puzzleBoard, play,
+                               long(platformTime() - startTime));
+    kept.hints = hintsUsed();
+    kept.day = playedDay();
+    return kept;
 }
 
 // Whatever made it (a button, a key, a touch, a click), what a play did is
@@ -165,6 +168,7 @@ void Game() {
     if (takeResume()) {
         if (resumeKeptRoom(keptRoom(), puzzleBoard, play)) {
             startTime -= keptRoom().seconds;
+            countHintsFrom(keptRoom().hints);
             firstRoomPromptAfterPress(puzzleBoard);  // done already if a block lies in the area
         } else {
             std::fprintf(stderr, "pentavale: the room in progress does not fit the room as it starts now; "

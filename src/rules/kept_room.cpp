@@ -15,6 +15,8 @@ const char kEnd[] = "End";
 const char kNone[] = "Room=none";
 
 // A whole decimal number, optionally signed, within [low, high].
+constexpr long kLatestDay = 2932896;  // 9999-12-31, in days since 1970
+
 bool readInt(const std::string& text, long low, long high, long* value) {
     if (text.empty() || text.size() > 12) return false;
     char* end = nullptr;
@@ -141,11 +143,13 @@ std::string keptRoomText(const KeptRoom& kept) {
     std::string text = std::string(kHeader) + "\n";
     if (!kept.code.empty()) {
         text += "Code=" + kept.code + "\n";
+        if (kept.day != kNoDay) text += "Day=" + std::to_string(kept.day) + "\n";
         for (int y = 0; y < kBoardHeight; y++) text += "Start=" + rowText(kept.start, y) + "\n";
     } else {
         text += "Room=" + std::to_string(kept.room) + "\n";
     }
     text += "Seconds=" + std::to_string(kept.seconds) + "\n";
+    text += "Hints=" + std::to_string(kept.hints) + "\n";
     text += "Hand=" + std::to_string(kept.handX) + "," + std::to_string(kept.handY) + "\n";
     for (int y = 0; y < kBoardHeight; y++) text += "Row=" + rowText(kept.now, y) + "\n";
     for (const BlockPlace& m : kept.moves) {
@@ -190,6 +194,10 @@ std::string readKeptRoomText(const std::string& text, KeptRoom* kept, bool* inPr
         if (!isRoomCode(value)) return line(at - 1) + ": \"" + value + "\" is no room's code";
         read.code = value;
         read.room = kMadeRoom;
+        if (next("Day", &value)) {
+            if (!readInt(value, 0, kLatestDay, &number)) return line(at - 1) + ": Day=" + value + " is no day";
+            read.day = number;
+        }
         for (int y = 0; y < kBoardHeight; y++) {
             const size_t here = at;
             if (!next("Start", &value) || !readRow(value, &read.start, y))
@@ -206,6 +214,11 @@ std::string readKeptRoomText(const std::string& text, KeptRoom* kept, bool* inPr
     if (!next("Seconds", &value) || !readInt(value, 0, kLongestTime, &number))
         return line(here) + ": Seconds expected, up to " + std::to_string(kLongestTime);
     read.seconds = number;
+    if (next("Hints", &value)) {
+        if (!readInt(value, 0, kMostHintsKept, &number))
+            return line(at - 1) + ": Hints=" + value + " is not 0.." + std::to_string(kMostHintsKept);
+        read.hints = int(number);
+    }
     here = at;
     if (!next("Hand", &value) || !readCell(value, &read.handX, &read.handY))
         return line(here) + ": Hand=x,y expected on the board";

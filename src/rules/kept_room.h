@@ -7,6 +7,7 @@
 
 #include "rules/board.h"
 #include "rules/play_rule.h"
+#include "rules/progress.h"
 
 struct KeptRoom {
     int room = 0;             // 1..kRoomCount, or kMadeRoom with `code`
@@ -14,6 +15,8 @@ struct KeptRoom {
     Board start;              // a made room's start (its room layer); unused otherwise
     Board now;                // the room layer as it lies; nothing held
     long seconds = 0;         // the clock
+    int hints = 0;            // hints used so far
+    long day = kNoDay;        // the day a room of the day was chosen for
     int handX = kHandStartX, handY = kHandStartY;
     std::vector<BlockPlace> moves;  // to undo, oldest first
 };
@@ -31,8 +34,10 @@ bool resumeKeptRoom(const KeptRoom& kept, Board& board, PlayState& play);
 
 // The file's text, one fact a line:
 //   Pentavale room in progress
-//   Room=7                (or Code=LUNARS, then 16 lines Start=v,v,...)
+//   Room=7                (or Code=LUNARS, Day=20820 for a room of the day,
+//                          then 16 lines Start=v,v,...)
 //   Seconds=83
+//   Hints=2               (files from before hints were kept have none: 0)
 //   Hand=10,8
 //   Row=-1,-1,0,4,...     (16 lines, top to bottom, 20 values each)
 //   Move=4:3,5 3,6 4,6    (one line a move, oldest first: a block and where it lay)

@@ -37,7 +37,12 @@ TapBox entryBox(int row) {
 void continueGame() {
     if (roomInProgress()) {
         const KeptRoom& room = keptRoom();
-        if (!room.code.empty()) playMadeRoom(MadeRoom{room.code, {}, room.start});
+        if (!room.code.empty()) {
+            MadeRoom made;
+            made.code = room.code;
+            made.board = room.start;
+            playMadeRoom(made, room.day);
+        }
         currentLevel = room.room;
         askToResume();
         gamestate = game;

@@ -78,7 +78,9 @@ TEST(RoomInProgress, KeptAfterAMoveAndContinuedAsItWas) {
     h.onFrame([&](int f) {
         atPut.push_back(puzzleBoard.cell[kRoomLayer][4][8]);
         atStart.push_back(puzzleBoard.cell[kRoomLayer][2][5]);
-        if (f == 0) EXPECT_GE(long(currentTime - startTime), 83);
+        if (f == 0) {
+            EXPECT_GE(long(currentTime - startTime), 83);
+        }
     });
     h.run(Game, game, 4);
     ASSERT_EQ(atPut.size(), 4u);

@@ -35,7 +35,9 @@ protected:
 TEST_F(KeptRoomTest, TheTextReadsBackAsWrittenWithTheHeldBlockWhereItLay) {
     for (const std::string code : {"", "LUNARS"}) {
         SCOPED_TRACE(code);
-        const KeptRoom kept = keptRoomOf(code.empty() ? 3 : kMadeRoom, code, start, b, play, 83);
+        KeptRoom kept = keptRoomOf(code.empty() ? 3 : kMadeRoom, code, start, b, play, 83);
+        kept.hints = 2;
+        if (!code.empty()) kept.day = 20820;  // a room of the day: its streak day goes with it
         EXPECT_EQ(kept.now.cell[kRoomLayer][12][12], 6) << "the held block kept where it was taken from";
         KeptRoom read;
         bool inProgress = false;
@@ -44,10 +46,14 @@ TEST_F(KeptRoomTest, TheTextReadsBackAsWrittenWithTheHeldBlockWhereItLay) {
         EXPECT_EQ(read.room, kept.room);
         EXPECT_EQ(read.code, code);
         EXPECT_EQ(read.seconds, 83);
+        EXPECT_EQ(read.hints, 2);
+        EXPECT_EQ(read.day, code.empty() ? kNoDay : 20820);
         EXPECT_EQ(read.moves, kept.moves);
         EXPECT_EQ(read.moves.size(), 1u);
         EXPECT_EQ(std::memcmp(read.now.cell, kept.now.cell, sizeof read.now.cell), 0);
-        if (!code.empty()) EXPECT_EQ(std::memcmp(read.start.cell, start.cell, sizeof start.cell), 0);
+        if (!code.empty()) {
+            EXPECT_EQ(std::memcmp(read.start.cell, start.cell, sizeof start.cell), 0);
+        }
         // Played on from the start: as kept, and its move undoes to the start.
         Board again = start;
         PlayState on;
@@ -81,10 +87,11 @@ TEST_F(KeptRoomTest, ADamagedTextIsNoRoomInProgressAndSaysWhere) {
         {"another file", "Pentavale progress\nFurthest=1\nEnd\n", "does not begin with"},
         {"a room past the last", replaced("Room=3", "Room=99"), "line 2: Room=99 is not a room"},
         {"no code of a room", replaced("Room=3", "Code=AB"), "line 2"},
-        {"a row too short", replaced("Row=0,-1,-1,-1,", "Row=0,-1,-1,"), "line 7"},
-        {"a cell no room holds", replaced("Row=0,-1,-1,-1,", "Row=0,-1,99,-1,"), "line 7"},
-        {"the hand off the board", replaced("Hand=", "Hand=40,"), "line 4"},
-        {"a move of no block", replaced("Move=5:", "Move=0:"), "line 21"},
+        {"a row too short", replaced("Row=0,-1,-1,-1,", "Row=0,-1,-1,"), "line 8"},
+        {"a cell no room holds", replaced("Row=0,-1,-1,-1,", "Row=0,-1,99,-1,"), "line 8"},
+        {"the hand off the board", replaced("Hand=", "Hand=40,"), "line 5"},
+        {"a move of no block", replaced("Move=5:", "Move=0:"), "line 22"},
+        {"hints past the most", replaced("Hints=0", "Hints=1000"), "line 4: Hints=1000"},
         {"a line after End", whole + "Row=0\n", "a line after End"},
     };
     for (const auto& c : cases) {
