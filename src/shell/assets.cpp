@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "platform/platform.h"
 #include "rules/data_file.h"
 #include "shell/globals.h"
 
@@ -36,6 +37,22 @@ const Named kTracks[music::count] = {PV_TRACKS(PV_TRACK_ENTRY)};
 #undef PV_TRACK_ENTRY
 
 void (*audioObserver)(const char*, int) = nullptr;
+
+// The track the game last asked for and the screen it asked on: a track
+// that arrives late (the browser's) starts if that screen still wants it.
+int wantedTrack = -1;
+GameState wantedOn = intro;
+
+void trackArrived(const char* file) {
+    for (int slot = 0; slot < music::count; ++slot) {
+        if (std::strcmp(kTracks[slot].file, file) != 0 || musicTracks[slot]) continue;
+        musicTracks[slot] = Mix_LoadMUS(file);
+        if (!musicTracks[slot]) std::fprintf(stderr, "Cannot load music %s: %s\n", file, Mix_GetError());
+        if (musicTracks[slot] && audioAvailable && musicOn && slot == wantedTrack && gamestate == wantedOn &&
+            Mix_PlayingMusic() == 0)
+            Mix_PlayMusic(musicTracks[slot], -1);
+    }
+}
 
 }  // namespace
 
@@ -110,8 +127,10 @@ void loadSounds() {
 }
 
 void loadMusic() {
+    platformSetArrivalHandler(trackArrived);
     for (int slot = 0; slot < music::count; ++slot) {
         const char* file = kTracks[slot].file;
+        if (platformFileOnItsWay(file)) continue;  // loaded as it lands
         std::string why;
         musicTracks[slot] = checkDataFile(file, &why) == FileOpen::ok ? Mix_LoadMUS(file) : nullptr;
         if (!musicTracks[slot])
@@ -144,6 +163,8 @@ void playSound(int slot) {
 void playMusic(int slot) {
     if (!audioAvailable || !musicOn || slot < 0 || slot >= music::count) return;
     if (audioObserver) audioObserver("music", slot);
+    wantedTrack = slot;
+    wantedOn = gamestate;
     if (musicTracks[slot]) Mix_PlayMusic(musicTracks[slot], -1);
 }
 

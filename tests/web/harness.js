@@ -59,7 +59,8 @@ function readPlan(file) {
 // connection is dropped, as when the network is gone.
 function serve(dir) {
   const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-    ".data": "application/octet-stream", ".png": "image/png", ".webmanifest": "application/manifest+json" };
+    ".data": "application/octet-stream", ".png": "image/png", ".webmanifest": "application/manifest+json",
+    ".ogg": "audio/ogg" };
   const server = http.createServer((req, res) => {
     if (server.offline) {
       req.socket.destroy();
