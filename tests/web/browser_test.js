@@ -1,5 +1,7 @@
 // Plays the browser build in Debian's chromium through the DevTools protocol:
-// the page loads cleanly, the title frame is the desktop's, keys start a new
+// the page loads cleanly, the title frame is the desktop's, the page's head,
+// labels and manifest serve assistive tools and installing, the music comes
+// after the first frame and every file is kept offline, keys start a new
 // game and walk into room 1, the bot's input clears it, a changed volume
 // survives a reload, a volume changed anywhere is saved when the tab is
 // hidden or left, the cleared room is still known after a reload (Continue
@@ -11,6 +13,7 @@
 // --shots names the desktop build's frames (pentavale_screenshots: title.bmp,
 // title-continue.bmp, options.bmp and made-room.bmp are used), PLAN.txt the bot's plan for room 1 (pv_bot_plan 1).
 "use strict";
+const fs = require("fs");
 const path = require("path");
 
 const { kWait, args, readBmp, readPlan, serve, sleep, Game, differences, check, launch, run } = require("./harness");
@@ -29,6 +32,58 @@ async function toOptions(game) {
   await game.key("ArrowDown");
   await game.key("ArrowDown");
   await game.nextScreen(() => game.page.keyboard.press("Enter"));
+}
+
+// What assistive tools, phones and installing read of the page, and how it
+// loads: the music after the first frame, every file kept by the worker.
+async function checkPage(game, pageDir) {
+  const page = game.page;
+  const head = await page.evaluate(() => {
+    const attr = (sel, name) => { const el = document.querySelector(sel); return el && el.getAttribute(name); };
+    return { viewport: attr('meta[name="viewport"]', "content"), description: attr('meta[name="description"]', "content"),
+      canvasRole: attr("#canvas", "role"), canvasLabel: attr("#canvas", "aria-label"),
+      canvasTouch: getComputedStyle(document.getElementById("canvas")).touchAction,
+      barRole: attr("#bar", "role"), barNow: attr("#bar", "aria-valuenow"), barMax: attr("#bar", "aria-valuemax") };
+  });
+  check("the page lets the player zoom, describes itself, labels the game and shows loading as a progress bar",
+    /user-scalable\s*=\s*(no|0)|maximum-scale/.test(head.viewport) ? `the viewport is "${head.viewport}"` :
+      !head.description ? "no meta description" :
+        head.canvasRole !== "application" || !/Pentavale/.test(head.canvasLabel || "") ? `the canvas is ${head.canvasRole} "${head.canvasLabel}"` :
+          head.canvasTouch !== "none" ? `the game's area has touch-action ${head.canvasTouch}` :
+            head.barRole !== "progressbar" || head.barNow !== head.barMax ? `the bar is ${head.barRole} at ${head.barNow} of ${head.barMax}` : "");
+
+  // Each screenshot as big as the manifest says, one for wide screens, one for narrow.
+  const manifest = await page.evaluate(async () => {
+    const m = await (await fetch("manifest.webmanifest")).json();
+    m.shots = await Promise.all((m.screenshots || []).map((s) => new Promise((resolve) => {
+      const img = new Image();
+      img.onload = () => resolve(`${s.form_factor} ${s.sizes} ${img.naturalWidth}x${img.naturalHeight}`);
+      img.onerror = () => resolve(`${s.form_factor} ${s.src} missing`);
+      img.src = s.src;
+    })));
+    return m;
+  });
+  const shots = manifest.shots.map((s) => s.split(" ")).filter(([, said, real]) => said === real).map(([f]) => f).sort();
+  check("the manifest names its id, language, categories and a wide and a narrow screenshot of their sizes",
+    !manifest.id || !manifest.lang || !(manifest.categories || []).includes("games") ? `id ${manifest.id}, lang ${manifest.lang}, categories ${manifest.categories}` :
+      shots.join() !== "narrow,wide" ? `the screenshots: ${manifest.shots.join("; ")}` : "");
+
+  await game.until("the music and the worker", () => page.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return Module.pvComing.length === 0 && !!(r && r.active);
+  }));
+  const load = await page.evaluate(async () => {
+    const frame = performance.getEntriesByName("pentavale-first-frame")[0].startTime;
+    const early = performance.getEntriesByType("resource").filter((e) => /\/music\//.test(e.name) && e.startTime < frame);
+    const kept = (await caches.open((await caches.keys()).find((n) => n.startsWith("pentavale-"))).then((c) => c.keys()))
+      .map((r) => r.url.replace(location.href, ""));
+    return { early: early.map((e) => e.name), kept, later: Module.pvArrived.length ? ["not taken"] : [] };
+  });
+  const music = fs.readdirSync(path.join(pageDir, "music")).map((t) => `music/${t}`);
+  const missing = ["", "index.html", "pentavale.wasm", "pentavale.data", "pentavale.js"].concat(music).filter((f) => !load.kept.includes(f));
+  check("the music is fetched after the first frame and every file, each track too, is kept for offline play",
+    load.early.length ? `fetched before the first frame: ${load.early}` : missing.length ? `not kept: ${missing.map((f) => f || "./")}` :
+      load.later.length ? "the game did not take the tracks that landed" : "");
 }
 
 async function main() {
@@ -69,6 +124,7 @@ async function main() {
     console.log(`    (the title ran at ${fps.toFixed(1)} frames a second)`);
     const audio = await audioState();
     check("sound plays once a key is pressed", audio === "running" ? "" : `the audio is ${audio}`);
+    await checkPage(game, a.page);
 
     // A new game: the story is skipped, the walk leads into room 1.
     await game.nextScreen(() => page.keyboard.press("Enter"));
