@@ -8,7 +8,8 @@
 # play     build and play the game: compiler, CMake, SDL2 and X11 headers,
 #          the tools that make the pictures, font, sounds and music
 # test     the test programs, the real-window checks under Xvfb, the Wayland
-#          check under a headless weston and the browser the browser tests drive
+#          check under a headless weston and the browsers the browser tests
+#          drive (chromium, Firefox ESR, WebKitGTK through its WebDriver)
 # fuzz     the fuzz targets: clang with libFuzzer and the sanitizer runtimes
 # package  building the Debian package and checking its files
 # web      the browser build (Emscripten, Debian's source packages)
@@ -27,7 +28,8 @@ declare -A lists=(
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libx11-dev
           python3-pil python3-fonttools python3-numpy
           sox vorbis-tools fluidsynth fluid-soundfont-gm abcmidi"
-  [test]="googletest libgtest-dev xvfb xdotool openbox x11-utils x11-apps weston chromium"
+  [test]="googletest libgtest-dev xvfb xdotool openbox x11-utils x11-apps weston chromium
+          firefox-esr webkit2gtk-driver"
   [fuzz]="clang libclang-rt-14-dev"
   [package]="dpkg-dev file desktop-file-utils appstream lintian"
   [web]="emscripten dpkg-dev"

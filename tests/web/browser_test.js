@@ -16,7 +16,7 @@
 const fs = require("fs");
 const path = require("path");
 
-const { kWait, args, readBmp, readPlan, serve, sleep, Game, differences, check, launch, run } = require("./harness");
+const { kWait, args, readBmp, readPlan, serve, sleep, Game, differences, check, cannotCheck, launch, run } = require("./harness");
 
 // The HUD's rows at the top of the picture.
 const kHudRows = 16;
@@ -123,7 +123,17 @@ async function main() {
     const fps = ((await game.frame()) - f0) * 1000 / (Date.now() - t0);
     console.log(`    (the title ran at ${fps.toFixed(1)} frames a second)`);
     const audio = await audioState();
-    check("sound plays once a key is pressed", audio === "running" ? "" : `the audio is ${audio}`);
+    // Where no audio context of the page's own can run either (Firefox with
+    // no sound device on the machine), the game's sound cannot.
+    const anyAudio = audio === "running" || await page.evaluate(async () => {
+      const ctx = new AudioContext();
+      await Promise.race([ctx.resume(), new Promise((r) => setTimeout(r, 1000))]);
+      const state = ctx.state;
+      ctx.close();
+      return state === "running";
+    });
+    if (anyAudio) check("sound plays once a key is pressed", audio === "running" ? "" : `the audio is ${audio}`);
+    else cannotCheck("sound plays once a key is pressed", "no audio context runs here: no sound device");
     await checkPage(game, a.page);
 
     // A new game: the story is skipped, the walk leads into room 1.

@@ -152,9 +152,42 @@ function check(name, problem) {
   console.log(`ok  ${name}`);
 }
 
-// Debian's chromium, headless, with a profile of its own; `done` closes it.
-async function launch() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "pentavale-chromium-"));
+// The engine the suite runs in: --engine chromium (the default), firefox
+// (Debian's Firefox ESR over WebDriver BiDi) or webkit (WebKitGTK through its
+// WebDriver, see webkit.js).
+const kEngines = ["chromium", "firefox", "webkit"];
+const engine = (() => {
+  const i = process.argv.indexOf("--engine");
+  const name = i >= 0 ? process.argv[i + 1] : "chromium";
+  if (!kEngines.includes(name)) throw new Error(`--engine must be one of ${kEngines.join(", ")}`);
+  return name;
+})();
+
+// A check this engine cannot make: said, counted apart, never passed silently.
+const cannot = [];
+function cannotCheck(name, why) {
+  cannot.push(name);
+  console.log(`--  ${name}: ${engine} cannot (${why})`);
+}
+
+// The browser of --engine, headless, with a profile of its own; `done` closes
+// it. With `touch` Firefox is a touch screen throughout (chromium is made one
+// page by page through DevTools).
+async function launch({ touch = false } = {}) {
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), `pentavale-${engine}-`));
+  if (engine === "firefox") {
+    const browser = await puppeteer.launch({
+      browser: "firefox", executablePath: process.env.FIREFOX || "/usr/bin/firefox-esr", headless: true,
+      userDataDir: profile,
+      // A touch screen, as the viewport's hasTouch cannot make one over BiDi.
+      extraPrefsFirefox: touch ? { "dom.w3c_touch_events.enabled": 1, "dom.maxtouchpoints.testing.value": 5 } : {},
+    });
+    const done = async () => {
+      await browser.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    };
+    return { browser, done };
+  }
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
@@ -172,10 +205,11 @@ async function launch() {
 
 // Runs `main`, says how it went and sets the exit status.
 function run(name, main) {
-  main().then(() => console.log(checks.length ? `${name}: all ${checks.length} passed` : `${name}: done`), (e) => {
-    console.error(`${name} FAILED: ${e.message}`);
+  const said = cannot => cannot.length ? `; ${cannot.length} the engine cannot make` : "";
+  main().then(() => console.log(checks.length ? `${name} in ${engine}: all ${checks.length} passed${said(cannot)}` : `${name} in ${engine}: done`), (e) => {
+    console.error(`${name} in ${engine} FAILED: ${e.message}`);
     process.exit(1);
   });
 }
 
-module.exports = { kButtons, kWait, args, readBmp, readPlan, serve, sleep, Game, differences, check, launch, run };
+module.exports = { kButtons, kWait, engine, args, readBmp, readPlan, serve, sleep, Game, differences, check, cannotCheck, launch, run };
