@@ -5,8 +5,8 @@
 // game and walk into room 1, the bot's input clears it, a changed volume
 // survives a reload, a volume changed anywhere is saved when the tab is
 // hidden or left, the cleared room is still known after a reload (Continue
-// on the title), a link naming a room opens it, and quitting shows the
-// closing card.
+// on the title), a link naming a room opens it, the game starts with the
+// network gone, and quitting shows the closing card.
 //
 //   node browser_test.js --page DIR --shots DIR --plan PLAN.txt
 //
@@ -221,6 +221,14 @@ async function main() {
     check("a link with #room=blocks opens the room of BLOCKS, as the desktop makes it",
       game.errors.join("; ") || differences(await game.canvasRgb(), madeRoom, kHudRows));
     await game.nextScreen(() => page.keyboard.press("Escape"));  // back to the title
+
+    // With the server gone the kept copy starts the game.
+    server.offline = true;
+    game = new Game(page);
+    await page.reload({ waitUntil: "load", timeout: kWait });
+    await toTitle(game);
+    server.offline = false;
+    check("with the network gone the game starts from the kept copy", game.errors.join("; "));
 
     // SELECT on the title quits: the closing card replaces the canvas.
     await page.keyboard.press("Escape");

@@ -74,6 +74,12 @@ function serve(dir) {
       return;
     }
     res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
+    // WebKit's driver runs no script before the page's: the page is served with its scripts first.
+    if (engine === "webkit" && path.basename(file) === "index.html") {
+      const first = require("./webkit").injected.map((js) => `<script>${js}</script>`).join("");
+      res.end(fs.readFileSync(file, "utf8").replace("<head>", "<head>" + first));
+      return;
+    }
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
@@ -174,6 +180,7 @@ function cannotCheck(name, why) {
 // it. With `touch` Firefox is a touch screen throughout (chromium is made one
 // page by page through DevTools).
 async function launch({ touch = false } = {}) {
+  if (engine === "webkit") return require("./webkit").launch();
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `pentavale-${engine}-`));
   if (engine === "firefox") {
     const browser = await puppeteer.launch({
@@ -205,8 +212,9 @@ async function launch({ touch = false } = {}) {
 
 // Runs `main`, says how it went and sets the exit status.
 function run(name, main) {
-  const said = cannot => cannot.length ? `; ${cannot.length} the engine cannot make` : "";
-  main().then(() => console.log(checks.length ? `${name} in ${engine}: all ${checks.length} passed${said(cannot)}` : `${name} in ${engine}: done`), (e) => {
+  const summary = () => (checks.length ? `all ${checks.length} passed` : "no check made") +
+    (cannot.length ? `; ${cannot.length} the engine cannot make` : "");
+  main().then(() => console.log(`${name} in ${engine}: ${summary()}`), (e) => {
     console.error(`${name} in ${engine} FAILED: ${e.message}`);
     process.exit(1);
   });

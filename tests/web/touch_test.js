@@ -78,6 +78,14 @@ async function main() {
     await page.goto(url, { waitUntil: "load", timeout: kWait });
     await game.log("Succesfully Loaded font");
     await game.frames(2);
+    // WebKitGTK's driver turns touch input into the mouse's: no touch points,
+    // no touch events, so no check here can be made (browser_test.js makes
+    // the loading, offline and manifest checks in every engine).
+    const why = await page.evaluate(() => navigator.maxTouchPoints > 0 ? "" : "no touch screen can be emulated, no touch events sent");
+    if (why) {
+      cannotCheck("the on-screen pad, its layouts and every check by touch", why);
+      return;
+    }
 
     // Loading: the bar counts the bytes of every file the game loads.
     const sizes = await page.evaluate(() => (/var pageFiles = (\{[^}]*\})/.exec(document.documentElement.outerHTML) || [])[1]);
