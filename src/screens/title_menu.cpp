@@ -23,9 +23,8 @@ constexpr int kRowCursorY[] = {55, 79, 103, 127, 151, 175, 199};
 constexpr int kRows = sizeof kRowCursorY / sizeof kRowCursorY[0];
 constexpr int kLabelDX = 24;
 constexpr int kLabelDY = -9;
-// Under the frame once the browser holds a newer build of the page.
+// On the bottom edge once the browser holds a newer build of the page.
 constexpr char kNewVersionLine[] = "New version: reload";
-constexpr int kNewVersionY = 218;
 
 // Goes on as the password of the furthest point would; after the last room
 // there is no walk left, and room select takes its place.
@@ -117,9 +116,7 @@ void titleMenuScreen() {
                             [&] {
                                 blitAt(title, 0, 0, screen);
                                 cursor.draw(kCursorX, kRowCursorY[cursor.getRow()]);
-                                if (platformNewVersionReady())
-                                    drawTextCentred(screen, font, kNewVersionLine, kNewVersionY,
-                                                    SDL_Color{0x4c, 0x2a, 0x14, 0});
+                                if (platformNewVersionReady()) drawPrompt(kNewVersionLine, bottomPromptY());
                             }});
     SDL_FreeSurface(title);
 }

@@ -224,8 +224,9 @@ async function main() {
 
     // With the server gone the kept copy starts the game.
     server.offline = true;
+    await page.goto("about:blank");
     game = new Game(page);
-    await page.reload({ waitUntil: "load", timeout: kWait });
+    await page.goto(url, { waitUntil: "load", timeout: kWait });
     await toTitle(game);
     server.offline = false;
     check("with the network gone the game starts from the kept copy", game.errors.join("; "));
