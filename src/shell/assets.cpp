@@ -79,6 +79,19 @@ SDL_Surface* loadKeyedPicture(const char* path, Uint32 flags) {
     return s;
 }
 
+namespace {
+// A picture blitted whole every frame, in the screen's own format once the
+// screen is open: a straight copy a frame instead of a palette lookup a pixel.
+SDL_Surface* loadFullScreenPicture(const char* path) {
+    SDL_Surface* s = loadPicture(path);
+    if (!s || !screen || s->format->BitsPerPixel == screen->format->BitsPerPixel) return s;
+    SDL_Surface* shown = SDL_DisplayFormat(s);
+    if (!shown) return s;
+    SDL_FreeSurface(s);
+    return shown;
+}
+}  // namespace
+
 void blitAt(SDL_Surface* src, int x, int y, SDL_Surface* dst) {
     if (!src || !dst) return;
     SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
@@ -96,7 +109,7 @@ void loadImages() {
         std::snprintf(path, sizeof path, "./graphics/border%d.png", n);
         images.borders[n - 1] = loadKeyedPicture(path);
     }
-    images.roomBackground = loadPicture("./graphics/roombackground.png");
+    images.roomBackground = loadFullScreenPicture("./graphics/roombackground.png");
     images.stageClearKader = loadKeyedPicture("./graphics/stageclearkader.png");
     if (images.stageClearKader) SDL_SetAlpha(images.stageClearKader, SDL_SRCALPHA, 225);
     images.bridge = loadKeyedPicture("./graphics/bridge.png");
