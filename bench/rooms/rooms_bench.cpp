@@ -39,7 +39,8 @@ constexpr double kFrameMs = 10;     // time a frame gives to making
 
 // Under callgrind (bench/rooms/slices.sh): every work call of the first
 // `codes` codes of each difficulty counted apart, named by its difficulty,
-// its code's number and what it did (a layout, or a slice of the search).
+// its code's number and what it did: a set-up step (the layout, the solver's
+// placements or some of its tables) or a slice of the search.
 int countSlices(int codes) {
     for (int d = 0; d < kDifficultyCount; d++)
         for (int i = 0; i < codes; i++) {
@@ -48,7 +49,7 @@ int countSlices(int codes) {
                 const uint64_t before = maker.nodes();
                 CALLGRIND_ZERO_STATS;
                 ready = maker.work(kSlice);
-                const char* what = maker.nodes() == before ? "layout" : "search";
+                const char* what = maker.nodes() == before ? "setup" : "search";
                 // Named before the request: the request outlives a temporary's statement.
                 const std::string name = "slice " + std::to_string(d) + " " + std::to_string(i) + " " + what;
                 CALLGRIND_DUMP_STATS_AT(name.c_str());
