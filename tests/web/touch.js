@@ -1,33 +1,41 @@
-// Touch on the page through the DevTools protocol: fingers, the controls
-// found by their labels, the game run a frame at a time, and the bot's
-// touch plan read.
+// Touch on the page (the DevTools protocol in chromium): fingers, the controls
+// found by their labels, the game run a frame at a time, and the bot's touch
+// plan read.
 "use strict";
 const fs = require("fs");
 
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-// Fingers on the page's screen, through Input.dispatchTouchEvent: every
-// start or move names all the fingers down, as a touch screen reports
-// them; an end names the finger lifted.
+// Fingers on the page's screen. In chromium through Input.dispatchTouchEvent:
+// every start or move names all the fingers down, as a touch screen reports
+// them; an end names the finger lifted. Elsewhere (no DevTools session)
+// through the driver's own touch input, one handle a finger.
 class Fingers {
   constructor(page, cdp) {
     this.page = page;
     this.cdp = cdp;
     this.down = new Map();
+    this.handles = new Map();
   }
   points() { return [...this.down].map(([id, p]) => ({ x: p.x, y: p.y, id })); }
   async put(id, x, y) {
     this.down.set(id, { x, y });
-    await this.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: this.points() });
+    if (this.cdp) await this.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: this.points() });
+    else this.handles.set(id, await this.page.touchscreen.touchStart(x, y));
   }
   async slide(id, x, y) {
     this.down.set(id, { x, y });
-    await this.cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: this.points() });
+    if (this.cdp) await this.cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: this.points() });
+    else await this.handles.get(id).move(x, y);
   }
   async lift(id) {
     const p = this.down.get(id);
     this.down.delete(id);
-    await this.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [{ x: p.x, y: p.y, id }] });
+    if (this.cdp) await this.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [{ x: p.x, y: p.y, id }] });
+    else {
+      await this.handles.get(id).end();
+      this.handles.delete(id);
+    }
   }
 }
 
