@@ -14,7 +14,8 @@ const fs = require("fs");
 const path = require("path");
 const { kButtons, kWait, engine, args, readBmp, readPlan, serve, sleep, Game, differences, check, cannotCheck, launch, run } =
   require("./harness");
-const { kPhone, kLabelOf, Fingers, rectOf, labelled, Stepper, tapIntoRoom1, readTouchPlan } = require("./touch");
+const { kPhone, kLabelOf, Fingers, rectOf, labelled, Stepper, tapIntoRoom1, readTouchPlan, playTouchStep } =
+  require("./touch");
 
 const kLabels = ["Up", "Down", "Left", "Right", "Up-Left", "Up-Right", "Down-Left", "Down-Right",
   "A", "B", "X", "Y", "Start", "Select", "L", "R"];
@@ -45,7 +46,7 @@ async function main() {
   const page_dir = path.resolve(a.page);
   const options = readBmp(path.join(a.shots, "options-touch.bmp"));
   const plan = readPlan(a.plan);
-  const touchPlan = readTouchPlan(a["touch-plan"], (name) => kLabelOf[name]);
+  const touchPlan = readTouchPlan(a["touch-plan"]);
   const server = await serve(page_dir);
   // localhost is a secure context: the offline worker and installing need one.
   const url = `http://localhost:${server.address().port}/`;
@@ -199,17 +200,7 @@ async function main() {
     // held block turn them, the pad's X and Y mirror them, drags carry them
     // and put them down.
     await s.hold();
-    for (const [kind, x, y] of touchPlan) {
-      if (kind === "press") {
-        await s.tap(x, 2);
-      } else {
-        const c = await s.cell(x, y);
-        if (kind === "down") await fingers.put(1, c.x, c.y);
-        else if (kind === "moved") await fingers.slide(1, c.x, c.y);
-        else await fingers.slide(1, c.x, c.y), await fingers.lift(1);
-      }
-      await s.step();
-    }
+    for (const step of touchPlan) await playTouchStep(s, step);
     for (let i = 0; i < 30 && game.count("Game Ended") < 2; i++) await s.step();
     check("touch on the board clears room 1 (the bot's taps and drags)", game.count("Game Ended") === 2 ? "" :
       "the room is not cleared");
