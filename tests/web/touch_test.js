@@ -6,7 +6,7 @@
 //
 //   node touch_test.js --page DIR --shots DIR --plan PLAN.txt --touch-plan TOUCH.txt
 //
-// --shots names the desktop build's frames (options-touch.bmp is used), PLAN.txt
+// --shots names the desktop build's frames (options-touch.bmp and options-touch-still.bmp are used), PLAN.txt
 // the bot's pad plan for room 1 (pv_bot_plan 1), TOUCH.txt its touch plan
 // (pv_bot_plan --touch 1).
 "use strict";
@@ -44,7 +44,8 @@ async function main() {
   const a = args(["page", "shots", "plan", "touch-plan"],
     "node touch_test.js --page DIR --shots DIR --plan PLAN.txt --touch-plan TOUCH.txt");
   const page_dir = path.resolve(a.page);
-  const options = readBmp(path.join(a.shots, "options-touch.bmp"));
+  // The options with the vibration's line where the browser can buzz, without it elsewhere.
+  const optionsFor = (buzzes) => readBmp(path.join(a.shots, buzzes ? "options-touch.bmp" : "options-touch-still.bmp"));
   const plan = readPlan(a.plan);
   const touchPlan = readTouchPlan(a["touch-plan"]);
   const server = await serve(page_dir);
@@ -142,8 +143,9 @@ async function main() {
     await s.tap("Down");
     await s.step();
     await s.nextScreen(() => s.tap("A"));
+    const buzzes = await page.evaluate(() => typeof navigator.vibrate === "function" && navigator.maxTouchPoints > 0);
     check("two quick taps of one control in one frame are two presses (the options open)",
-      differences(await game.canvasRgb(), options));
+      differences(await game.canvasRgb(), optionsFor(buzzes)));
     await s.nextScreen(() => s.tap("B"));
 
     // A new game by taps alone; the bot's plan for room 1 tapped on the pad.

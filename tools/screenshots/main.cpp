@@ -91,6 +91,7 @@ void frontEnd() {
     platformPretendVibration(true);
     shoot(optionsScreen, options, {{2, "options-touch"}});
     platformPretendVibration(false);
+    shoot(optionsScreen, options, {{2, "options-touch-still"}});  // a touch screen that cannot buzz
     platformSetLastInput(InputKind::keyboard);
     shoot(stageSelectScreen, stageSelect, {{8, "room-select"}}, [](Harness& h) {
         using namespace button;
