@@ -28,6 +28,7 @@ int main() {
     const std::string settings = platformSettingsFile();
     setSettingsFile(settings);
     setProgressFile(progressFileBeside(settings));
+    setProgressLeftBehind(platformLeftBehindFile("progress.dat"));
 #ifdef __EMSCRIPTEN__
     openLinkedRoom();
 #endif

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "rules/data_file.h"
 #include "rules/generator.h"
 
 namespace {
@@ -50,50 +51,72 @@ bool readTime(const std::string& text, long* seconds) {
     return true;
 }
 
-// The file's lines, without their line ends; false when the text does not
-// end with one (a file cut short).
-bool splitLines(const std::string& text, std::vector<std::string>* lines) {
-    if (text.empty() || text.back() != '\n') return false;
-    size_t start = 0;
-    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
-        std::string line = text.substr(start, nl - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines->push_back(line);
+// The file's lines, without their line ends, a byte-order mark, carriage
+// returns or the blanks around them; the last needs no line end.
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = text.compare(0, 3, "\xef\xbb\xbf") == 0 ? 3 : 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        size_t first = start, last = end;
+        auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+        while (first < last && blank(text[first])) ++first;
+        while (last > first && blank(text[last - 1])) --last;
+        lines.push_back(text.substr(first, last - first));
+        start = end + 1;
     }
-    return true;
+    return lines;
 }
 
 std::string atLine(size_t index, const std::string& why) { return "line " + std::to_string(index + 1) + ": " + why; }
 
-// One line between the header and the end.
-std::string readFact(const std::string& line, Progress* read, bool* furthestSeen) {
+// The name of a fact of a newer version: letters, digits and '_'.
+bool isKey(const std::string& key) {
+    if (key.empty()) return false;
+    for (char c : key)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c) || c == '_')) return false;
+    return true;
+}
+
+std::string keyOf(const std::string& line) { return line.substr(0, line.find('=')); }
+
+std::string notAFact(const std::string& line) { return "\"" + shownText(line) + "\" is no fact of progress"; }
+
+// One line of facts into `read`; "" when it was understood, else why not.
+std::string readFact(const std::string& line, Progress* read) {
     const size_t equals = line.find('=');
-    if (equals == std::string::npos) return "\"" + line + "\" is no fact of progress";
+    if (equals == std::string::npos) return notAFact(line);
     const std::string key = line.substr(0, equals), value = line.substr(equals + 1);
     if (key == "Furthest") {
         int point;
-        if (*furthestSeen) return "a second Furthest line";
         if (!readSmallNumber(value, &point) || point > kRoomCount)
-            return "Furthest=" + value + " is not a point of 0.." + std::to_string(kRoomCount);
-        *furthestSeen = true;
-        read->furthest = point;
+            return "Furthest=" + shownText(value) + " is not a point of 0.." + std::to_string(kRoomCount);
+        read->furthest = std::max(read->furthest, point);
         return "";
     }
-    if (key.compare(0, 4, "Best") != 0) return "\"" + line + "\" is no fact of progress";
-    const std::string of = key.substr(4);
-    long* best;
-    int room;
-    if (isRoomCode(of)) {
-        if (read->codeBest.count(of)) return "a second " + key + " line";
-        best = &read->codeBest[of];
-    } else if (readSmallNumber(of, &room)) {
-        if (!validRoom(room)) return key + " is not a room of 1.." + std::to_string(kRoomCount);
-        if (read->best[room - 1] != kNoTime) return "a second " + key + " line";
-        best = &read->best[room - 1];
-    } else {
-        return "\"" + line + "\" is no fact of progress";
+    if (key.compare(0, 4, "Best") == 0) {
+        const std::string of = key.substr(4);
+        int room = 0;
+        const bool code = isRoomCode(of);
+        if (!code && !readSmallNumber(of, &room)) return notAFact(line);
+        if (!code && !validRoom(room)) return key + " is not a room of 1.." + std::to_string(kRoomCount);
+        long seconds;
+        if (!readTime(value, &seconds))
+            return key + "=" + shownText(value) + " is not a time from 00:00:00 to 99:59:59";
+        keepBest(code ? read->codeBest.emplace(of, kNoTime).first->second : read->best[room - 1], seconds);
+        return "";
     }
-    if (!readTime(value, best)) return key + "=" + value + " is not a time from 00:00:00 to 99:59:59";
+    if (!isKey(key)) return notAFact(line);
+    for (char c : value)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return notAFact(line);
+    // A newer version's fact: kept as it is, once a key.
+    for (std::string& kept : read->other)
+        if (keyOf(kept) == key) {
+            kept = line;
+            return "";
+        }
+    read->other.push_back(line);
     return "";
 }
 
@@ -130,37 +153,48 @@ std::string formatTime(long seconds) {
     return text;
 }
 
+Progress mergeProgress(const Progress& older, const Progress& newer) {
+    Progress merged = newer;
+    merged.furthest = std::max(older.furthest, newer.furthest);
+    for (int room = 1; room <= kRoomCount; ++room)
+        if (older.best[room - 1] != kNoTime) keepBest(merged.best[room - 1], older.best[room - 1]);
+    for (const auto& [code, seconds] : older.codeBest)
+        keepBest(merged.codeBest.emplace(code, kNoTime).first->second, seconds);
+    for (const std::string& line : older.other) {
+        bool there = false;
+        for (const std::string& kept : newer.other) there = there || keyOf(kept) == keyOf(line);
+        if (!there) merged.other.push_back(line);
+    }
+    return merged;
+}
+
 std::string progressText(const Progress& progress) {
     std::string text = std::string(kHeader) + "\nFurthest=" + std::to_string(progress.furthest) + "\n";
     for (int room = 1; room <= kRoomCount; ++room)
         if (progress.best[room - 1] != kNoTime)
             text += "Best" + std::to_string(room) + "=" + formatTime(progress.best[room - 1]) + "\n";
     for (const auto& [code, seconds] : progress.codeBest) text += "Best" + code + "=" + formatTime(seconds) + "\n";
+    for (const std::string& line : progress.other) text += line + "\n";
     return text + kEnd + "\n";
 }
 
-std::string readProgressText(const std::string& text, Progress* progress) {
+std::string readProgressText(const std::string& text, Progress* progress, bool* nothingRead) {
     *progress = Progress();
-    std::vector<std::string> lines;
-    if (!splitLines(text, &lines)) return text.empty() ? "the file is empty" : "the file is cut short";
-    // Blank lines are a person's editing; the facts are what count.
-    std::vector<size_t> facts;
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (!lines[i].empty()) facts.push_back(i);
-    if (facts.empty() || lines[facts.front()] != kHeader)
-        return "the file does not begin with \"" + std::string(kHeader) + "\"";
-    if (facts.size() < 2 || lines[facts.back()] != kEnd) {
-        for (size_t f = 1; f < facts.size(); ++f)
-            if (lines[facts[f - 1]] == kEnd) return atLine(facts[f], "a line after End");
-        return "the file is cut short";
+    std::string faults;
+    bool understood = false;
+    const std::vector<std::string> lines = splitLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.empty()) continue;
+        // The header and End frame the facts; what stands outside them still counts.
+        std::string why = line == kHeader || line == kEnd ? "" : readFact(line, progress);
+        if (why.empty()) {
+            understood = true;
+        } else {
+            faults += (faults.empty() ? "" : "; ") + atLine(i, why);
+        }
     }
-    Progress read;
-    bool furthestSeen = false;
-    for (size_t f = 1; f + 1 < facts.size(); ++f) {
-        const std::string why = readFact(lines[facts[f]], &read, &furthestSeen);
-        if (!why.empty()) return atLine(facts[f], why);
-    }
-    if (!furthestSeen) return "the file has no Furthest line";
-    *progress = read;
-    return "";
+    if (!understood && faults.empty()) faults = "the file is empty";
+    if (nothingRead) *nothingRead = !understood;
+    return faults;
 }

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "rules/room_count.h"
 
@@ -21,6 +22,9 @@ struct Progress {
     long best[kRoomCount];
     // Seconds of the fastest clearing of each room made from a code, by code.
     std::map<std::string, long> codeBest;
+    // Lines of facts this game does not know ("Key=value", as a newer
+    // version writes them), kept as they were, in the file's order.
+    std::vector<std::string> other;
     Progress() {
         for (long& b : best) b = kNoTime;
     }
@@ -42,15 +46,26 @@ bool progressAny(const Progress& progress);
 // "00:01:23": hours, minutes and seconds, as the HUD shows a room's time.
 std::string formatTime(long seconds);
 
+// The progress of two copies of the game, or of the file and this run, as
+// one: the furthest point of either, each room's best the better of both,
+// and the other lines of both (`newer`'s where both have a line of one key).
+// Nothing either holds is lost.
+Progress mergeProgress(const Progress& older, const Progress& newer);
+
 // The file's text, one fact a line:
 //   Pentavale progress
 //   Furthest=12
 //   Best1=00:01:23      (one line for each room cleared, in room order)
 //   BestLUNARS=00:02:05 (one line for each code's room cleared, in code order)
+//   Daily=...           (the other lines, as they were read)
 //   End
 std::string progressText(const Progress& progress);
 
-// Reads a whole file's text. "" when it is that form whole (blank lines,
-// carriage returns before the line ends and the Best lines in any order
-// allowed); else why not, naming the line, and `progress` is no progress.
-std::string readProgressText(const std::string& text, Progress* progress);
+// Reads a file's text as a person would: a byte-order mark, carriage
+// returns, blanks around a line, a missing last line end, blank lines,
+// lines after End and a missing header change nothing; a fact given twice
+// counts at its best. `progress` gets every fact that could be read.
+// "" when every line was understood, else the lines that were not, each
+// named ("line 3: Best1=100:00:00 is not a time from 00:00:00 to 99:59:59"),
+// joined by "; ". `nothingRead` is set when no line was understood at all.
+std::string readProgressText(const std::string& text, Progress* progress, bool* nothingRead = nullptr);

@@ -8,6 +8,7 @@
 #include "room_targets.h"
 #include "touch_planner.h"
 #include "rules/level.h"
+#include "rules/data_file.h"
 
 namespace {
 
@@ -44,6 +45,7 @@ int printTouchPlan(const Board& board, int level, const bot::Targets& targets) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    checkOutputAtExit("pv_bot_plan");
     const bool touch = argc == 3 && std::string(argv[1]) == "--touch";
     const int level = argc == 2 || touch ? std::atoi(argv[argc - 1]) : 0;
     if (level <= 0) {

@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <csignal>
 #include <cstring>
 
 #include "platform/core.h"
@@ -102,6 +103,11 @@ int platformInit(Uint32 flags) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+#ifdef SIGXFSZ
+    // A full disk quota or file size limit fails the save with EFBIG, said
+    // as any other failed save, instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     return SDL_Init(flags | ((flags & SDL_INIT_JOYSTICK) ? SDL_INIT_GAMECONTROLLER : 0));
 }
 
