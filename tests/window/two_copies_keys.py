@@ -185,7 +185,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     exe, data = (os.path.abspath(a) for a in sys.argv[1:3])
-    runs = int(sys.argv[3]) if len(sys.argv) == 4 else 2
+    runs = int(sys.argv[3]) if len(sys.argv) >= 4 else 2
     for tool in ("Xvfb", "xdotool", "xwd", "xwininfo"):
         if not shutil.which(tool):
             print(f"{tool} is not installed: skipped")
