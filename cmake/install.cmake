@@ -1,12 +1,11 @@
 # Installing as Debian's games are laid out (the program in games/, its data in
-# share/games/pentavale/), the desktop files, and the Debian package (CPack).
+# share/games/pentavale/) with the desktop files; debian/ packs this install.
 
 set(PV_INSTALL_GAMES_DIR games CACHE STRING "Folder of the program, under the prefix")
 set(PV_INSTALL_DATA_DIR share/games/pentavale CACHE STRING "Folder of the game's data, under the prefix")
 set(PV_APP_ID com.tarvenic.pentavale CACHE STRING "The desktop and AppStream id")
 set(PV_HOMEPAGE https://tarvenic.example/pentavale CACHE STRING "The game's web page")
 set(PV_SCREENSHOTS_URL ${PV_HOMEPAGE}/screenshots CACHE STRING "Where docs/screenshots/ is published")
-set(PV_MAINTAINER "Tarvenic <games@tarvenic.example>" CACHE STRING "The package's maintainer")
 set(PV_RELEASE_DATE 2026-12-16)
 
 # The game finds its installed data relative to its own folder, so the
@@ -31,11 +30,26 @@ add_custom_command(
   COMMENT "Drawing the desktop icons"
   VERBATIM)
 
+# The window carries the 64x64 icon, built into the program, and the desktop
+# entry's id as its X11 class and Wayland app id, so docks match the two.
+set(window_icon ${DESKTOP_DIR}/window_icon.inc)
+add_custom_command(
+  OUTPUT ${window_icon}
+  COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/pictures/make_icons.py --window ${window_icon} ${GAME_DIR}/graphics
+  DEPENDS ${CMAKE_SOURCE_DIR}/tools/pictures/make_icons.py game_pictures
+          ${GAME_DIR}/graphics/block1.png ${GAME_DIR}/graphics/hand.png
+  VERBATIM)
+add_custom_target(window_icon DEPENDS ${window_icon})
+add_dependencies(pv_platform window_icon)
+target_compile_definitions(pv_platform PRIVATE PV_WINDOW_ICON="${window_icon}" PV_APP_ID="${PV_APP_ID}")
+set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/sdl2/platform_sdl2.cpp DIRECTORY ${CMAKE_SOURCE_DIR}/src
+                            PROPERTIES OBJECT_DEPENDS ${window_icon})
+
 configure_file(${PACKAGING}/pentavale.metainfo.xml.in ${DESKTOP_DIR}/${PV_APP_ID}.metainfo.xml @ONLY)
-configure_file(${PACKAGING}/pentavale.desktop ${DESKTOP_DIR}/${PV_APP_ID}.desktop COPYONLY)
+configure_file(${PACKAGING}/pentavale.desktop ${DESKTOP_DIR}/${PV_APP_ID}.desktop @ONLY)
 set(VERSION ${PROJECT_VERSION})
 configure_file(${PACKAGING}/pentavale.6 ${DESKTOP_DIR}/pentavale.6 @ONLY)
-configure_file(${PACKAGING}/changelog ${DESKTOP_DIR}/changelog @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/debian/changelog ${DESKTOP_DIR}/changelog COPYONLY)
 
 # Debian wants these two compressed with gzip -9n (no name, no time stamp).
 set(gzip_files)
@@ -69,32 +83,4 @@ foreach(size ${ICON_SIZES})
           DESTINATION share/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${DESKTOP_DIR}/pentavale.6.gz DESTINATION share/man/man6)
-install(FILES ${DESKTOP_DIR}/changelog.gz ${PACKAGING}/copyright DESTINATION share/doc/pentavale)
-
-# The Debian package: `cpack` in a build tree configured with the prefix /usr
-# (scripts/make-package does both).
-set(CPACK_GENERATOR DEB)
-set(CPACK_PACKAGE_NAME pentavale)
-set(CPACK_PACKAGE_VENDOR Tarvenic)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "block-packing puzzle game in ${PV_ROOM_COUNT} rooms")
-# The long description: CPack indents each line and marks the empty one.
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Each room of Pentavale is a board with an area outlined by walls and a
-handful of flat blocks lying around it. Point at a block with the hand,
-pick it up, turn it, mirror it, carry it into the area and drop it, until
-the area is full. Between rooms you walk to the next building, where a
-fairy hands over new blocks and a spaceship shows the password of that
-point of the game.
-
-Made for a 320x240 handheld, it plays in a scaled window with the
-keyboard or a gamepad.")
-set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${PV_MAINTAINER})
-set(CPACK_DEBIAN_PACKAGE_SECTION games)
-set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PV_HOMEPAGE})
-set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_STRIP_FILES ON)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-set(CPACK_SET_DESTDIR OFF)
-include(CPack)
+install(FILES ${DESKTOP_DIR}/changelog.gz ${CMAKE_SOURCE_DIR}/debian/copyright DESTINATION share/doc/pentavale)

@@ -41,7 +41,7 @@ foreach(score ${music_scores})
   add_custom_command(OUTPUT ${out}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${web_data}/music
     COMMAND ${PV_oggdec_PATH} -Q -o ${CMAKE_BINARY_DIR}/${name}.wav ${PV_GAME_DATA}/music/${name}.ogg
-    COMMAND ${PV_oggenc_PATH} -Q --resample 11025 --downmix -q 0 -o ${out} ${CMAKE_BINARY_DIR}/${name}.wav
+    COMMAND ${PV_oggenc_PATH} -Q --resample 11025 --downmix -q 0 -s 1 -o ${out} ${CMAKE_BINARY_DIR}/${name}.wav
     COMMAND ${CMAKE_COMMAND} -E rm ${CMAKE_BINARY_DIR}/${name}.wav
     DEPENDS ${PV_GAME_DATA}/music/${name}.ogg
     COMMENT "Re-encoding ${name}.ogg for the page"

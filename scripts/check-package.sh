@@ -4,8 +4,8 @@
 # unpacked into a scratch root, the menu entry's command starts the game
 # headless with a fresh home, SIGTERM ends it cleanly, the settings land in
 # the player's folder and nothing in the data folder; the desktop entry, the
-# unpacked tree's AppStream data and the package pass their validators and
-# lintian.
+# unpacked tree's AppStream data, the manual page, the source package and the
+# .deb pass their validators and lintian.
 # Usage: check-package.sh [BUILD_DIR]   (default build-package)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -53,10 +53,23 @@ done
 desktop=$(ls "$root"/usr/share/applications/*.desktop)
 desktop-file-validate "$desktop" || fail "desktop-file-validate: $desktop"
 appstreamcli validate-tree --no-net "$root" >"$out.stdout" || fail "appstreamcli validate-tree"
+# Strict, and by appstream-glib's rules too. Debian 12's AppStream (0.16)
+# does not know AppStream 1.0's <developer> yet: that one note is let pass.
+metainfo=$(ls "$root"/usr/share/metainfo/*.metainfo.xml)
+if ! appstreamcli validate --strict --no-net "$metainfo" >"$out.stdout"; then
+  notes=$(grep '^[EWI]:' "$out.stdout" || true)
+  if [ "$(wc -l <<<"$notes")" != 1 ] || [[ $notes != "I: "*": unknown-tag developer" ]]; then
+    cat "$out.stdout" >&2
+    fail "appstreamcli validate --strict"
+  fi
+fi
+appstream-util validate --nonet "$metainfo" >"$out.stdout" || { cat "$out.stdout" >&2; fail "appstream-util validate"; }
 for size in 16 32 48 64 128 256; do
   [ -f "$root/usr/share/icons/hicolor/${size}x${size}/apps/pentavale.png" ] || fail "no ${size}x${size} icon"
 done
 [ -f "$root/usr/share/man/man6/pentavale.6.gz" ] || fail "no manual page"
+zcat "$root/usr/share/man/man6/pentavale.6.gz" >"$scratch/pentavale.6"
+mandoc -T lint -W all "$scratch/pentavale.6" || fail "mandoc -T lint: the manual page"
 
 # Started as the menu does: its command looked up on the PATH, from the home folder.
 command=$(sed -n 's/^Exec=//p' "$desktop")
@@ -78,6 +91,9 @@ done
    exit $status) || fail "without a settings folder the game ended with $?"
 [ "$(wc -l <"$out.stderr")" -eq 1 ] || fail "without a settings folder: not one line on standard error"
 
-# No error and no warning (the README lists the informational notes kept).
-lintian --fail-on error,warning "$deb" || fail "lintian found errors or warnings"
+# The source package and the .deb: nothing at all, pedantic notes included
+# (debian/pentavale.lintian-overrides says why each override stands).
+changes=$(ls "$dir"/pentavale_*.changes)
+lintian -I --pedantic --fail-on error,warning,info,pedantic "$changes" >"$out.stdout" 2>&1 || { cat "$out.stdout" >&2; fail "lintian"; }
+if grep -v '^running with root privileges' "$out.stdout" >&2; then fail "lintian said something"; fi
 echo "ok: $(basename "$deb"), $(stat -c %s "$deb" | awk '{printf "%.1f MB", $1 / 1e6}'), depends on: $(dpkg-deb -f "$deb" Depends)"

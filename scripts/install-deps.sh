@@ -8,9 +8,11 @@
 # play     build and play the game: compiler, CMake, SDL2 and X11 headers,
 #          the tools that make the pictures, font, sounds and music
 # test     the test programs, the real-window checks under Xvfb, the Wayland
-#          check under a headless weston and the browser the browser tests drive
+#          check under a headless weston, the browser the browser tests drive
+#          and mandoc for the manual page's lint
 # fuzz     the fuzz targets: clang with libFuzzer and the sanitizer runtimes
-# package  building the Debian package and checking its files
+# package  building the Debian source and binary packages (debhelper) and
+#          checking their files: desktop entry, AppStream data, manual page
 # web      the browser build (Emscripten, Debian's source packages)
 # port     the handheld builds: cross compilers for aarch64 and armhf, the
 #          Debian 11 roots' unpacking, qemu-user to run what they build, zip and
@@ -18,6 +20,9 @@
 # windows  the Windows build (mingw-w64, Debian's source packages, GoogleTest's
 #          sources), zip, wine to run it, an X server and tools for its
 #          window check, a font for the libraries' check
+# reproducible  diffoscope, which says how two builds of an artefact differ
+# clean-root    the release checks in a fresh Debian 12 root, by hand:
+#          debootstrap, gcc (tests/install/clean_root_*.sh)
 # bench    the benchmarks' instruction counts: valgrind (callgrind) and, for
 #          the handhelds' counts, qemu-user
 set -euo pipefail
@@ -27,11 +32,13 @@ declare -A lists=(
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libx11-dev
           python3-pil python3-fonttools python3-numpy
           sox vorbis-tools fluidsynth fluid-soundfont-gm abcmidi"
-  [test]="googletest libgtest-dev xvfb xdotool openbox x11-utils x11-apps weston chromium"
+  [test]="googletest libgtest-dev xvfb xdotool openbox x11-utils x11-apps weston chromium mandoc"
   [fuzz]="clang libclang-rt-14-dev"
-  [package]="dpkg-dev file desktop-file-utils appstream lintian"
+  [package]="dpkg-dev debhelper file desktop-file-utils appstream appstream-util mandoc lintian"
   [web]="emscripten dpkg-dev"
   [bench]="valgrind qemu-user-static"
+  [reproducible]="diffoscope-minimal"
+  [clean-root]="debootstrap gcc"
   [port]="g++-aarch64-linux-gnu g++-arm-linux-gnueabihf dpkg-dev qemu-user-static zip unzip"
   [windows]="gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
              mingw-w64-x86-64-dev cmake make dpkg-dev googletest zip wine wine64 fonts-dejavu-core

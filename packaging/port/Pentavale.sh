@@ -1,4 +1,5 @@
 #!/bin/bash
+# PORTMASTER: pentavale.zip, Pentavale.sh
 # Starts Pentavale from the ports collection: the collection's controls and
 # helpers, the executable for this device's architecture, and every file the
 # game writes (settings.dat, log.txt) kept in the port's own folder.

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "overworld/fairy.h"
 #include "overworld/gifts.h"
+#include "overworld/walk_finger.h"
 #include "overworld/walks.h"
 #include "shell/assets.h"
 #include "shell/drawing.h"
@@ -130,6 +131,7 @@ void betweenStageScreen() {
     SDL_Surface* currentNumberText = renderText(number, SDL_Color{0, 0, 0, 0});
 
     Bridge bridge;
+    WalkFinger finger;
     bool giftFalling = false;  // this frame
     dropLeftoverPress();
 
@@ -137,7 +139,13 @@ void betweenStageScreen() {
     // gift reaching the character (who may walk on then) and the ship.
     auto step = [&] {
         bridge.step(player.getX());
-        player.update();
+        finger.walk(player);
+        // A building tapped is entered once the character stands before it.
+        if (finger.goal() != WalkFinger::none &&
+            placeOf(player) == (finger.goal() == WalkFinger::rightBuilding ? WalkPlace::right : WalkPlace::left)) {
+            finger.reached();
+            handleButton(button::a, player);
+        }
         if (gift && !fairyGone && player.getX() + player.getWidth() > fairyTouchX) {
             playSound(sound::elf);
             printf("Sound Played\n");
@@ -171,12 +179,14 @@ void betweenStageScreen() {
         }
         if (player.state == Player::entered) gamestate = game;
     };
-    runFrames(betweenStage, {[&](int pressed) { handleButton(pressed, player); },
-                             [&] {
-                                 step();
-                                 draw();
-                             },
-                             afterFlip});
+    ScreenFrames frames{[&](int pressed) { handleButton(pressed, player); },
+                        [&] {
+                            step();
+                            draw();
+                        },
+                        afterFlip};
+    frames.onTouch = [&](const PictureTouch& t) { finger.touch(t, player, true); };
+    runFrames(betweenStage, frames);
 
     Mix_HaltMusic();
     SDL_FreeSurface(currentNumberText);

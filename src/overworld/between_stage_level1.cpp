@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "overworld/actors.h"
+#include "overworld/walk_finger.h"
 #include "overworld/walks.h"
 #include "shell/assets.h"
 #include "shell/drawing.h"
@@ -39,22 +40,30 @@ void betweenStageLevel1Screen() {
     snprintf(number, sizeof number, "%02d", currentLevel + 1);
     SDL_Surface* nextNumberText = renderText(number, SDL_Color{0, 0, 0, 0});
 
+    WalkFinger finger;
     dropLeftoverPress();
 
-    runFrames(betweenStage, {[&](int pressed) { handleButton(pressed, player); },
-                             [&] {
-                                 blitAt(background, 0, 0, screen);
-                                 // Under the clouds and the character.
-                                 blitAt(nextNumberText, 270, 105, screen);
-                                 sky.moveAndDraw();
-                                 player.update();
-                                 player.draw();
-                                 drawWalkPrompt(player, player.getX() > doorX ? WalkPlace::right : WalkPlace::between,
-                                                currentLevel + 1);
-                             },
-                             [&] {
-                                 if (player.state == Player::entered) gamestate = game;
-                             }});
+    ScreenFrames frames{[&](int pressed) { handleButton(pressed, player); },
+                        [&] {
+                            blitAt(background, 0, 0, screen);
+                            // Under the clouds and the character.
+                            blitAt(nextNumberText, 270, 105, screen);
+                            sky.moveAndDraw();
+                            finger.walk(player);
+                            // The building tapped is entered once the character stands before it.
+                            if (finger.goal() != WalkFinger::none && player.getX() > doorX) {
+                                finger.reached();
+                                handleButton(button::a, player);
+                            }
+                            player.draw();
+                            drawWalkPrompt(player, player.getX() > doorX ? WalkPlace::right : WalkPlace::between,
+                                           currentLevel + 1);
+                        },
+                        [&] {
+                            if (player.state == Player::entered) gamestate = game;
+                        }};
+    frames.onTouch = [&](const PictureTouch& t) { finger.touch(t, player, false); };
+    runFrames(betweenStage, frames);
 
     Mix_HaltMusic();
     SDL_FreeSurface(nextNumberText);

@@ -29,5 +29,6 @@ enum {
 
 // What the player pressed last, so the game names the buttons the way that
 // input labels them: the keyboard, a gamepad by its make's labels (pads of
-// other makes are labelled as Xbox pads are), or the browser's touch pad.
-enum class InputKind { keyboard, xboxPad, playStationPad, nintendoPad, touch };
+// other makes are labelled as Xbox pads are), a finger (the page's touch pad
+// or the picture touched), or the mouse on the picture.
+enum class InputKind { keyboard, xboxPad, playStationPad, nintendoPad, touch, mouse };

@@ -95,7 +95,7 @@ void button(int b, bool down) {
     pending.push_back(e);
 }
 
-void touch(PictureTouch::Phase phase, int x, int y) { touches.push_back({phase, x, y}); }
+void touch(const PictureTouch& t) { touches.push_back(t); }
 
 void requestClose() { closeRequested = true; }
 
@@ -182,6 +182,8 @@ void platformSetFlipHook(std::function<void()> hook) { flipHook = std::move(hook
 void platformSetDelayHook(std::function<void(Uint32)> hook) { delayHook = std::move(hook); }
 
 void padScriptPress(int b) { core::button(b, true); }
+
+void padScriptTouch(const PictureTouch& touch) { core::touch(touch); }
 
 void padScriptHold(int b, bool held) {
     if (b >= 0 && b < button::count) scriptHeld[b] = held;

@@ -28,7 +28,7 @@ void key(int key, bool down);
 // as held until the end of the next frame, even if released before it.
 void button(int b, bool down);
 // A touch on the picture, for the frame after it.
-void touch(PictureTouch::Phase phase, int x, int y);
+void touch(const PictureTouch& touch);
 // A button of this input was pressed (a key of the keyboard is told by key).
 void usedInput(InputKind kind);
 // The window was closed, or the process asked to end: the close handler

@@ -51,6 +51,12 @@ void platformSetSaveHandler(void (*)()) {}
 
 std::time_t platformTime() { return std::time(nullptr); }
 
+ShareOutcome platformShare(const std::string& text) {
+    return SDL_SetClipboardText(text.c_str()) == 0 ? ShareOutcome::copied : ShareOutcome::failed;
+}
+
+std::string platformAddress() { return ""; }
+
 // Without the console's menu (any desktop, Windows) the program simply ends.
 void platformHandBack() {
 #ifndef _WIN32
@@ -59,3 +65,18 @@ void platformHandBack() {
     execl("/usr/gp2x/gp2xmenu", "/usr/gp2x/gp2xmenu", static_cast<char*>(nullptr));
 #endif
 }
+
+// No desktop or handheld buzzes, keeps a screen awake for the game or follows
+// links; the screenshots may show the options of a device that buzzes.
+namespace {
+bool pretendVibration = false;
+bool vibrationOn = true;
+}  // namespace
+
+void platformPlayingRoom(bool) {}
+void platformVibrate(Vibration) {}
+bool platformCanVibrate() { return pretendVibration; }
+bool platformVibrationOn() { return vibrationOn; }
+void platformSetVibrationOn(bool on) { vibrationOn = on; }
+bool platformNextLink(std::string*) { return false; }
+void platformPretendVibration(bool can) { pretendVibration = can; }

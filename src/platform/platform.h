@@ -45,8 +45,8 @@ int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize)
 int platformPollEvent(SDL_Event* event);
 
 // The input the player pressed a button of last (the keyboard until then).
-// In the browser the page's on-screen pad and touches on the picture count
-// as the touch pad's.
+// A finger counts as touch, the page's on-screen pad included; the mouse on
+// the picture (a click of it on the page's pad counts as touch) as mouse.
 InputKind platformLastInput();
 
 // What closing the window does; the game ends through its normal shutdown.
@@ -101,16 +101,50 @@ void platformRemoveLeftovers(const std::string& path);
 // clock. In the browser it stands still while the page is hidden.
 std::time_t platformTime();
 
-// A finger (or the browser's mouse) on the game's picture, in the screen's
-// pixels; x and y may lie outside it once the finger has slid off.
+// A finger or the mouse on the game's picture, in the screen's pixels
+// (through the window's scale and black margins); x and y may lie outside
+// it once the finger has slid off.
 struct PictureTouch {
     enum Phase { down, moved, up } phase;
     int x, y;
+    bool second = false;  // a second finger put down (down and up only), or the right mouse button
+    bool mouse = false;   // a mouse pointer, not a finger
 };
 // The next touch on the picture since the last frame; false when there is
-// none. Touches a frame leaves unread are dropped at its flip. Only the
-// browser has them.
+// none. Touches a frame leaves unread are dropped at its flip. The browser
+// has the page's touches and mouse; a window has the mouse's left and right
+// buttons and a touch screen's first two fingers (a click reads as down,
+// then up).
 bool platformNextTouch(PictureTouch* touch);
+
+// A room is being played (true) or another screen runs (false). The page
+// keeps the phone's screen awake and asks for a held SELECT or START while
+// it is; elsewhere nothing changes.
+void platformPlayingRoom(bool playing);
+
+// A short buzz of the device for what happened to a block. Only a phone's
+// browser has one; elsewhere nothing happens.
+enum class Vibration { pickUp, drop, refusal };
+void platformVibrate(Vibration what);
+// The device can buzz (the options then show the switch), and the player's
+// switch for it, kept by the platform beside the settings, not in their file.
+bool platformCanVibrate();
+bool platformVibrationOn();
+void platformSetVibrationOn(bool on);
+
+// The fragment ("#room=ABCDEF") the open page was sent to since the last
+// call; false when there is none. Only the browser has links.
+bool platformNextLink(std::string* fragment);
+
+// Hands a short text to the player to share: the phone's share sheet where
+// the page has one, else the clipboard (SDL's on the desktop and Windows,
+// the browser's in the page).
+enum class ShareOutcome { copied, offered, failed };
+ShareOutcome platformShare(const std::string& text);
+
+// The address the game was opened at, without its fragment ("" where the
+// game has none: every build but the page).
+std::string platformAddress();
 
 // Returns the console to its menu program; returns only when that fails.
 void platformHandBack();
@@ -130,4 +164,6 @@ void platformSetDelayHook(std::function<void(Uint32)> hook);  // replaces the wa
 void padScriptPress(int button);             // a button-down for the next poll: a tap
 void padScriptHold(int button, bool held);   // held state seen by padGetButton
 void padScriptReset();                       // nothing held, nothing pending
+void padScriptTouch(const PictureTouch& touch);  // a touch for the next frame
 void platformSetLastInput(InputKind kind);   // as if that input was pressed
+void platformPretendVibration(bool can);     // as if the device could buzz

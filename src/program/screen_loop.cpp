@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "overworld/walks.h"
+#include "platform/platform.h"
 #include "puzzle/hints.h"
 #include "puzzle/puzzle_screens.h"
 #include "screens/front_end.h"
@@ -50,6 +51,7 @@ void runScreen(GameState state) {
     case stageSelect: stageSelectScreen(); return;
     case controls: controlsScreen(); return;
     case moreRooms: moreRoomsScreen(); return;
+    case statistics: statisticsScreen(); return;
     }
     // A value no screen owns would turn the loop for ever: show the title.
     gamestate = titleScreen;
@@ -61,6 +63,7 @@ void screenLoop() {
     while (gamestate != quit) {
         readyRoad(gamestate);
         if (screenObserver) screenObserver(gamestate);
+        platformPlayingRoom(gamestate == game);
         std::printf("Start Main Switch\n");
         runScreen(gamestate);
         std::printf("Main Switch ended\n");

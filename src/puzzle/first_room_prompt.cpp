@@ -3,6 +3,7 @@
 
 #include "platform/platform.h"
 #include "shell/drawing.h"
+#include "shell/globals.h"
 #include "shell/prompts.h"
 
 namespace {
@@ -34,5 +35,8 @@ bool firstRoomPromptShown() { return promptRoom != 0; }
 
 void drawFirstRoomPrompt(bool holding) {
     if (!promptRoom) return;
-    drawPrompt(firstRoomPrompt(platformLastInput(), holding).c_str(), bottomPromptY());
+    // The goal first, on the line above the buttons.
+    const int y = bottomPromptY();
+    drawPrompt(roomGoal(), y - (font ? TTF_FontLineSkip(font) : 15));
+    drawPrompt(firstRoomPrompt(platformLastInput(), holding).c_str(), y);
 }

@@ -1,6 +1,7 @@
-// The first room's prompt: which buttons pick up, turn, mirror and drop a
-// block and which asks for a hint, named for the input in hand, shown until
-// the first block is dropped into the area.
+// The first room's prompt: the room's goal, then which buttons (or taps and
+// drags) pick up, turn, mirror and drop a block and which asks for a hint,
+// named for the input in hand, shown until the first block is dropped into
+// the area.
 #pragma once
 
 #include "rules/board.h"
@@ -11,5 +12,6 @@ void firstRoomPromptStart(int room, const Board& board);
 // visit (a restart of the room does not bring it back).
 void firstRoomPromptAfterPress(const Board& board);
 bool firstRoomPromptShown();
-// The line at the bottom of the screen, for a hand or a held block.
+// The goal and the buttons' line at the bottom of the screen, for a hand or
+// a held block.
 void drawFirstRoomPrompt(bool holding);

@@ -131,6 +131,7 @@ void Game() {
     loadLevel();
     playStart(play, puzzleBoard, currentLevel);
     hintsStart(currentLevel);
+    countHintsFromZero();
     firstRoomPromptStart(currentLevel, puzzleBoard);
     showHand();
     srand(time(nullptr));

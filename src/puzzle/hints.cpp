@@ -35,6 +35,7 @@ bool waysAsked = false;
 Hint marks;           // the hint shown
 int marksFrames = 0;  // frames it shows on
 int waysFrames = 0;   // frames the count shows on
+int used = 0;         // hints shown since the room was entered
 
 // Who lists: a worker thread where the device has a second core, else the
 // frames' slices. While the worker has a list the main thread reads nothing
@@ -158,6 +159,7 @@ void listSome() {
 void answerWays() {
     formatWaysText(hudNote, sizeof hudNote, ways->waysLeft(puzzleBoard));
     waysFrames = kWaysFrames;
+    ++used;
 }
 
 void answerHint(PlayState& play) {
@@ -168,6 +170,7 @@ void answerHint(PlayState& play) {
     }
     marks = h;
     marksFrames = kHintFrames;
+    ++used;
     if (!puzzleBoard.holding) {
         play.handX = h.handX;
         play.handY = h.handY;
@@ -235,6 +238,9 @@ void hintsStart(int room) {
     setFrameWork(listSome);
     workerLists();
 }
+
+int hintsUsed() { return used; }
+void countHintsFromZero() { used = 0; }
 
 void askHint() { hintAsked = true; }
 void askWaysLeft() { waysAsked = true; }

@@ -42,6 +42,13 @@ void hintsFrame(PlayState& play);
 // or the blocks to take out.
 void drawHintMarks();
 
+// The hints shown since the room was entered (restarts go on counting, as
+// the clock does): each L that marked a block and each R that counted the
+// ways. The best times keep it.
+int hintsUsed();
+// The room was entered: the count starts again from 0.
+void countHintsFromZero();
+
 // Leaving the room: nothing shows any more.
 void hintsStop();
 

@@ -1,11 +1,17 @@
 // The stage clear screen: the solved room, frozen, under the stage clear
-// frame, with the room's time and its best kept in the progress, and the
-// button that goes on.
+// frame, with the room's time, the hints it took and its bests kept in the
+// progress, the button that goes on and, for a made room, the one that
+// shares the result.
+#include <algorithm>
+#include <ctime>
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "puzzle/board_draw.h"
+#include "puzzle/hints.h"
 #include "puzzle/puzzle_screens.h"
+#include "rules/records.h"
 #include "shell/assets.h"
 #include "shell/drawing.h"
 #include "shell/frame_loop.h"
@@ -21,8 +27,23 @@ constexpr int kFrameX = 36;
 constexpr int kFrameY = 109;
 constexpr int kFrameWidth = 248;
 constexpr int kPanelY = 151;
-constexpr int kPanelHeight = 36;
+constexpr int kPanelEdges = 6;  // above the first line and below the last
 constexpr int kLineSkip = 15;
+
+// The made room's result, as shared; empty for a room of the campaign.
+struct Result {
+    SharedResult shared;
+    std::string note;  // what came of the last share, shown until the screen ends
+};
+
+const char* shareNote(ShareOutcome outcome) {
+    switch (outcome) {
+    case ShareOutcome::copied: return recordText::copied;
+    case ShareOutcome::offered: return recordText::shared;
+    case ShareOutcome::failed: break;
+    }
+    return recordText::notShared;
+}
 
 // Stops the last drop's sounds and the room's music on the way out.
 void leaveTo(GameState state) {
@@ -32,7 +53,11 @@ void leaveTo(GameState state) {
     gamestate = state;
 }
 
-void handleButton(int pressed, bool& frameShown) {
+void handleButton(int pressed, bool& frameShown, Result& result) {
+    if (pressed == button::x && !result.shared.code.empty()) {
+        result.note = shareNote(platformShare(shareText(result.shared)));
+        return;
+    }
     switch (pressed) {
     case button::start:
     case button::a:
@@ -51,15 +76,24 @@ void handleButton(int pressed, bool& frameShown) {
     }
 }
 
-// "Time: 00:02:37" over "Best: 00:01:23", in a box of the frame's colours.
-void drawTimes(const std::string& time, const std::string& best) {
-    SDL_Rect edge = {kFrameX, kPanelY, kFrameWidth, kPanelHeight};
+// "Time: 00:02:37, no hints" over "Best: 00:01:23 with 2 hints" (and the
+// best without hints under it), in a box of the frame's colours.
+void drawTimes(const std::vector<std::string>& lines) {
+    const int height = kPanelEdges + kLineSkip * int(lines.size());
+    SDL_Rect edge = {kFrameX, kPanelY, kFrameWidth, Uint16(height)};
     SDL_FillRect(screen, &edge, SDL_MapRGB(screen->format, 222, 178, 40));
-    SDL_Rect inside = {kFrameX + 2, kPanelY + 2, kFrameWidth - 4, kPanelHeight - 4};
+    SDL_Rect inside = {kFrameX + 2, kPanelY + 2, kFrameWidth - 4, Uint16(height - 4)};
     SDL_FillRect(screen, &inside, SDL_MapRGB(screen->format, 24, 36, 66));
     const SDL_Color ink = {255, 236, 150, 0};
-    drawTextCentred(screen, font, time.c_str(), kPanelY + 3, ink);
-    drawTextCentred(screen, font, best.c_str(), kPanelY + 3 + kLineSkip, ink);
+    for (size_t i = 0; i < lines.size(); ++i)
+        drawTextCentred(screen, font, lines[i].c_str(), kPanelY + 3 + kLineSkip * int(i), ink);
+}
+
+// The line at the bottom: the button that goes on, and the one that shares.
+std::string bottomLine(const Result& result) {
+    const InputKind input = platformLastInput();
+    if (result.shared.code.empty()) return stageClearPrompt(input);
+    return stageClearPrompt(input) + "   " + sharePrompt(input);
 }
 
 }  // namespace
@@ -68,24 +102,37 @@ void stageClearScreen() {
     dropLeftoverPress();  // the press that solved the room
     if (gamestate != stageClear) return;
     bool frameShown = true;
-    const long seconds = long(currentTime - startTime);
+    const long seconds = std::max(0L, long(currentTime - startTime));
+    const int hints = hintsUsed();
     const char* code = playedCode();
-    const bool newBest = code ? keepCodeCleared(code, seconds) : keepRoomCleared(currentLevel, seconds);
-    const std::string time = "Time: " + formatTime(seconds < 0 ? 0 : seconds);
-    const long bestSeconds = code ? progressCodeBest(progress, code) : progressBest(progress, currentLevel);
-    const std::string best =
-        bestSeconds == kNoTime ? "" : "Best: " + formatTime(bestSeconds) + (newBest ? " - a new best!" : "");
+    const bool newBest =
+        code ? keepCodeCleared(code, seconds, hints, playedDay()) : keepRoomCleared(currentLevel, seconds, hints);
+    std::vector<std::string> times = {"Time: " + formatTime(seconds) + hintsPhrase(hints)};
+    const RoomRecord record = code ? progressCodeRecord(progress, code) : progressRecord(progress, currentLevel);
+    for (const std::string& line : recordLines(record, recordText::best)) times.push_back(line);
+    if (newBest && times.size() > 1) times[1] += " - a new best!";
+    Result result;
+    if (code) {
+        result.shared = {code, seconds, hints, streaks(progress.daysCleared, long(dayOfTime(time(nullptr)))).current,
+                         platformAddress()};
+    }
 
-    runFrames(stageClear, {[&](int pressed) { handleButton(pressed, frameShown); },
-                           [&] {
-                               blitAt(images.roomBackground, 0, 0, screen);
-                               drawHud();
-                               drawBoard();
-                               if (frameShown) {
-                                   blitAt(images.stageClearKader, kFrameX, kFrameY, screen);
-                                   drawTimes(time, best);
-                               }
-                               // Which button goes on, at the bottom (over any other line).
-                               drawPrompt(stageClearPrompt(platformLastInput()).c_str(), bottomPromptY());
-                           }});
+    ScreenFrames frames{[&](int pressed) { handleButton(pressed, frameShown, result); },
+                        [&] {
+                            blitAt(images.roomBackground, 0, 0, screen);
+                            drawHud();
+                            drawBoard();
+                            if (frameShown) {
+                                blitAt(images.stageClearKader, kFrameX, kFrameY, screen);
+                                drawTimes(times);
+                            }
+                            if (!result.note.empty()) drawPrompt(result.note.c_str(), bottomPromptY() - kLineSkip);
+                            // Which button goes on, at the bottom (over any other line).
+                            drawPrompt(bottomLine(result).c_str(), bottomPromptY());
+                        }};
+    // A tap anywhere goes on as A does.
+    frames.onTouch = [&](const PictureTouch& t) {
+        if (isTap(t)) handleButton(button::a, frameShown, result);
+    };
+    runFrames(stageClear, frames);
 }

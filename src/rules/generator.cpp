@@ -299,8 +299,12 @@ std::string codeFromNumber(uint64_t number, Difficulty difficulty) {
     return code;
 }
 
+int64_t dayOfTime(int64_t unixSeconds) {
+    return unixSeconds >= 0 ? unixSeconds / 86400 : -((-unixSeconds + 86399) / 86400);
+}
+
 std::string dayCode(int64_t unixSeconds) {
-    const int64_t day = unixSeconds >= 0 ? unixSeconds / 86400 : -((-unixSeconds + 86399) / 86400);
+    const int64_t day = dayOfTime(unixSeconds);
     const Difficulty difficulty = Difficulty(((day % kDifficultyCount) + kDifficultyCount) % kDifficultyCount);
     return codeFromNumber(uint64_t(day) ^ 0x5045'4E54'4156'414Cull, difficulty);
 }

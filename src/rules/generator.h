@@ -41,6 +41,10 @@ Difficulty codeDifficulty(const std::string& code);
 // always gives the same code.
 std::string codeFromNumber(uint64_t number, Difficulty difficulty);
 
+// The UTC day of a moment in seconds since 1970-01-01 00:00 UTC (day 0
+// began then): the day the room of the day belongs to.
+int64_t dayOfTime(int64_t unixSeconds);
+
 // The room of the day for a moment in seconds since 1970-01-01 00:00 UTC:
 // one code a day, changing at midnight UTC, the difficulties in turn.
 std::string dayCode(int64_t unixSeconds);

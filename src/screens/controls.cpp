@@ -1,5 +1,6 @@
 // The Controls card: what each button does, named as the input the player
-// pressed last labels it; it follows a change of input at once.
+// pressed last labels it; it follows a change of input at once. Two pages,
+// the rooms' and the rest's, turned with Left and Right.
 #include "platform/platform.h"
 #include "screens/front_end.h"
 #include "shell/assets.h"
@@ -10,37 +11,61 @@
 
 namespace {
 
-constexpr int kWhatX = 30;
-constexpr int kButtonsX = 170;
 constexpr int kFirstLineY = 62;
-constexpr int kLineStep = 16;
+constexpr int kLineStep = 14;
+constexpr int kPagePromptY = 212;
 
-void drawCard() {
+void drawCard(CardPage page) {
     const SDL_Color black = {0, 0, 0, 0}, brown = {110, 80, 50, 0};
     const InputKind input = platformLastInput();
     if (font) TTF_SetFontStyle(font, TTF_STYLE_UNDERLINE);
     drawTextCentred(screen, font, "CONTROLS", 20, black);
     if (font) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
-    drawTextCentred(screen, font, inputName(input), 38, brown);
+    const std::string heading = std::string(inputName(input)) + ": " + cardPageTitle(page);
+    drawTextCentred(screen, font, heading.c_str(), 38, brown);
     int y = kFirstLineY;
-    for (const ControlLine& line : controlsCard(input)) {
-        drawTextLine(screen, font, line.what.c_str(), kWhatX, y, black);
-        drawTextLine(screen, font, line.buttons.c_str(), kButtonsX, y, black);
+    if (page == CardPage::room) {
+        drawTextCentred(screen, font, roomGoal(), y, black);
+        y += kLineStep + 4;
+    }
+    for (const ControlLine& line : controlsCard(input, page)) {
+        drawTextLine(screen, font, line.what.c_str(), kCardWhatX, y, black);
+        drawTextLine(screen, font, line.buttons.c_str(), kCardButtonsX, y, black);
         y += kLineStep;
     }
+    drawTextCentred(screen, font, cardPagePrompt(page).c_str(), kPagePromptY, brown);
 }
 
 }  // namespace
 
 void controlsScreen() {
     SDL_Surface* background = loadPicture("./graphics/paper.png");
+    CardPage page = CardPage::room;
     dropLeftoverPress();
-    runFrames(controls, {[](int pressed) {
-                             if (isChooseButton(pressed) || isBackButton(pressed)) gamestate = titleScreen;
-                         },
-                         [&] {
-                             blitAt(background, 0, 0, screen);
-                             drawCard();
-                         }});
+    ScreenFrames frames{[&](int pressed) {
+                            if (isChooseButton(pressed) || isBackButton(pressed)) gamestate = titleScreen;
+                            if (pressed == button::right && page == CardPage::room) {
+                                page = CardPage::elsewhere;
+                                playSound(sound::menu);
+                            } else if (pressed == button::left && page == CardPage::elsewhere) {
+                                page = CardPage::room;
+                                playSound(sound::menu);
+                            }
+                        },
+                        [&] {
+                            blitAt(background, 0, 0, screen);
+                            drawCard(page);
+                        }};
+    // A tap turns to the second page, and on it goes back as A does.
+    frames.onTouch = [&](const PictureTouch& t) {
+        if (!isTap(t)) return;
+        if (page == CardPage::room) {
+            page = CardPage::elsewhere;
+            playSound(sound::menu);
+        } else {
+            gamestate = titleScreen;
+        }
+    };
+    runFrames(controls, frames);
     SDL_FreeSurface(background);
 }

@@ -30,7 +30,7 @@ void creditsScreen() {
     int shown = 0;
 
     // Unlike the other screens, this one drops no pending press on entry.
-    runFrames(credits, {[](int) { gamestate = titleScreen; },
+    ScreenFrames frames{[](int) { gamestate = titleScreen; },
                         [&] {
                             if (shown < length) ++shown;
                             blitAt(background, 0, 0, screen);
@@ -38,6 +38,11 @@ void creditsScreen() {
                             drawTextBox(screen, font, "CREDITS", 7, screen->w / 2 - 32, 20, 0, black);
                             if (font) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
                             drawTextBox(screen, font, creditsText, shown, 30, 40, 0, black);
-                        }});
+                        }};
+    // A tap anywhere goes back as any button does.
+    frames.onTouch = [](const PictureTouch& t) {
+        if (isTap(t)) gamestate = titleScreen;
+    };
+    runFrames(credits, frames);
     SDL_FreeSurface(background);
 }

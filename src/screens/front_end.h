@@ -12,6 +12,7 @@ void introScreen();
 void stageSelectScreen();
 void controlsScreen();
 void moreRoomsScreen();
+void statisticsScreen();
 
 // The title picture with the menu's labels as the title screen shows them
 // now, in the screen's format, for the caller to free; null when the

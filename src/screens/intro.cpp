@@ -58,6 +58,9 @@ void introScreen() {
     };
     ScreenFrames frames(skip, draw, next);
     frames.volumeButtons = false;
+    frames.onTouch = [&](const PictureTouch& t) {
+        if (isTap(t)) skip(button::a);  // a tap skips as A does
+    };
     runFrames(intro, frames);
 
     SDL_FreeSurface(black);

@@ -1,13 +1,17 @@
 // The story screen: the old man tells a story at a few points of the game.
 #include <SDL_mixer.h>
 
+#include <cstring>
+
 #include "overworld/fairy.h"
 #include "platform/platform.h"
 #include "screens/front_end.h"
 #include "screens/story.h"
 #include "shell/assets.h"
+#include "shell/drawing.h"
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
+#include "shell/prompts.h"
 
 namespace {
 
@@ -44,13 +48,21 @@ void oldManScreen() {
     StoryReader reader(storyTexts[story]);
     const SDL_Color black = {0, 0, 0, 0};
 
-    runFrames(oldMan, {[&](int pressed) { handleButton(pressed, reader); },
-                       [&] {
-                           blitAt(background, 0, 0, screen);
-                           fairy.draw();
-                           reader.tick();
-                           drawTextBox(screen, font, reader.pageText(), reader.shown(), 50, 50, 5,
-                                       black);
-                       }});
+    ScreenFrames frames{[&](int pressed) { handleButton(pressed, reader); },
+                        [&] {
+                            blitAt(background, 0, 0, screen);
+                            fairy.draw();
+                            reader.tick();
+                            drawTextBox(screen, font, reader.pageText(), reader.shown(), 50, 50, 5, black);
+                            const bool typing = reader.shown() < int(strlen(reader.pageText()));
+                            const bool lastPage = reader.page() + 1 >= reader.pageCount();
+                            drawPrompt(storyPrompt(platformLastInput(), typing, lastPage).c_str(),
+                                       bottomPromptY());
+                        }};
+    // A tap anywhere turns the page as A does.
+    frames.onTouch = [&](const PictureTouch& t) {
+        if (isTap(t)) handleButton(button::a, reader);
+    };
+    runFrames(oldMan, frames);
     SDL_FreeSurface(background);
 }

@@ -3,8 +3,11 @@
 #include <SDL_mixer.h>
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 #include "platform/platform.h"
+#include "rules/records.h"
 #include "rules/room_count.h"
 #include "screens/front_end.h"
 #include "screens/text_box.h"
@@ -21,6 +24,10 @@ constexpr int kColumns = 3;
 constexpr int kRows = (kRoomCount + kColumns - 1) / kColumns;
 constexpr int kLastRowColumns = kRoomCount - (kRows - 1) * kColumns;
 
+// The part of the grid a tap on room i + 1 hits: its tick and its label,
+// the cells side by side with no gap between them.
+TapBox roomBox(int i) { return {(i % kColumns) * 82 + 38, (i / kColumns) * 14 + 40, 82, 14}; }
+
 void handleButton(int pressed, GridCursor& cursor) {
     if (cursor.move(pressed)) return;
     if (isChooseButton(pressed)) {
@@ -34,6 +41,18 @@ void handleButton(int pressed, GridCursor& cursor) {
     }
 }
 
+// A tap on a room chooses it as A does there; off the rooms, back to the
+// title as B.
+void handleTouch(const PictureTouch& t, GridCursor& cursor) {
+    if (!isTap(t)) return;
+    for (int i = 0; i < kRoomCount; ++i)
+        if (roomBox(i).holds(t) && cursor.place(i % kColumns, i / kColumns)) {
+            handleButton(button::a, cursor);
+            return;
+        }
+    handleButton(button::b, cursor);
+}
+
 // A tick of 7 x 6 pixels with its top left corner at (x, y).
 void drawTick(int x, int y, Uint32 ink) {
     static const int kDrop[7] = {3, 4, 5, 4, 3, 2, 1};  // the tick's rows, column by column
@@ -43,25 +62,40 @@ void drawTick(int x, int y, Uint32 ink) {
     }
 }
 
+// Entry i's label and where it stands.
+struct Label {
+    char text[16];
+    int x, y;
+};
+Label labelOf(int i) {
+    Label label;
+    snprintf(label.text, sizeof label.text, "Room %d", i + 1);
+    label.x = roomBox(i).x + 12;
+    label.y = roomBox(i).y;
+    return label;
+}
+
 void drawLabels(int chosen) {
     const SDL_Color black = {0, 0, 0, 0}, green = {20, 100, 40, 0};
     const Uint32 tick = SDL_MapRGB(screen->format, green.r, green.g, green.b);
     drawTextCentred(screen, font, "ROOM SELECT", 20, black);
+    bool anyCleared = false;
     for (int i = 0; i < kRoomCount; ++i) {
-        char label[16];
-        snprintf(label, sizeof label, "Room %d", i + 1);
-        const int x = (i % kColumns) * 82 + 50, y = (i / kColumns) * 14 + 40;
+        const Label label = labelOf(i);
         const bool cleared = progressBest(progress, i + 1) != kNoTime;
-        if (cleared) drawTick(x - 10, y + 4, tick);
-        drawTextLine(screen, font, label, x, y, cleared ? green : black);
+        anyCleared = anyCleared || cleared;
+        if (cleared) drawTick(label.x - 10, label.y + 4, tick);
+        drawTextLine(screen, font, label.text, label.x, label.y, cleared ? green : black);
     }
-    char line[48];
-    const long best = progressBest(progress, chosen + 1);
-    if (best == kNoTime)
-        snprintf(line, sizeof line, "Room %d: not cleared yet", chosen + 1);
-    else
-        snprintf(line, sizeof line, "Room %d: best %s", chosen + 1, formatTime(best).c_str());
-    drawTextCentred(screen, font, line, kRows * 14 + 44, black);
+    // The chosen room's bests, with and without hints, under the grid, once
+    // there is a time to compare them with.
+    if (!anyCleared) return;
+    std::vector<std::string> lines = recordLines(progressRecord(progress, chosen + 1), "best ");
+    if (lines.empty()) lines.push_back("not cleared yet");
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string line = (i == 0 ? "Room " + std::to_string(chosen + 1) + ": " : std::string()) + lines[i];
+        drawTextCentred(screen, font, line.c_str(), kRows * 14 + 44 + int(i) * 13, black);
+    }
 }
 
 }  // namespace
@@ -72,11 +106,14 @@ void stageSelectScreen() {
     SDL_Surface* background = loadPicture("./graphics/paper.png");
     dropLeftoverPress();
 
-    runFrames(stageSelect, {[&](int pressed) { handleButton(pressed, cursor); },
-                            [&] {
-                                blitAt(background, 0, 0, screen);
-                                drawLabels(cursor.getColumn() + cursor.getRow() * kColumns);
-                                cursor.draw(cursor.getColumn() * 82 + 102, cursor.getRow() * 14 + 42);
-                            }});
+    ScreenFrames frames{[&](int pressed) { handleButton(pressed, cursor); },
+                        [&] {
+                            blitAt(background, 0, 0, screen);
+                            drawLabels(cursor.getColumn() + cursor.getRow() * kColumns);
+                            const Label chosen = labelOf(cursor.getColumn() + cursor.getRow() * kColumns);
+                            cursor.drawBeside(chosen.text, chosen.x, chosen.y);
+                        }};
+    frames.onTouch = [&](const PictureTouch& t) { handleTouch(t, cursor); };
+    runFrames(stageSelect, frames);
     SDL_FreeSurface(background);
 }

@@ -24,6 +24,11 @@ constexpr int kRows = sizeof kRowCursorY / sizeof kRowCursorY[0];
 constexpr int kLabelDX = 24;
 constexpr int kLabelDY = -9;
 
+// The part of the frame a tap on a row hits: its cursor and its label.
+TapBox entryBox(int row) {
+    return {kCursorX - 7, kRowCursorY[row] + kLabelDY, 162, kRowCursorY[1] - kRowCursorY[0]};
+}
+
 // Goes on as the password of the furthest point would; after the last room
 // there is no walk left, and room select takes its place.
 void continueGame() {
@@ -78,12 +83,19 @@ void handleButton(int pressed, GridCursor& cursor, const std::vector<const Entry
     }
 }
 
+// A tap on an entry chooses it as A does there.
+void handleTouch(const PictureTouch& t, GridCursor& cursor, const std::vector<const Entry*>& entries) {
+    if (!isTap(t)) return;
+    for (size_t row = 0; row < entries.size(); ++row)
+        if (entryBox(int(row)).holds(t) && cursor.place(0, int(row))) handleButton(button::a, cursor, entries);
+}
+
 // Each label twice its size, made bold by a second copy a pixel to the
 // right, over a shadow a pixel lower still.
 void drawLabels(const std::vector<const Entry*>& entries, SDL_Surface* onto) {
     const SDL_Color ink = {0x4c, 0x2a, 0x14, 0}, shadow = {0xd0, 0xb8, 0x8e, 0};
     for (size_t row = 0; row < entries.size(); ++row) {
-        const int x = kCursorX + kLabelDX, y = kRowCursorY[row] + kLabelDY;
+        const int x = kCursorX + kLabelDX, y = entryBox(int(row)).y;
         for (int dx : {1, 2}) drawTextDoubled(onto, font, entries[row]->label, x + dx, y + 1, shadow);
         for (int dx : {0, 1}) drawTextDoubled(onto, font, entries[row]->label, x + dx, y, ink);
     }
@@ -110,10 +122,12 @@ void titleMenuScreen() {
     // Music that already plays, whatever the track, goes on.
     if (Mix_PlayingMusic() == 0) playMusic(music::title);
 
-    runFrames(titleScreen, {[&](int pressed) { handleButton(pressed, cursor, entries); },
-                            [&] {
-                                blitAt(title, 0, 0, screen);
-                                cursor.draw(kCursorX, kRowCursorY[cursor.getRow()]);
-                            }});
+    ScreenFrames frames{[&](int pressed) { handleButton(pressed, cursor, entries); },
+                        [&] {
+                            blitAt(title, 0, 0, screen);
+                            cursor.draw(kCursorX, kRowCursorY[cursor.getRow()]);
+                        }};
+    frames.onTouch = [&](const PictureTouch& t) { handleTouch(t, cursor, entries); };
+    runFrames(titleScreen, frames);
     SDL_FreeSurface(title);
 }

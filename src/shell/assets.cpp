@@ -8,6 +8,7 @@
 #include <set>
 #include <string>
 
+#include "platform/platform.h"
 #include "rules/data_file.h"
 #include "shell/globals.h"
 
@@ -135,7 +136,21 @@ void freeMusic() {
     }
 }
 
+namespace {
+
+// In a room a block's pick-up, drop and refusal are felt as well as heard
+// (on a device that buzzes), whether or not the sound is on.
+void vibrateFor(int slot) {
+    if (gamestate != game) return;
+    if (slot == sound::pickup) platformVibrate(Vibration::pickUp);
+    if (slot == sound::drop) platformVibrate(Vibration::drop);
+    if (slot == sound::error) platformVibrate(Vibration::refusal);
+}
+
+}  // namespace
+
 void playSound(int slot) {
+    vibrateFor(slot);
     if (!audioAvailable || !soundOn || slot < 0 || slot >= sound::count) return;
     if (audioObserver) audioObserver("sound", slot);
     if (soundChunks[slot]) Mix_PlayChannelTimed(-1, soundChunks[slot], 0, -1);

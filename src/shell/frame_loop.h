@@ -4,7 +4,16 @@
 #include <functional>
 #include <utility>
 
+#include "platform/platform.h"
 #include "shell/globals.h"
+
+// A rectangle of the screen that a tap or a click hits: where a screen draws
+// one of its entries, read by its drawing and by its touches alike.
+struct TapBox {
+    int x, y, w, h;
+    bool holds(int px, int py) const { return px >= x && px < x + w && py >= y && py < y + h; }
+    bool holds(const PictureTouch& t) const { return holds(t.x, t.y); }
+};
 
 // What a screen gives the frame loop.
 struct ScreenFrames {
@@ -22,6 +31,10 @@ struct ScreenFrames {
     // Work after the flip, while the new frame shows (a pause, a check).
     std::function<void()> afterFlip;
     bool volumeButtons = true;
+    // Each touch on the picture (a finger, a click) after the frame's
+    // buttons; null leaves them to the frame (the play screen reads them
+    // itself).
+    std::function<void(const PictureTouch& touch)> onTouch;
 };
 
 // START, A, Y and STICK CLICK: the buttons that choose on the menus and act
@@ -39,8 +52,13 @@ bool isBackButton(int button);
 // event goes; any further presses reach the screen.
 void dropLeftoverPress();
 
+// The first finger put down or the left mouse button pressed: the moment a
+// tap acts, as a button acts as it goes down.
+inline bool isTap(const PictureTouch& t) { return t.phase == PictureTouch::down && !t.second; }
+
 // While `gamestate` is `state`: take every pending event and pass each
-// button-down on, draw, flip, then the after-flip work and the frame work.
+// button-down on, then each touch, draw, flip, then the after-flip work and
+// the frame work.
 void runFrames(GameState state, const ScreenFrames& frames);
 
 // Work done once a frame on every screen, after the flip, in a slice short

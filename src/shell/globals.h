@@ -23,6 +23,7 @@ enum GameState : int {
     stageSelect = 10,
     controls = 11,
     moreRooms = 12,
+    statistics = 13,
 };
 
 extern GameState gamestate;  // starts at intro

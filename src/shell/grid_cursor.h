@@ -21,17 +21,27 @@ public:
     // ends; true. False for every other button.
     bool move(int button);
 
+    // Straight to a cell, silently (a tap on an entry): false, and the
+    // cursor stays, for a cell outside the grid.
+    bool place(int newColumn, int newRow);
+
     // The picture with its top left corner at (x, y) on `screen`.
     void draw(int x, int y) const;
+    // The picture just right of `text` drawn at (x, y), pointing at it: the
+    // way every menu of the paper screens points at its entry.
+    void drawBeside(const char* text, int x, int y) const;
+    static constexpr int kGapBeside = 1;
     int getColumn() const { return column; }
     int getRow() const { return row; }
 
 private:
     void moveTo(int newColumn, int newRow);
+    bool inGrid(int column, int row) const;
     SDL_Surface* picture;
     int columns;
     int rows;
     int lastRowColumns;
+    SDL_Rect shown;  // the part of the picture that is not its colour key
     int column = 0;
     int row = 0;
 };

@@ -8,13 +8,15 @@
 namespace {
 bool playing = false;
 std::string code;
+long day = kNoDay;
 Board start;
 std::string asked;
 }  // namespace
 
-void playMadeRoom(const MadeRoom& room) {
+void playMadeRoom(const MadeRoom& room, long roomDay) {
     playing = true;
     code = room.code;
+    day = roomDay;
     start = room.board;
     currentLevel = kMadeRoom;
 }
@@ -22,6 +24,8 @@ void playMadeRoom(const MadeRoom& room) {
 void stopMadeRoom() { playing = false; }
 
 const char* playedCode() { return playing ? code.c_str() : nullptr; }
+
+long playedDay() { return playing ? day : kNoDay; }
 
 bool loadMadeRoom(Board& board) {
     if (!playing) return false;

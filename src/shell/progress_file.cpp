@@ -78,16 +78,17 @@ void loadProgress() {
     carryLeftBehind();
 }
 
-bool keepRoomCleared(int room, long seconds) {
+bool keepRoomCleared(int room, long seconds, int hints) {
     Progress mine = progress;
-    const bool best = progressCleared(mine, room, seconds);
+    const bool best = progressCleared(mine, room, seconds, hints);
     save(mine);
     return best;
 }
 
-bool keepCodeCleared(const std::string& code, long seconds) {
+bool keepCodeCleared(const std::string& code, long seconds, int hints, long day) {
     Progress mine = progress;
-    const bool best = progressCodeCleared(mine, code, seconds);
+    const bool best = progressCodeCleared(mine, code, seconds, hints);
+    if (day != kNoDay) progressDayCleared(mine, day);
     save(mine);
     return best;
 }

@@ -31,10 +31,12 @@ void loadProgress();
 // saying so when it adds anything.
 void setProgressLeftBehind(const std::string& oldPath);
 
-// Room `room` cleared in `seconds`; saved. True when the time is its new best.
-bool keepRoomCleared(int room, long seconds);
-// The room made from `code` cleared in `seconds`; saved. True when the time
-// is its new best.
-bool keepCodeCleared(const std::string& code, long seconds);
+// Room `room` cleared in `seconds` with `hints` hints; saved. True when the
+// time is its new best.
+bool keepRoomCleared(int room, long seconds, int hints = 0);
+// The room made from `code` cleared in `seconds` with `hints` hints, and
+// when it was the room of day `day` (else kNoDay) that day counts for the
+// streak; saved. True when the time is its new best.
+bool keepCodeCleared(const std::string& code, long seconds, int hints = 0, long day = kNoDay);
 // Room `level`'s password typed; saved.
 void keepPasswordTyped(int level);

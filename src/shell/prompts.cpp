@@ -28,7 +28,8 @@ const Labels& labelsOf(InputKind input) {
     case InputKind::playStationPad: return playStation;
     case InputKind::nintendoPad: return nintendo;
     case InputKind::touch: return touch;
-    case InputKind::keyboard: break;
+    case InputKind::keyboard:
+    case InputKind::mouse: break;  // a mouse comes with the keyboard's keys
     }
     return keyboard;
 }
@@ -38,6 +39,12 @@ std::string either(const std::string& first, const char* second) {
     return second && *second ? first + ", " + second : first;
 }
 
+bool hasKeys(InputKind input) { return input == InputKind::keyboard || input == InputKind::mouse; }
+
+// A finger taps and lifts; the mouse clicks and lets go.
+bool pointing(InputKind input) { return input == InputKind::touch || input == InputKind::mouse; }
+const char* tap(InputKind input) { return input == InputKind::mouse ? "Click" : "Tap"; }
+
 }  // namespace
 
 const char* inputName(InputKind input) {
@@ -46,6 +53,7 @@ const char* inputName(InputKind input) {
     case InputKind::playStationPad: return "PlayStation pad";
     case InputKind::nintendoPad: return "Nintendo pad";
     case InputKind::touch: return "Touch pad";
+    case InputKind::mouse: return "Mouse";
     case InputKind::keyboard: break;
     }
     return "Keyboard";
@@ -67,29 +75,71 @@ std::string buttonName(InputKind input, int b) {
     }
 }
 
-std::vector<ControlLine> controlsCard(InputKind input) {
-    const bool keys = input == InputKind::keyboard;
+const char* roomGoal() { return "Fill the outlined area with the blocks"; }
+
+std::vector<ControlLine> controlsCard(InputKind input, CardPage page) {
+    const bool keys = hasKeys(input);
     const bool pad = !keys && input != InputKind::touch;
+    const bool touch = input == InputKind::touch;
     auto name = [&](int b) { return buttonName(input, b); };
-    std::vector<ControlLine> card = {
-        {"Move hand, block", keys ? "Arrows, keypad" : pad ? "D-pad, left stick" : "D-pad"},
-        {"Pick up, drop", either(name(button::a), keys ? "Space" : nullptr)},
-        {"Turn", name(button::b)},
-        {"Mirror", name(button::x) + ", " + name(button::y)},
-        {"Hint, ways left", name(button::l) + ", " + name(button::r)},
-        {"Restart the room", name(button::start)},
-        {"Choose, go on", name(button::a) + ", " + name(button::start)},
+    const std::string tapIt = pointing(input) ? std::string(tap(input)) + " it, " : "";
+    std::vector<ControlLine> card;
+    if (page == CardPage::room) {
+        const char* move = keys ? "Arrows, keypad" : pad ? "D-pad, left stick" : "D-pad";
+        if (pointing(input)) {
+            card = {
+                {"Pick up", std::string(tap(input)) + " a block, " + name(button::a)},
+                {"Carry, drop", touch ? "Drag it, lift" : "Drag it, let go"},
+                {"Turn", std::string(tap(input)) + " it again, " + name(button::b)},
+                {"Mirror", std::string(touch ? "2nd finger, " : "Right click, ") + name(button::x) + ", " +
+                               name(button::y)},
+                {"Move hand, block", move},
+            };
+        } else {
+            card = {
+                {"Move hand, block", move},
+                {"Pick up, drop", either(name(button::a), keys ? "Space" : nullptr)},
+                {"Turn", name(button::b)},
+                {"Mirror", name(button::x) + ", " + name(button::y)},
+            };
+        }
+        card.push_back({"Hint, ways left", name(button::l) + ", " + name(button::r)});
+        // Undo is the keyboard's and the page's own control; a pad has no button for it.
+        if (keys) card.push_back({"Undo the last move", "Backspace, Ctrl+Z"});
+        if (touch) card.push_back({"Undo the last move", "Undo button"});
+        card.push_back({"Restart the room", name(button::start)});
+        // The page's pad is laid out as the handheld's: where its buttons sit.
+        if (touch) card.push_back({"A B X Y sit", "left, right, low, high"});
+        return card;
+    }
+    card = {
+        {"Choose, go on", tapIt + name(button::a) + ", " + name(button::start)},
+        {"Story: next page", name(button::a) + ", even mid-page"},
+        {"Story: skip it", name(button::b) + ", " + name(button::x)},
+        {"Does nothing in the story", name(button::start)},
+        {"Letters: type", tapIt + name(button::a)},
+        {"Letters: take back", name(button::l)},
         {"Back to the title", name(button::select)},
         {"Volume", keys ? "+ and -" : "Options menu"},
     };
     if (keys) card.push_back({"Full screen", "F11"});
-    // The page's pad is laid out as the handheld's: where its buttons sit.
-    if (input == InputKind::touch) card.push_back({"A B X Y sit", "left, right, low, high"});
     return card;
+}
+
+const char* cardPageTitle(CardPage page) { return page == CardPage::room ? "In a room" : "Menus, story, walks"; }
+
+std::string cardPagePrompt(CardPage page) {
+    return page == CardPage::room ? "Right: menus, story, walks" : "Left: in a room";
 }
 
 std::string firstRoomPrompt(InputKind input, bool holding) {
     auto name = [&](int b) { return buttonName(input, b); };
+    if (pointing(input)) {
+        const std::string t = tap(input);
+        if (!holding) return t + " a block: pick up   Drag it: carry   " + name(button::l) + ": hint";
+        return t + " it: turn   " + (input == InputKind::touch ? "2nd finger" : "Right click") +
+               ": mirror   " + (input == InputKind::touch ? "Lift" : "Let go") + ": drop";
+    }
     if (!holding) return name(button::a) + ": pick up   " + name(button::l) + ": hint";
     return name(button::b) + ": turn  " + name(button::x) + "/" + name(button::y) + ": mirror  " +
            name(button::a) + ": drop";
@@ -97,18 +147,40 @@ std::string firstRoomPrompt(InputKind input, bool holding) {
 
 std::string stageClearPrompt(InputKind input) { return buttonName(input, button::a) + ": go on"; }
 
+std::string sharePrompt(InputKind input) { return buttonName(input, button::x) + ": share"; }
+
 std::string walkPrompt(InputKind input, WalkPlace place, int room) {
     const std::string a = buttonName(input, button::a);
     switch (place) {
     case WalkPlace::right: return a + ": enter room " + std::to_string(room);
-    case WalkPlace::left: return a + ": play room " + std::to_string(room) + " again";
+    case WalkPlace::left:
+        return a + ": play room " + std::to_string(room) + " again   Right: walk to room " +
+               std::to_string(room + 1);
     case WalkPlace::between: break;
     }
-    return std::string(input == InputKind::keyboard ? "Left, Right" : "D-pad") + ": walk";
+    return std::string(hasKeys(input) ? "Left, Right" : "D-pad") + ": walk";
 }
 
+std::string storyPrompt(InputKind input, bool typing, bool lastPage) {
+    auto name = [&](int b) { return buttonName(input, b); };
+    const std::string a = pointing(input) ? std::string(tap(input)) + ", " + name(button::a) : name(button::a);
+    const char* turn = lastPage ? ": go on" : typing ? ": next page now" : ": next page";
+    return a + turn + "  " + name(button::b) + ", " + name(button::x) + ": skip  " + name(button::start) +
+           ": nothing";
+}
+
+const char* passwordTitle() { return "Password"; }
+const char* roomCodeTitle() { return "Room code"; }
+
+std::string letterGridPrompt(InputKind input) {
+    const std::string type = pointing(input) ? std::string(tap(input)) + " a letter" : buttonName(input, button::a) + ": type";
+    return type + "   " + buttonName(input, button::l) + ": take back   " + buttonName(input, button::b) + ": leave";
+}
+
+const char* wrongPasswordLine() { return "Not a password: try again"; }
+
 std::string volumePrompt(InputKind input) {
-    return input == InputKind::keyboard ? "VOLUME: LEFT, RIGHT OR + -" : "VOLUME: D-PAD LEFT, RIGHT";
+    return hasKeys(input) ? "VOLUME: LEFT, RIGHT OR + -" : "VOLUME: D-PAD LEFT, RIGHT";
 }
 
 std::string passwordLabel(const char* password) { return std::string("Password: ") + password; }

@@ -2,7 +2,8 @@
 # A release check run by hand, as root and with network access: apt installs
 # the package into a fresh Debian 12 (debootstrap minbase), and the game,
 # started there as its menu entry does on a 1280x1024 Xvfb, opens its
-# 960x720 window, takes F11, and reads a virtual gamepad on the title menu.
+# 960x720 window (its class the entry's StartupWMClass), takes F11, and reads
+# a virtual gamepad on the title menu.
 # Needs debootstrap and gcc besides the test packages.
 #   tests/install/clean_root_check.sh PACKAGE.deb [ROOT [OUT_DIR]]
 # ROOT is made when it holds no system yet; screenshots and the game's
@@ -14,13 +15,8 @@ root=$(realpath -m "${2:-$(mktemp -d /tmp/pentavale-root-XXXXXX)}")
 out=${3:-$root-shots}
 [ "$(id -u)" -eq 0 ] || { echo "run as root (debootstrap, chroot)" >&2; exit 1; }
 
-[ -e "$root/etc/debian_version" ] ||
-  debootstrap --variant=minbase bookworm "$root" http://deb.debian.org/debian >/dev/null
-cat >"$root/etc/apt/sources.list" <<'LIST'
-deb http://deb.debian.org/debian bookworm main
-deb http://deb.debian.org/debian bookworm-updates main
-deb http://deb.debian.org/debian-security bookworm-security main
-LIST
+source "$here/fresh_root.sh"
+fresh_root "$root"
 
 mounted=()
 cleanup() { for ((i = ${#mounted[@]} - 1; i >= 0; i--)); do umount "${mounted[i]}"; done; }

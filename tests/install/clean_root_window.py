@@ -67,6 +67,12 @@ def main():
         save(x.screenshot(env), "1-window.png")
         print("ok: the menu's command '%s' opens a %dx%d window at %d,%d showing the title at 3x"
               % (command, windowed[2], windowed[3], windowed[0], windowed[1]))
+        # Docks match the window to its entry by the entry's StartupWMClass.
+        wm_class = [line[15:] for line in desktop.splitlines() if line.startswith("StartupWMClass=")]
+        seen = x.run(env, "xprop", "-id", window, "WM_CLASS").strip()
+        if not wm_class or seen != 'WM_CLASS(STRING) = "%s", "%s"' % (wm_class[0], wm_class[0]):
+            x.fail("the window's %s is not the entry's StartupWMClass %s" % (seen, wm_class))
+        print("ok: the window's class is the entry's StartupWMClass, %s" % wm_class[0])
 
         def f11_to(box):
             x.run(env, "xdotool", "windowfocus", window)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -336,9 +337,27 @@ TEST_F(GamepadTest, TwoPadsAndTheKeyboardActAsOnePad) {
 
 }  // namespace
 
+// A mouse button pressed on the window, or SDL's stand-in mouse press made
+// of a touch; a finger put down.
+void mouseDown(bool madeOfTouch) {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.button.type = SDL_MOUSEBUTTONDOWN;
+    e.button.which = madeOfTouch ? SDL_TOUCH_MOUSEID : 0;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = SDL_PRESSED;
+    SDL_PushEvent(&e);
+}
+void fingerDown() {
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.tfinger.type = SDL_FINGERDOWN;
+    SDL_PushEvent(&e);
+}
+
 // The game names the buttons of the input pressed last: a press of a key or
-// of a pad's button or stick makes it the one, a release or a control the
-// game does not use does not. (The virtual pad is of no make SDL knows, and
+// of a pad's button or stick, a click or a finger makes it the one, a
+// release or a control the game does not use does not. (The virtual pad is of no make SDL knows, and
 // such pads are labelled as Xbox pads are.)
 TEST_F(GamepadTest, TheInputLastUsedIsTheOneLastPressed) {
     Harness harness(quiet());
@@ -361,6 +380,11 @@ TEST_F(GamepadTest, TheInputLastUsedIsTheOneLastPressed) {
         {"the key up", [] { virtualKey(kScancodeSpace, kKeycodeSpace, false); }, InputKind::xboxPad},
         {"the key down again", [] { virtualKey(kScancodeSpace, kKeycodeSpace, true); }, InputKind::keyboard},
         {"the stick let go", [&] { pad.stick(0, 0); }, InputKind::keyboard},
+        {"a mouse click", [] { mouseDown(false); }, InputKind::mouse},
+        {"a key down again", [] { virtualKey(kScancodeSpace, kKeycodeSpace, true); }, InputKind::keyboard},
+        {"a finger down", [] { fingerDown(); }, InputKind::touch},
+        {"a click again", [] { mouseDown(false); }, InputKind::mouse},
+        {"SDL's mouse press made of a touch", [] { mouseDown(true); }, InputKind::touch},
     };
     for (const auto& s : steps) {
         s.act();

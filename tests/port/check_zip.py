@@ -1,14 +1,16 @@
 #!/usr/bin/python3
-"""Checks pentavale.zip as the ports collection takes it: the launcher and
-the port folder's files, port.json's fields, gameinfo.xml, the pictures'
-sizes, an executable for each architecture, the data and the licences, and
-no SDL2 shipped.
+"""Checks pentavale.zip as the ports collection takes it: the launcher (its
+header line) and the port folder's files, port.json's fields (min_glibc no
+older than the executables need), gameinfo.xml, the pictures' sizes, an
+executable for each architecture, the data and the licences, and no SDL2
+shipped.
 
 Usage: check_zip.py ZIP
 """
 import io
 import os
 import json
+import re
 import stat
 import struct
 import sys
@@ -23,6 +25,21 @@ REQUIRED = ["port.json", "README.md", "screenshot.png", "cover.png", "gameinfo.x
             *game_facts.data_files(), "licenses/LICENSE", "licenses/LICENSE-DATA"]
 REQUIRED += [f"levels/level{n}.lev" for n in range(1, game_facts.room_count() + 1)]
 REQUIRED += [f"pentavale.{arch}" for arch in ELF_MACHINES]
+# The collection's launchers name their zip and themselves on line 2.
+LAUNCHER_HEAD = ["#!/bin/bash", "# PORTMASTER: pentavale.zip, Pentavale.sh"]
+# port.json's fields, as the collection's current version has them.
+ATTR_KEYS = {"title", "porter", "desc", "desc_md", "inst", "inst_md", "genres", "image", "rtr", "exp",
+             "runtime", "store", "availability", "reqs", "arch", "min_glibc"}
+
+
+def glibc_version(text):
+    return tuple(int(n) for n in text.split("."))
+
+
+def newest_glibc(program):
+    """The newest GLIBC_x.y symbol version an executable asks for."""
+    found = re.findall(rb"GLIBC_(\d+\.\d+(?:\.\d+)?)\x00", program)
+    return max((glibc_version(v.decode()) for v in found), default=None)
 
 
 def png_size(data):
@@ -41,6 +58,8 @@ def problems(path):
             yield f"the zip's top level is {sorted(top)}, not Pentavale.sh and pentavale/"
         if "Pentavale.sh" in infos and not (infos["Pentavale.sh"].external_attr >> 16) & stat.S_IXUSR:
             yield "Pentavale.sh is not executable"
+        if "Pentavale.sh" in infos and read("Pentavale.sh").decode().split("\n")[:2] != LAUNCHER_HEAD:
+            yield f"Pentavale.sh does not begin with the collection's lines {LAUNCHER_HEAD}"
         for name in REQUIRED:
             if "pentavale/" + name not in names:
                 yield f"pentavale/{name} is missing"
@@ -79,7 +98,8 @@ def problems(path):
                 port = None
             if port is not None:
                 attr = port.get("attr", {})
-                expected = {"version": 2, "name": "pentavale.zip", "items": ["Pentavale.sh", "pentavale"]}
+                expected = {"version": 4, "name": "pentavale.zip", "items": ["Pentavale.sh", "pentavale"],
+                            "items_opt": []}
                 for key, value in expected.items():
                     if port.get(key) != value:
                         yield f"port.json: {key} is {port.get(key)!r}, not {value!r}"
@@ -92,6 +112,19 @@ def problems(path):
                     yield f"port.json: attr.arch is {attr.get('arch')!r}, not {sorted(ELF_MACHINES)}"
                 if attr.get("rtr") is not True:
                     yield "port.json: not marked ready to run (attr.rtr)"
+                if set(attr) != ATTR_KEYS:
+                    yield f"port.json: attr lacks {sorted(ATTR_KEYS - set(attr))}, has unknown {sorted(set(attr) - ATTR_KEYS)}"
+                try:
+                    min_glibc = glibc_version(attr.get("min_glibc") or "")
+                except ValueError:
+                    min_glibc = None
+                    yield f"port.json: attr.min_glibc is {attr.get('min_glibc')!r}, not a version"
+                for arch in ELF_MACHINES:
+                    name = f"pentavale/pentavale.{arch}"
+                    needed = newest_glibc(read(name)) if name in names else None
+                    if min_glibc and needed and needed > min_glibc:
+                        yield (f"{name} needs glibc {'.'.join(map(str, needed))}, newer than port.json's "
+                               f"min_glibc {attr['min_glibc']}")
 
         if "pentavale/gameinfo.xml" in names:
             try:

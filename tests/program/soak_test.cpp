@@ -60,6 +60,7 @@ const std::set<std::pair<int, int>> kAllowed = {
     // Rooms made from codes (More Rooms is reached from the title menu).
     {titleScreen, moreRooms},   {moreRooms, game},         {moreRooms, titleScreen},
     {stageClear, moreRooms},
+    {moreRooms, statistics},    {statistics, moreRooms},   {statistics, titleScreen},
     {titleScreen, controls},    {controls, titleScreen},
 };
 
@@ -116,7 +117,7 @@ struct Figures {
     size_t highest = 0;
 };
 constexpr size_t kFirstVisits = 3;
-constexpr int kScreens = moreRooms + 1;
+constexpr int kScreens = statistics + 1;
 Figures figures[kScreens][music::count + 1][kRooms + 1][kRooms + 1];
 
 // Random presses and held directions, SELECT seldom so screens get time.
@@ -156,7 +157,7 @@ TEST(Soak, RandomInputOverEveryScreen) {
         {credits, 0},    {game, 1},        {stageClear, 1},  {betweenStage, 0},  {stageSelect, 0},
         {oldMan, 11},    {game, 12},       {betweenStage, 11}, {oldMan, 35},     {game, 36},
         {stageClear, 36}, {betweenStage, 35}, {oldMan, 36}, {game, 17},        {betweenStage, 8},
-        {controls, 0},   {moreRooms, 0},
+        {controls, 0},   {moreRooms, 0},   {statistics, 0},
     };
     setScreenObserver(recordVisit);
     setAudioObserver(noteAudio);
@@ -203,7 +204,7 @@ TEST(Soak, RandomInputOverEveryScreen) {
     setAudioObserver(nullptr);
 
     for (int state : {titleScreen, oldMan, passwordEntry, options, credits, intro, game, stageClear,
-                      betweenStage, stageSelect, controls, moreRooms})
+                      betweenStage, stageSelect, controls, moreRooms, statistics})
         EXPECT_TRUE(seen[state]) << "screen " << state << " never ran";
 
     // Every run starts afresh and ends through the full shutdown; what the

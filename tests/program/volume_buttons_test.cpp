@@ -33,6 +33,7 @@ const ScreenCase kScreens[] = {
     {"room_select", stageSelectScreen, stageSelect, 0},
     {"controls", controlsScreen, controls, 0},
     {"more_rooms", moreRoomsScreen, moreRooms, 0},
+    {"statistics", statisticsScreen, statistics, 0},
     {"play", Game, game, 1},
     {"stage_clear", stageClearScreen, stageClear, 1},
     {"first_walk", betweenStageLevel1Screen, betweenStage, 0},

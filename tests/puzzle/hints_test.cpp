@@ -215,6 +215,32 @@ TEST_F(HintsTest, LAndRWithTheDropThatFillsTheRoom) {
     }
 }
 
+// The hints a clearing took, as its best keeps them: each L that marked and
+// each R that counted, across a restart (the clock runs on too); an L with
+// nothing to show is none, and a room entered again starts from 0.
+TEST_F(HintsTest, TheHintsShownAreCountedSinceTheRoomWasEntered) {
+    {
+        Harness h;
+        h.press(1, {button::l, button::r});
+        h.press(3, button::start);
+        h.press(4, button::r);
+        run(h, 6);
+        EXPECT_EQ(hintsUsed(), 3);
+    }
+    {
+        Harness h;
+        run(h, 2);
+        EXPECT_EQ(hintsUsed(), 0);
+    }
+    std::vector<std::string> rows = kCorridor;
+    rows[5] = "..1..22..333........";
+    writeRoom(rows);
+    Harness h;
+    h.press(1, {button::l, button::r});  // no hint to show, but a count of 0 ways
+    run(h, 3);
+    EXPECT_EQ(hintsUsed(), 1);
+}
+
 TEST(WaysText, CountsUpTo999) {
     const struct {
         long long ways;

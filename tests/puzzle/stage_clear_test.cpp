@@ -9,11 +9,16 @@
 #include "harness.h"
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
+#include "puzzle/hints.h"
 #include "puzzle/puzzle_screens.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
 #include "shell/made_room.h"
 #include "shell/progress_file.h"
+#include "shell/prompts.h"
+#include "rules/records.h"
+
+#include <ctime>
 
 namespace {
 
@@ -63,6 +68,7 @@ protected:
         currentLevel = 7;
         startTime = 1000;
         currentTime = 1000 + 3725;
+        countHintsFromZero();
     }
     void TearDown() override { currentLevel = savedLevel; }
     SDL_Color framePixel() const { return h->pixel(37, 110); }
@@ -189,6 +195,15 @@ INSTANTIATE_TEST_SUITE_P(Buttons, StageClearExitTest,
                                                     false}),
                          [](const ::testing::TestParamInfo<ExitCase>& info) { return info.param.name; });
 
+// A tap anywhere goes on as A does; a finger lifting there, left from the
+// drop that cleared the room, does not.
+TEST_F(StageClearTest, ATapGoesOn) {
+    h->touch(1, PictureTouch::up, 160, 120);
+    h->tap(3, 160, 120);
+    EXPECT_EQ(h->run(stageClearScreen, stageClear, 20), 4);
+    EXPECT_EQ(h->stateAfter(), oldMan);
+}
+
 TEST_F(StageClearTest, OtherStateReturnsAtOnce) {
     EXPECT_EQ(h->run(stageClearScreen, titleScreen, 5), 0);
     EXPECT_EQ(h->stateAfter(), titleScreen);
@@ -216,15 +231,17 @@ bool shownCentred(const Harness& h, const std::string& text, int y) {
 // is saved at once, and the screen says which.
 TEST_F(StageClearTest, KeepsTheBestTimeOnlyWhenBetterAndSaysSo) {
     struct Case {
-        long before;
+        long before;  // of hints not known, as an older file keeps it
         long after;
         const char* bestLine;
+        const char* noHintsLine;  // or null when the best itself took none
     };
+    // The room was cleared with no hint.
     const Case cases[] = {
-        {kNoTime, 3725, "Best: 01:02:05 - a new best!"},
-        {4000, 3725, "Best: 01:02:05 - a new best!"},
-        {3725, 3725, "Best: 01:02:05"},
-        {3000, 3000, "Best: 00:50:00"},
+        {kNoTime, 3725, "Best: 01:02:05, no hints - a new best!", nullptr},
+        {4000, 3725, "Best: 01:02:05, no hints - a new best!", nullptr},
+        {3725, 3725, "Best: 01:02:05, no hints", nullptr},
+        {3000, 3000, "Best: 00:50:00", "Best: 01:02:05, no hints"},
     };
     for (const Case& c : cases) {
         setProgressFile(scratch.path() + "/progress.dat");
@@ -236,8 +253,11 @@ TEST_F(StageClearTest, KeepsTheBestTimeOnlyWhenBetterAndSaysSo) {
         EXPECT_NE(scratch.read("progress.dat").find("\nBest7=" + formatTime(c.after) + "\n"), std::string::npos)
             << scratch.read("progress.dat");
         if (!font) continue;
-        EXPECT_TRUE(shownCentred(*h, "Time: 01:02:05", 154)) << c.before;
+        EXPECT_TRUE(shownCentred(*h, "Time: 01:02:05, no hints", 154)) << c.before;
         EXPECT_TRUE(shownCentred(*h, c.bestLine, 169)) << c.bestLine;
+        if (c.noHintsLine) {
+            EXPECT_TRUE(shownCentred(*h, c.noHintsLine, 184)) << c.noHintsLine;
+        }
     }
     setProgressFile("");
 }
@@ -258,9 +278,45 @@ TEST_F(StageClearTest, AMadeRoomKeepsItsBestUnderItsCode) {
     EXPECT_NE(scratch.read("progress.dat").find("\nBestPENTAV=01:02:05\n"), std::string::npos)
         << scratch.read("progress.dat");
     if (font) {
-        EXPECT_TRUE(shownCentred(*h, "Best: 01:02:05 - a new best!", 169));
+        EXPECT_TRUE(shownCentred(*h, "Best: 01:02:05, no hints - a new best!", 169));
     }
     setProgressFile("");
+}
+
+// X shares a made room's result: the text goes to SDL's clipboard (the dummy
+// video's here) and the screen says so; the room of the day chosen today
+// counts for the streak, whatever the clock says by the time it is cleared.
+TEST_F(StageClearTest, XSharesAMadeRoomsResultOnTheClipboard) {
+    setProgressFile("");
+    progress = Progress();
+    const long today = long(dayOfTime(int64_t(time(nullptr))));
+    progress.daysCleared = {today - 2, today - 1};
+    const std::string code = dayCode(int64_t(today) * 86400);
+    SDL_SetClipboardText("");
+    playMadeRoom(makeRoom(code), today);
+    h->press(3, button::x);
+    h->press(6, button::a);
+    h->run(stageClearScreen, stageClear, 20);
+    stopMadeRoom();
+    EXPECT_EQ(h->stateAfter(), moreRooms);
+    EXPECT_EQ(progress.daysCleared, (std::set<long>{today - 2, today - 1, today}));
+    char* shared = SDL_GetClipboardText();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(std::string(shared), "Pentavale room " + code + " (" + difficultyName(codeDifficulty(code)) +
+                                       ")\nCleared in 01:02:05, no hints\nStreak: 3 days\n");
+    SDL_free(shared);
+}
+
+// A room of the campaign shares nothing: X still hides the frame.
+TEST_F(StageClearTest, ACampaignRoomHasNoShare) {
+    setProgressFile("");
+    SDL_SetClipboardText("unchanged");
+    h->press(1, button::x);
+    h->run(stageClearScreen, stageClear, 3);
+    EXPECT_LT(framePixel().g, 200) << "the frame is hidden";
+    char* clip = SDL_GetClipboardText();
+    EXPECT_EQ(std::string(clip), "unchanged");
+    SDL_free(clip);
 }
 
 }  // namespace

@@ -57,4 +57,25 @@ TEST_F(ControlsTest, TheCardFollowsTheInputPressedLast) {
     EXPECT_EQ(seen[3], seen[0]) << "back on the keyboard, its card again";
 }
 
+// Right turns to the second page and Left back, each with the menu sound;
+// beyond either page nothing moves and nothing sounds.
+TEST_F(ControlsTest, LeftAndRightTurnBetweenTheTwoPages) {
+    platformSetLastInput(InputKind::keyboard);
+    std::vector<unsigned long> seen;
+    Harness h;
+    h.onFrame([&](int) { seen.push_back(buttonsColumn(h)); });
+    h.press(1, button::left);   // already on the first page
+    h.press(2, button::right);
+    h.press(3, button::right);  // already on the second
+    h.press(4, button::left);
+    h.run(controlsScreen, controls, 5);
+    ASSERT_EQ(seen.size(), 5u);
+    EXPECT_EQ(seen[1], seen[0]);
+    EXPECT_NE(seen[2], seen[0]) << "the second page";
+    EXPECT_EQ(seen[3], seen[2]);
+    EXPECT_EQ(seen[4], seen[0]) << "the first page again";
+    EXPECT_EQ(countOf(h.audio(), "sound:menu"), 2);
+    EXPECT_EQ(h.stateAfter(), Harness::kStopped);
+}
+
 }  // namespace

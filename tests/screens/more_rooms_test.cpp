@@ -9,6 +9,8 @@
 #include "screens/front_end.h"
 #include "screens_fixture.h"
 #include "shell/made_room.h"
+#include "shell/globals.h"
+#include "rules/progress.h"
 
 namespace {
 
@@ -54,6 +56,21 @@ TEST_F(MoreRoomsTest, ATypedCodeMakesItsRoomAndPlaysIt) {
     EXPECT_EQ(currentLevel, kMadeRoom);
     EXPECT_TRUE(sameRoom(played(), makeRoom("PENTAV").board));
     EXPECT_EQ(h.log(), "") << "the debug log has no lines of this screen";
+}
+
+// L takes the last letter of a code back; the code is made once six stand.
+TEST_F(MoreRoomsTest, LTakesTheLastLetterOfACodeBack) {
+    Harness h;
+    for (int i = 0; i < 4; i++) h.press(1, button::down);  // to "Type a code"
+    h.press(1, button::a);
+    typeCode(h, 2, "PENTX");  // five letters, the cursor ends on X
+    h.press(7, button::l);
+    h.press(8, {button::up, button::up, button::up, button::left, button::left, button::a});  // A
+    h.press(9, {button::down, button::down, button::down, button::a});                         // V
+    h.run(moreRoomsScreen, moreRooms, 200);
+    EXPECT_EQ(h.stateAfter(), game);
+    ASSERT_NE(playedCode(), nullptr);
+    EXPECT_STREQ(playedCode(), "PENTAV");
 }
 
 TEST_F(MoreRoomsTest, EachEntryMakesARoomOfItsOwn) {
@@ -112,6 +129,60 @@ TEST_F(MoreRoomsTest, BackFromTheGridAndTheEntries) {
         h.run(moreRoomsScreen, moreRooms, 20);
         EXPECT_EQ(h.stateAfter(), c.state) << c.presses.size() << " presses";
         EXPECT_EQ(playedCode(), nullptr);
+    }
+}
+
+// The past week's rooms: the entry lists yesterday and the six days before;
+// one chosen is played as that day's room, for its best and not the streak,
+// and B goes back to the entries.
+TEST_F(MoreRoomsTest, APastDaysRoomIsPlayedForItsBestOnly) {
+    const long today = long(dayOfTime(int64_t(time(nullptr))));
+    for (int daysAgo : {1, 3, 7}) {
+        Harness h;
+        h.press(1, {button::down, button::down, button::down, button::down, button::down, button::a});
+        for (int i = 1; i < daysAgo; i++) h.press(2, button::down);
+        h.press(3, button::a);
+        h.run(moreRoomsScreen, moreRooms, 200);
+        ASSERT_EQ(h.stateAfter(), game) << daysAgo;
+        ASSERT_NE(playedCode(), nullptr);
+        // The day's room of that day, unless midnight came in between.
+        const std::string code = playedCode();
+        EXPECT_TRUE(code == dayCode(int64_t(today - daysAgo) * 86400) ||
+                    code == dayCode(int64_t(today + 1 - daysAgo) * 86400))
+            << code;
+        EXPECT_EQ(playedDay(), kNoDay) << "a past day's room counts for no streak";
+        stopMadeRoom();
+    }
+    Harness h;
+    h.press(1, {button::down, button::down, button::down, button::down, button::down, button::a});
+    h.press(2, button::b);
+    h.press(3, button::b);
+    h.run(moreRoomsScreen, moreRooms, 20);
+    EXPECT_EQ(h.stateAfter(), titleScreen);
+    EXPECT_EQ(playedCode(), nullptr);
+}
+
+// Today's room chosen today counts for today's streak, however late it is
+// cleared; Statistics is the entry under the past days, and leads back here.
+TEST_F(MoreRoomsTest, TheDaysRoomCountsForTheStreakAndStatisticsIsAnEntry) {
+    const long today = long(dayOfTime(int64_t(time(nullptr))));
+    Harness h;
+    h.press(1, button::a);
+    h.run(moreRoomsScreen, moreRooms, 200);
+    ASSERT_EQ(h.stateAfter(), game);
+    EXPECT_TRUE(playedDay() == today || playedDay() == today + 1) << playedDay();
+    stopMadeRoom();
+
+    Harness s;
+    for (int i = 0; i < 6; i++) s.press(1, button::down);
+    s.press(1, button::a);
+    s.run(moreRoomsScreen, moreRooms, 20);
+    EXPECT_EQ(s.stateAfter(), statistics);
+    for (int b : {button::a, button::b}) {
+        Harness back;
+        back.press(1, b);
+        back.run(statisticsScreen, statistics, 20);
+        EXPECT_EQ(back.stateAfter(), moreRooms);
     }
 }
 

@@ -125,4 +125,27 @@ TEST_F(OptionsTest, LeftAndRightOnTheVolumeLineStepItAndItIsSaved) {
     }
 }
 
+// On a device that buzzes a fourth line switches the vibration; it is kept by
+// the platform, and the settings file keeps its three lines. Elsewhere the
+// cursor stops at the volume line.
+TEST_F(OptionsTest, TheVibrationLineShowsAndSwitchesOnlyWhereTheDeviceBuzzes) {
+    for (const bool buzzes : {true, false}) {
+        SCOPED_TRACE(buzzes);
+        ScratchDir dir;
+        platformPretendVibration(buzzes);
+        platformSetVibrationOn(true);
+        Harness h;
+        h.press(1, {button::down, button::down, button::down, button::a});
+        h.press(2, button::b);
+        h.run(optionsScreen, options);
+        platformPretendVibration(false);
+        EXPECT_EQ(platformVibrationOn(), !buzzes);
+        std::vector<std::string> sounds = {"sound:menu", "sound:menu"};
+        if (buzzes) sounds.insert(sounds.end(), {"sound:menu", "sound:select"});
+        EXPECT_EQ(soundsIn(h.audio()), sounds);
+        EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=1\nVolume=128\n");
+    }
+    platformSetVibrationOn(true);
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 // Password entry: the cursor's refused moves, the three outcomes of a complete
 // entry, and letters typed past the fourth place.
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "screens/front_end.h"
 #include "screens_fixture.h"
@@ -81,6 +83,58 @@ TEST_F(PasswordTest, WrongWordClearsWithTheErrorSound) {
     EXPECT_NE(entryBands[4], entryBands[0]) << "four letters on screen during the check";
     EXPECT_EQ(entryBands[5], entryBands[0]) << "cleared";
     EXPECT_NE(entryBands[6], entryBands[0]) << "the next letter goes in again";
+}
+
+// Under the grid, the line that says how to type says a wrong word for two
+// seconds, then comes back.
+TEST_F(PasswordTest, AWrongWordIsSaidOnScreenForAMoment) {
+    ScratchDir dir({"graphics"});
+    writePicture(dir, "paper", 320, 240, 255, 255, 255);
+    Harness h;
+    std::vector<std::vector<Uint16>> lineBands;
+    h.onFrame([&](int) { lineBands.push_back(rows(screen, 200, 225)); });
+    Typist(h).type(1, "ZZZZ");
+    const int frames = 5 + 60 + 1;
+    h.run(passwordEntryScreen, passwordEntry, frames);
+    ASSERT_EQ(int(lineBands.size()), frames);
+    const std::vector<Uint16>& howToType = lineBands[0];
+    EXPECT_NE(lineBands[5], howToType) << "the wrong word said as the entry clears";
+    EXPECT_EQ(lineBands[5 + 59], lineBands[5]) << "for two seconds";
+    EXPECT_EQ(lineBands[5 + 60], howToType) << "then how to type again";
+}
+
+// L takes the last letter back, and does nothing with none typed; the word
+// is checked once four letters stand.
+TEST_F(PasswordTest, LTakesTheLastLetterBack) {
+    const struct {
+        const char* typed;  // '<' is L
+        const char* log;
+    } cases[] = {
+        {"KIX<WI", "Getlevel : 0\ngamestate = stageSelect\n"},
+        {"<KIWI", "Getlevel : 0\ngamestate = stageSelect\n"},
+        {"KI<<KIWI", "Getlevel : 0\ngamestate = stageSelect\n"},
+        {"KIW<<<<", ""},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir({"graphics"});
+        writePicture(dir, "paper", 320, 240, 255, 255, 255);
+        Harness h;
+        std::vector<std::vector<Uint16>> entryBands;
+        h.onFrame([&](int) { entryBands.push_back(rows(screen, 37, 70)); });
+        Typist typist(h);
+        const int typed = int(strlen(c.typed));
+        for (int i = 0; i < typed; ++i) {
+            if (c.typed[i] == '<')
+                h.press(1 + i, button::l);
+            else
+                typist.type(1 + i, c.typed[i]);
+        }
+        h.run(passwordEntryScreen, passwordEntry, typed + 3);
+        EXPECT_EQ(h.log(), c.log) << c.typed;
+        if (!*c.log) {
+            EXPECT_EQ(entryBands.back(), entryBands[0]) << c.typed << ": every place blank again";
+        }
+    }
 }
 
 TEST_F(PasswordTest, RefusedCursorMovesPlayNothing) {

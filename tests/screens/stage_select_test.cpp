@@ -121,4 +121,20 @@ TEST_F(RoomSelectTest, ClearedRoomsAreTickedWithTheChosenRoomsBest) {
     }
 }
 
+// Before any room is cleared the line under the grid stays empty: there is
+// no time to show yet.
+TEST_F(RoomSelectTest, NoLineUnderTheGridBeforeARoomIsCleared) {
+    ScratchDir dir{"graphics"};
+    writePicture(dir, "paper", 320, 240, 255, 255, 255);
+    writePicture(dir, "select", 8, 8, 255, 0, 0);
+    for (bool cleared : {false, true}) {
+        Harness h;
+        if (!font) GTEST_SKIP() << "font.ttf not built";
+        progress = Progress{};
+        if (cleared) progress.best[20] = 95;
+        h.run(stageSelectScreen, stageSelect, 2);
+        EXPECT_EQ(pixelsIn(h, 0, 212, 320, 16, 0, 0, 0) > 40, cleared) << (cleared ? "a room cleared" : "none");
+    }
+}
+
 }  // namespace

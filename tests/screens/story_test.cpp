@@ -172,4 +172,28 @@ TEST_F(StoryTest, TextAppearsOnTheSecondFrameAndANewPageStartsBlank) {
     EXPECT_EQ(bands[0], bands[20]) << "the next page starts blank";
 }
 
+// The line at the bottom says what A does: the next page at once while the
+// page is typed, the next page once it is whole, go on from the last page
+// (typed or not); it is there from the first frame.
+TEST_F(StoryTest, ThePromptFollowsThePage) {
+    ScratchDir dir({"graphics"});
+    writePicture(dir, "oldman", 320, 240, 40, 40, 40);
+    std::vector<std::vector<Uint16>> bands;
+    for (int level : {36, 0}) {  // one page; two pages
+        currentLevel = level;
+        Harness h;
+        h.onFrame([&](int frame) {
+            if (frame == 0 || frame == 399) bands.push_back(rows(screen, 220, 239));
+        });
+        h.run(oldManScreen, oldMan, 400);  // every page is whole long before
+    }
+    ASSERT_EQ(bands.size(), 4u);
+    const std::vector<Uint16> plain(bands[0].size(), bands[0][0]);
+    EXPECT_NE(bands[0], plain) << "drawn from the first frame";
+    EXPECT_EQ(bands[0], bands[1]) << "the last page: A goes on, typed or not";
+    EXPECT_NE(bands[2], bands[0]) << "a first page: A turns it";
+    EXPECT_NE(bands[2], bands[3]) << "while typed, A turns it at once";
+    EXPECT_NE(bands[3], bands[0]);
+}
+
 }  // namespace

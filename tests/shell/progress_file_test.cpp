@@ -61,12 +61,12 @@ TEST(ProgressFile, ReadAtStartUpAndWrittenWholeAtEachChange) {
     EXPECT_EQ(progress.furthest, 2);
     EXPECT_EQ(progressBest(progress, 2), 70);
 
-    EXPECT_FALSE(keepRoomCleared(2, 75));
-    EXPECT_EQ(dir.read("progress.dat"), kTwoRooms) << "a slower time changes nothing";
-    EXPECT_TRUE(keepRoomCleared(3, 200));
+    EXPECT_FALSE(keepRoomCleared(2, 75, 1));
+    EXPECT_EQ(dir.read("progress.dat"), kTwoRooms) << "a slower time with hints changes nothing";
+    EXPECT_TRUE(keepRoomCleared(3, 200, 2));
     keepPasswordTyped(20);
     EXPECT_EQ(dir.read("progress.dat"),
-              "Pentavale progress\nFurthest=20\nBest1=00:00:40\nBest2=00:01:10\nBest3=00:03:20\nEnd\n");
+              "Pentavale progress\nFurthest=20\nBest1=00:00:40\nBest2=00:01:10\nBest3=00:03:20\nHints3=2\nEnd\n");
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=0\nMusicOn=0\nVolume=64\n") << "the settings are not touched";
 }
 
@@ -96,17 +96,24 @@ TEST(ProgressFile, ADamagedFileIsSetAsideWholeAndWhatWasReadIsKept) {
     const std::string whole = kTwoRooms;
     const Case cases[] = {
         {"", "the file is empty; starting with no progress\n",
-         "Pentavale progress\nFurthest=1\nBest1=00:00:30\nEnd\n", false},
+         "Pentavale progress\nFurthest=1\nBest1=00:00:30\nHints1=0\nNoHints1=00:00:30\nEnd\n", false},
         {"garbage\n", "line 1: \"garbage\" is no fact of progress; starting with no progress, and the file is set aside",
-         "Pentavale progress\nFurthest=1\nBest1=00:00:30\nEnd\n", true},
+         "Pentavale progress\nFurthest=1\nBest1=00:00:30\nHints1=0\nNoHints1=00:00:30\nEnd\n", true},
         {std::string("\xff\xfe\x00\x01", 4), "starting with no progress, and the file is set aside",
-         "Pentavale progress\nFurthest=1\nBest1=00:00:30\nEnd\n", true},
-        {whole.substr(0, whole.size() - 1), "", "Pentavale progress\nFurthest=2\nBest1=00:00:30\nBest2=00:01:10\nEnd\n",
+         "Pentavale progress\nFurthest=1\nBest1=00:00:30\nHints1=0\nNoHints1=00:00:30\nEnd\n", true},
+        {whole.substr(0, whole.size() - 1), "",
+         "Pentavale progress\nFurthest=2\nBest1=00:00:30\nHints1=0\nNoHints1=00:00:30\nBest2=00:01:10\nEnd\n",
          false},  // no last line end
         {"Pentavale progress\nFurthest=2\nBest1=100:00:00\nBest2=00:01:10\nEnd\n",
          "skipped line 3: Best1=100:00:00 is not a time from 00:00:00 to 99:59:59; the rest is read, and the file "
          "is set aside at the next save\n",
-         "Pentavale progress\nFurthest=2\nBest1=00:00:30\nBest2=00:01:10\nEnd\n", true},
+         "Pentavale progress\nFurthest=2\nBest1=00:00:30\nHints1=0\nNoHints1=00:00:30\nBest2=00:01:10\nEnd\n", true},
+        {"Pentavale progress\nFurthest=2\nBest1=00:00:40\nHints1=x\nBest2=00:01:10\nHints2=2\nStreak2027-01-02=2\n"
+         "End\n",
+         "skipped line 4: Hints1=x is not a number of hints of 0..999; the rest is read",
+         "Pentavale progress\nFurthest=2\nBest1=00:00:30\nHints1=0\nNoHints1=00:00:30\nBest2=00:01:10\nHints2=2\n"
+         "Streak2027-01-02=2\nEnd\n",
+         true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -152,10 +159,11 @@ TEST(ProgressFile, ADamagedFileIsSetAsideWholeAndWhatWasReadIsKept) {
 TEST(ProgressFile, LinesOfANewerVersionAreKept) {
     ScratchDir dir;
     ProgressFileRestorer restore;
-    dir.write("progress.dat", "Pentavale progress\nFurthest=2\nStreak=4\nEnd\n");
+    dir.write("progress.dat", "Pentavale progress\nFurthest=2\nGems=4\nStreak2027-01-02=1\nEnd\n");
     loadProgress();
-    keepRoomCleared(3, 40);
-    EXPECT_EQ(dir.read("progress.dat"), "Pentavale progress\nFurthest=3\nBest3=00:00:40\nStreak=4\nEnd\n");
+    keepRoomCleared(3, 40, 1);
+    EXPECT_EQ(dir.read("progress.dat"),
+              "Pentavale progress\nFurthest=3\nBest3=00:00:40\nHints3=1\nStreak2027-01-02=1\nGems=4\nEnd\n");
 }
 
 // Another copy of the game saved meanwhile: each save reads the file again
@@ -165,13 +173,16 @@ TEST(ProgressFile, ASaveMergesWhatAnotherCopySavedMeanwhile) {
     ProgressFileRestorer restore;
     dir.write("progress.dat", "Pentavale progress\nFurthest=12\nBest4=00:02:00\nEnd\n");
     loadProgress();  // this copy read Furthest=12
-    dir.write("progress.dat", "Pentavale progress\nFurthest=12\nBest4=00:01:00\nBestLUNARS=00:00:50\nEnd\n");
+    const std::string theirs = "Pentavale progress\nFurthest=12\nBest4=00:01:00\nHints4=2\nBestLUNARS=00:00:50\n"
+                               "Streak2027-01-02=1\nEnd\n";
+    dir.write("progress.dat", theirs);
     keepPasswordTyped(3);
-    EXPECT_EQ(dir.read("progress.dat"), "Pentavale progress\nFurthest=12\nBest4=00:01:00\nBestLUNARS=00:00:50\nEnd\n");
-    EXPECT_FALSE(keepRoomCleared(4, 90)) << "the other copy's 60 s is the best";
-    EXPECT_TRUE(keepCodeCleared("TOKAMA", 20));
+    EXPECT_EQ(dir.read("progress.dat"), theirs);
+    EXPECT_FALSE(keepRoomCleared(4, 90, 0)) << "the other copy's 60 s is the best";
+    EXPECT_TRUE(keepCodeCleared("TOKAMA", 20, 1, 20821));
     EXPECT_EQ(dir.read("progress.dat"),
-              "Pentavale progress\nFurthest=12\nBest4=00:01:00\nBestLUNARS=00:00:50\nBestTOKAMA=00:00:20\nEnd\n");
+              "Pentavale progress\nFurthest=12\nBest4=00:01:00\nHints4=2\nNoHints4=00:01:30\nBestLUNARS=00:00:50\n"
+              "BestTOKAMA=00:00:20\nHintsTOKAMA=1\nStreak2027-01-02=2\nEnd\n");
     EXPECT_EQ(progressCodeBest(progress, "LUNARS"), 50) << "this run sees the other's progress too";
 }
 

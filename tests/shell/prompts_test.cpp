@@ -1,18 +1,24 @@
 // The Controls card and the prompts name each button as the input in the
 // player's hands labels it, by the place the game reads it from.
+#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
+#include "harness.h"
 #include "platform/pad_layout.h"
+#include "shell/globals.h"
 #include "shell/prompts.h"
 
 namespace {
 
 std::string cardText(InputKind input) {
     std::string text;
-    for (const ControlLine& line : controlsCard(input)) text += line.what + ": " + line.buttons + "\n";
+    for (CardPage page : {CardPage::room, CardPage::elsewhere}) {
+        text += std::string("[") + cardPageTitle(page) + "]\n";
+        for (const ControlLine& line : controlsCard(input, page)) text += line.what + ": " + line.buttons + "\n";
+    }
     return text;
 }
 
@@ -23,28 +29,47 @@ TEST(ControlsCard, EachInputNamesItsOwnButtons) {
         const char* card;
     } cases[] = {
         {InputKind::keyboard, "Keyboard",
-         "Move hand, block: Arrows, keypad\nPick up, drop: A, Space\nTurn: B\nMirror: X, Y\n"
-         "Hint, ways left: L, R\nRestart the room: Return\nChoose, go on: A, Return\n"
+         "[In a room]\nMove hand, block: Arrows, keypad\nPick up, drop: A, Space\nTurn: B\nMirror: X, Y\n"
+         "Hint, ways left: L, R\nUndo the last move: Backspace, Ctrl+Z\nRestart the room: Return\n"
+         "[Menus, story, walks]\nChoose, go on: A, Return\nStory: next page: A, even mid-page\n"
+         "Story: skip it: B, X\nDoes nothing in the story: Return\nLetters: type: A\nLetters: take back: L\n"
          "Back to the title: Esc\nVolume: + and -\nFull screen: F11\n"},
         // The handheld's A is its left face button: X on an Xbox pad.
         {InputKind::xboxPad, "Xbox pad",
-         "Move hand, block: D-pad, left stick\nPick up, drop: X\nTurn: B\nMirror: A, Y\n"
-         "Hint, ways left: LB, RB\nRestart the room: Start\nChoose, go on: X, Start\n"
+         "[In a room]\nMove hand, block: D-pad, left stick\nPick up, drop: X\nTurn: B\nMirror: A, Y\n"
+         "Hint, ways left: LB, RB\nRestart the room: Start\n"
+         "[Menus, story, walks]\nChoose, go on: X, Start\nStory: next page: X, even mid-page\n"
+         "Story: skip it: B, A\nDoes nothing in the story: Start\nLetters: type: X\nLetters: take back: LB\n"
          "Back to the title: Back\nVolume: Options menu\n"},
         {InputKind::playStationPad, "PlayStation pad",
-         "Move hand, block: D-pad, left stick\nPick up, drop: Square\nTurn: Circle\nMirror: Cross, Triangle\n"
-         "Hint, ways left: L1, R1\nRestart the room: Options\nChoose, go on: Square, Options\n"
-         "Back to the title: Share\nVolume: Options menu\n"},
+         "[In a room]\nMove hand, block: D-pad, left stick\nPick up, drop: Square\nTurn: Circle\n"
+         "Mirror: Cross, Triangle\nHint, ways left: L1, R1\nRestart the room: Options\n"
+         "[Menus, story, walks]\nChoose, go on: Square, Options\nStory: next page: Square, even mid-page\n"
+         "Story: skip it: Circle, Cross\nDoes nothing in the story: Options\nLetters: type: Square\n"
+         "Letters: take back: L1\nBack to the title: Share\nVolume: Options menu\n"},
         // Nintendo's letters sit the other way round: Y left, A right, B low, X high.
         {InputKind::nintendoPad, "Nintendo pad",
-         "Move hand, block: D-pad, left stick\nPick up, drop: Y\nTurn: A\nMirror: B, X\n"
-         "Hint, ways left: L, R\nRestart the room: +\nChoose, go on: Y, +\n"
+         "[In a room]\nMove hand, block: D-pad, left stick\nPick up, drop: Y\nTurn: A\nMirror: B, X\n"
+         "Hint, ways left: L, R\nRestart the room: +\n"
+         "[Menus, story, walks]\nChoose, go on: Y, +\nStory: next page: Y, even mid-page\n"
+         "Story: skip it: A, B\nDoes nothing in the story: +\nLetters: type: Y\nLetters: take back: L\n"
          "Back to the title: -\nVolume: Options menu\n"},
-        // The page's pad is the handheld's own, letters and places alike.
+        // A finger on the board, and the page's pad: the handheld's own, letters and places alike.
         {InputKind::touch, "Touch pad",
-         "Move hand, block: D-pad\nPick up, drop: A\nTurn: B\nMirror: X, Y\n"
-         "Hint, ways left: L, R\nRestart the room: Start\nChoose, go on: A, Start\n"
-         "Back to the title: Select\nVolume: Options menu\nA B X Y sit: left, right, low, high\n"},
+         "[In a room]\nPick up: Tap a block, A\nCarry, drop: Drag it, lift\nTurn: Tap it again, B\n"
+         "Mirror: 2nd finger, X, Y\nMove hand, block: D-pad\nHint, ways left: L, R\n"
+         "Undo the last move: Undo button\nRestart the room: Start\nA B X Y sit: left, right, low, high\n"
+         "[Menus, story, walks]\nChoose, go on: Tap it, A, Start\nStory: next page: A, even mid-page\n"
+         "Story: skip it: B, X\nDoes nothing in the story: Start\nLetters: type: Tap it, A\n"
+         "Letters: take back: L\nBack to the title: Select\nVolume: Options menu\n"},
+        // The mouse on the board, and the keyboard's keys beside it.
+        {InputKind::mouse, "Mouse",
+         "[In a room]\nPick up: Click a block, A\nCarry, drop: Drag it, let go\nTurn: Click it again, B\n"
+         "Mirror: Right click, X, Y\nMove hand, block: Arrows, keypad\nHint, ways left: L, R\n"
+         "Undo the last move: Backspace, Ctrl+Z\nRestart the room: Return\n"
+         "[Menus, story, walks]\nChoose, go on: Click it, A, Return\nStory: next page: A, even mid-page\n"
+         "Story: skip it: B, X\nDoes nothing in the story: Return\nLetters: type: Click it, A\n"
+         "Letters: take back: L\nBack to the title: Esc\nVolume: + and -\nFull screen: F11\n"},
     };
     for (const auto& c : cases) {
         EXPECT_STREQ(inputName(c.input), c.name);
@@ -73,21 +98,68 @@ TEST(Prompts, SayTheButtonOfTheInputInHand) {
         std::string prompt;
         const char* expected;
     } cases[] = {
+        {roomGoal(), "Fill the outlined area with the blocks"},
         {firstRoomPrompt(InputKind::keyboard, false), "A: pick up   L: hint"},
         {firstRoomPrompt(InputKind::keyboard, true), "B: turn  X/Y: mirror  A: drop"},
         {firstRoomPrompt(InputKind::xboxPad, true), "B: turn  A/Y: mirror  X: drop"},
         {firstRoomPrompt(InputKind::nintendoPad, false), "Y: pick up   L: hint"},
+        {firstRoomPrompt(InputKind::touch, false), "Tap a block: pick up   Drag it: carry   L: hint"},
+        {firstRoomPrompt(InputKind::touch, true), "Tap it: turn   2nd finger: mirror   Lift: drop"},
+        {firstRoomPrompt(InputKind::mouse, false), "Click a block: pick up   Drag it: carry   L: hint"},
+        {firstRoomPrompt(InputKind::mouse, true), "Click it: turn   Right click: mirror   Let go: drop"},
         {stageClearPrompt(InputKind::keyboard), "A: go on"},
         {stageClearPrompt(InputKind::playStationPad), "Square: go on"},
         {walkPrompt(InputKind::keyboard, WalkPlace::right, 4), "A: enter room 4"},
-        {walkPrompt(InputKind::xboxPad, WalkPlace::left, 3), "X: play room 3 again"},
+        // Where the walk starts: the room before again, or Right to the next.
+        {walkPrompt(InputKind::xboxPad, WalkPlace::left, 3), "X: play room 3 again   Right: walk to room 4"},
+        {walkPrompt(InputKind::keyboard, WalkPlace::left, 17), "A: play room 17 again   Right: walk to room 18"},
         {walkPrompt(InputKind::keyboard, WalkPlace::between, 3), "Left, Right: walk"},
+        {walkPrompt(InputKind::mouse, WalkPlace::between, 3), "Left, Right: walk"},
         {walkPrompt(InputKind::touch, WalkPlace::between, 3), "D-pad: walk"},
+        {storyPrompt(InputKind::keyboard, true, false), "A: next page now  B, X: skip  Return: nothing"},
+        {storyPrompt(InputKind::keyboard, false, false), "A: next page  B, X: skip  Return: nothing"},
+        {storyPrompt(InputKind::nintendoPad, false, true), "Y: go on  A, B: skip  +: nothing"},
+        {storyPrompt(InputKind::touch, false, false), "Tap, A: next page  B, X: skip  Start: nothing"},
+        {letterGridPrompt(InputKind::keyboard), "A: type   L: take back   B: leave"},
+        {letterGridPrompt(InputKind::playStationPad), "Square: type   L1: take back   Circle: leave"},
+        {letterGridPrompt(InputKind::touch), "Tap a letter   L: take back   B: leave"},
         {volumePrompt(InputKind::keyboard), "VOLUME: LEFT, RIGHT OR + -"},
+        {volumePrompt(InputKind::mouse), "VOLUME: LEFT, RIGHT OR + -"},
         {volumePrompt(InputKind::nintendoPad), "VOLUME: D-PAD LEFT, RIGHT"},
         {passwordLabel("LUNA"), "Password: LUNA"},
     };
     for (const auto& c : cases) EXPECT_EQ(c.prompt, c.expected);
+}
+
+// Every line the game may show fits the screen's width in the game's font,
+// for every input and every room number, on the card within its column.
+TEST(Prompts, FitTheScreenForEveryInput) {
+    Harness h;
+    ASSERT_NE(font, nullptr);
+    auto width = [](const std::string& text) {
+        int w = 0;
+        TTF_SizeText(font, text.c_str(), &w, nullptr);
+        return w;
+    };
+    const int kScreenWidth = 320 - 2;  // the prompt's shadow one pixel right
+    const InputKind inputs[] = {InputKind::keyboard, InputKind::xboxPad, InputKind::playStationPad,
+                                InputKind::nintendoPad, InputKind::touch, InputKind::mouse};
+    for (InputKind input : inputs) {
+        SCOPED_TRACE(inputName(input));
+        std::vector<std::string> lines = {roomGoal(), stageClearPrompt(input), letterGridPrompt(input),
+                                          wrongPasswordLine()};
+        for (bool holding : {false, true}) lines.push_back(firstRoomPrompt(input, holding));
+        for (WalkPlace place : {WalkPlace::left, WalkPlace::right, WalkPlace::between})
+            lines.push_back(walkPrompt(input, place, 35));
+        for (bool typing : {false, true})
+            for (bool last : {false, true}) lines.push_back(storyPrompt(input, typing, last));
+        for (const std::string& line : lines) EXPECT_LE(width(line), kScreenWidth) << line;
+        for (CardPage page : {CardPage::room, CardPage::elsewhere})
+            for (const ControlLine& line : controlsCard(input, page)) {
+                EXPECT_LE(width(line.what), kCardButtonsX - kCardWhatX - 4) << line.what;
+                EXPECT_LE(width(line.buttons), kCardRight - kCardButtonsX) << line.buttons;
+            }
+    }
 }
 
 }  // namespace

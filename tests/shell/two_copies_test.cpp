@@ -9,6 +9,7 @@
 #include <string>
 
 #include "harness.h"
+#include "rules/generator.h"
 #include "shell/assets.h"
 #include "shell/progress_file.h"
 #include "shell/settings.h"
@@ -71,17 +72,46 @@ TEST(TwoCopies, PasswordsTypedInBothKeepTheFurthest) {
         }
 }
 
+// Rooms cleared in both: each best kept with its own hints, the best
+// without hints kept apart, and the rooms of the day cleared in either.
 TEST(TwoCopies, RoomsClearedInBothKeepBothBests) {
-    for (Order order : kOrders)
-        for (int run = 0; run < kRuns; ++run) {
-            ScratchDir dir;
-            dir.write("progress.dat", "Pentavale progress\nFurthest=3\nBest4=00:05:00\nEnd\n");
-            ASSERT_TRUE(runTwoCopies([] { keepRoomCleared(4, 61); }, [] { keepCodeCleared("LUNARS", 125); },
-                                     order));
-            EXPECT_EQ(dir.read("progress.dat"),
-                      "Pentavale progress\nFurthest=4\nBest4=00:01:01\nBestLUNARS=00:02:05\nEnd\n")
-                << "order " << int(order) << ", run " << run;
-        }
+    // The rooms of 2027-01-03 and of the day before, cleared on their days.
+    const long today = 20821;
+    const std::string todays = dayCode(int64_t(today) * 86400), yesterdays = dayCode(int64_t(today - 1) * 86400);
+    const std::string todaysLines =
+        "Best" + todays + "=00:01:30\nHints" + todays + "=0\nNoHints" + todays + "=00:01:30\n";
+    const std::string yesterdaysLines = "Best" + yesterdays + "=00:01:20\nHints" + yesterdays + "=1\n";
+    struct Case {
+        const char* name;
+        std::string before;
+        std::function<void()> a, b;
+        std::string after;
+    };
+    const std::string head = "Pentavale progress\nFurthest=3\n";
+    const Case cases[] = {
+        {"a campaign room and a code's", head + "Best4=00:05:00\nEnd\n", [] { keepRoomCleared(4, 61, 1); },
+         [] { keepCodeCleared("LUNARS", 125, 0); },
+         "Pentavale progress\nFurthest=4\nBest4=00:01:01\nHints4=1\nBestLUNARS=00:02:05\nHintsLUNARS=0\n"
+         "NoHintsLUNARS=00:02:05\nEnd\n"},
+        {"one room faster with hints, slower without", head + "End\n", [] { keepRoomCleared(4, 58, 3); },
+         [] { keepRoomCleared(4, 100, 0); },
+         "Pentavale progress\nFurthest=4\nBest4=00:00:58\nHints4=3\nNoHints4=00:01:40\nEnd\n"},
+        {"one code as fast, with and without hints", head + "BestLUNARS=00:03:00\nEnd\n",
+         [] { keepCodeCleared("LUNARS", 50, 2); }, [] { keepCodeCleared("LUNARS", 50, 0); },
+         head + "BestLUNARS=00:00:50\nHintsLUNARS=0\nNoHintsLUNARS=00:00:50\nEnd\n"},
+        {"today's room and yesterday's, both days kept", head + "Streak2027-01-01=1\nEnd\n",
+         [&] { keepCodeCleared(todays, 90, 0, today); }, [&] { keepCodeCleared(yesterdays, 80, 1, today - 1); },
+         head + (todays < yesterdays ? todaysLines + yesterdaysLines : yesterdaysLines + todaysLines) +
+             "Streak2027-01-01=3\nEnd\n"},
+    };
+    for (const Case& c : cases)
+        for (Order order : kOrders)
+            for (int run = 0; run < kRuns; ++run) {
+                ScratchDir dir;
+                dir.write("progress.dat", c.before);
+                ASSERT_TRUE(runTwoCopies(c.a, c.b, order));
+                EXPECT_EQ(dir.read("progress.dat"), c.after) << c.name << ", order " << int(order) << ", run " << run;
+            }
 }
 
 // One copy lowers the volume, the other changes nothing; both quit.

@@ -3,13 +3,14 @@
 // game and walk into room 1, the bot's input clears it, a changed volume
 // survives a reload, a volume changed anywhere is saved when the tab is
 // hidden or left, the cleared room is still known after a reload (Continue
-// on the title), a link naming a room opens it, and quitting shows the
-// closing card.
+// on the title), a link naming a room opens it, its result cleared is
+// shared through the clipboard, and quitting shows the closing card.
 //
-//   node browser_test.js --page DIR --shots DIR --plan PLAN.txt
+//   node browser_test.js --page DIR --shots DIR --plan PLAN.txt --made-plan PLAN.txt
 //
 // --shots names the desktop build's frames (pentavale_screenshots: title.bmp,
-// title-continue.bmp, options.bmp and made-room.bmp are used), PLAN.txt the bot's plan for room 1 (pv_bot_plan 1).
+// title-continue.bmp, options.bmp and made-room.bmp are used), PLAN.txt the bot's plan for room 1 (pv_bot_plan 1),
+// --made-plan the one for the room of BLOCKS (pv_bot_plan BLOCKS).
 "use strict";
 const path = require("path");
 
@@ -31,13 +32,26 @@ async function toOptions(game) {
   await game.nextScreen(() => game.page.keyboard.press("Enter"));
 }
 
+// Plays a plan of the bot's frames through the page's script hooks.
+function playPlan(page, plan) {
+  return page.evaluate((frames) => frames.forEach(([presses, held]) => {
+    Module._pvScriptFrame(held.reduce((mask, b) => mask | (1 << b), 0));
+    presses.forEach((b) => Module._pvScriptPress(b));
+  }), plan);
+}
+
+// A text as a regular expression that matches it alone.
+function literally(text) { return text.replace(/[.*+?^${}()|[\]\\/]/g, "\\$&"); }
+
 async function main() {
-  const a = args(["page", "shots", "plan"], "node browser_test.js --page DIR --shots DIR --plan PLAN.txt");
+  const a = args(["page", "shots", "plan", "made-plan"],
+    "node browser_test.js --page DIR --shots DIR --plan PLAN.txt --made-plan PLAN.txt");
   const title = readBmp(path.join(a.shots, "title.bmp"));
   const options = readBmp(path.join(a.shots, "options.bmp"));
   const titleContinue = readBmp(path.join(a.shots, "title-continue.bmp"));
   const madeRoom = readBmp(path.join(a.shots, "made-room.bmp"));
   const plan = readPlan(a.plan);
+  const madePlan = readPlan(a["made-plan"]);
   const server = await serve(path.resolve(a.page));
   const url = `http://127.0.0.1:${server.address().port}/`;
   const { browser, done } = await launch();
@@ -82,10 +96,7 @@ async function main() {
     check("keys start a new game and walk into room 1", game.errors.join("; "));
 
     const screens = game.count("Start Main Switch");
-    await page.evaluate((frames) => frames.forEach(([presses, held]) => {
-      Module._pvScriptFrame(held.reduce((mask, b) => mask | (1 << b), 0));
-      presses.forEach((b) => Module._pvScriptPress(b));
-    }), plan);
+    await playPlan(page, plan);
     await game.log("Game Ended");
     await game.log("Start Main Switch", screens + 1);
     await game.frames(5);
@@ -112,7 +123,7 @@ async function main() {
     // Room 1 was cleared before the reload: its progress was kept too.
     const keptProgress = await page.evaluate(() => localStorage.getItem("pentavale-progress"));
     check("the progress is kept in the browser's storage",
-      /^Pentavale progress\nFurthest=1\nBest1=\d\d:\d\d:\d\d\nEnd\n$/.test(keptProgress || "") ? "" :
+      /^Pentavale progress\nFurthest=1\nBest1=(\d\d:\d\d:\d\d)\nHints1=0\nNoHints1=\1\nEnd\n$/.test(keptProgress || "") ? "" :
         `it holds ${JSON.stringify(keptProgress)}`);
     check("after a reload the title offers Continue", differences(await game.canvasRgb(), titleContinue));
     await toOptions(game);
@@ -154,6 +165,28 @@ async function main() {
     await game.frames(3);
     check("a link with #room=blocks opens the room of BLOCKS, as the desktop makes it",
       game.errors.join("; ") || differences(await game.canvasRgb(), madeRoom, kHudRows));
+
+    // Cleared, X on its stage clear shares the result: this browser has no
+    // phone's share sheet, so the text goes to the clipboard, with the link
+    // back to the room at the page's own address.
+    await browser.defaultBrowserContext().overridePermissions(url, ["clipboard-read", "clipboard-write"]);
+    const ended = game.count("Game Ended");
+    await playPlan(page, madePlan);
+    await game.log("Game Ended", ended + 1);
+    await game.frames(5);
+    await game.key("x");
+    await game.until("the shared text", () => page.evaluate(() => typeof Module["pvShared"] === "string"));
+    const shared = await page.evaluate(() => Module["pvShared"]);
+    const wanted = new RegExp("^Pentavale room BLOCKS \\(hard\\)\nCleared in \\d\\d:\\d\\d:\\d\\d, no hints\n" +
+      literally(url) + "#room=BLOCKS\n$");
+    check("X on the stage clear of BLOCKS shares its code, time, hints and link",
+      wanted.test(shared) ? "" : `it shared ${JSON.stringify(shared)}`);
+    let copied = "";
+    await game.until("the text on the clipboard", async () => {
+      copied = await page.evaluate(() => navigator.clipboard.readText()).catch((e) => `unreadable: ${e}`);
+      return copied === shared;
+    }).catch(() => {});
+    check("the shared text is on the browser's clipboard", copied === shared ? "" : `it holds ${JSON.stringify(copied)}`);
     await game.nextScreen(() => page.keyboard.press("Escape"));  // back to the title
 
     // SELECT on the title quits: the closing card replaces the canvas.

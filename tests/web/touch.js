@@ -1,6 +1,8 @@
 // Touch on the page through the DevTools protocol: fingers, the controls
-// found by their labels, and the game run a frame at a time.
+// found by their labels, the game run a frame at a time, and the bot's
+// touch plan read.
 "use strict";
+const fs = require("fs");
 
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -97,4 +99,18 @@ async function tapIntoRoom1(s, roomsBefore) {
   await s.game.log("Game Started 6", roomsBefore + 1);
 }
 
-module.exports = { kPhone, Fingers, rectOf, labelled, centre, Stepper, tapIntoRoom1 };
+// pv_bot_plan --touch: steps of [kind, x, y] (board cells) or ["press",
+// what `press` makes of the button's name].
+function readTouchPlan(file, press) {
+  const steps = [];
+  for (const line of fs.readFileSync(file, "utf8").split("\n")) {
+    let m = /^touch (down|moved|up) (-?\d+) (-?\d+)$/.exec(line);
+    if (m) steps.push([m[1], Number(m[2]), Number(m[3])]);
+    m = /^press (\S+)$/.exec(line);
+    if (m) steps.push(["press", press(m[1])]);
+  }
+  if (!steps.length) throw new Error(`${file}: no steps in the touch plan`);
+  return steps;
+}
+
+module.exports = { kPhone, Fingers, rectOf, labelled, centre, Stepper, tapIntoRoom1, readTouchPlan };

@@ -14,7 +14,7 @@ const fs = require("fs");
 const path = require("path");
 const { kButtons, kWait, args, readBmp, readPlan, serve, sleep, Game, differences, check, launch, run } =
   require("./harness");
-const { kPhone, Fingers, rectOf, labelled, Stepper, tapIntoRoom1 } = require("./touch");
+const { kPhone, Fingers, rectOf, labelled, Stepper, tapIntoRoom1, readTouchPlan } = require("./touch");
 
 const kLabels = ["Up", "Down", "Left", "Right", "Up-Left", "Up-Right", "Down-Left", "Down-Right",
   "A", "B", "X", "Y", "Start", "Select", "L", "R"];
@@ -33,19 +33,6 @@ const kScreens = [
   { name: "a large tablet upright (1024x1366 at 2)", view: { ...kPhone, width: 1024, height: 1366, deviceScaleFactor: 2 }, scale: 6 },
 ];
 
-// pv_bot_plan --touch: steps of [kind, x, y] (board cells) or ["press", label].
-function readTouchPlan(file) {
-  const steps = [];
-  for (const line of fs.readFileSync(file, "utf8").split("\n")) {
-    let m = /^touch (down|moved|up) (-?\d+) (-?\d+)$/.exec(line);
-    if (m) steps.push([m[1], Number(m[2]), Number(m[3])]);
-    m = /^press (\S+)$/.exec(line);
-    if (m) steps.push(["press", kLabelOf[m[1]]]);
-  }
-  if (!steps.length) throw new Error(`${file}: no steps in the touch plan`);
-  return steps;
-}
-
 const overlap = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 
 // The picture's size and whole scale, and every control's place.
@@ -63,7 +50,7 @@ async function main() {
   const page_dir = path.resolve(a.page);
   const options = readBmp(path.join(a.shots, "options-touch.bmp"));
   const plan = readPlan(a.plan);
-  const touchPlan = readTouchPlan(a["touch-plan"]);
+  const touchPlan = readTouchPlan(a["touch-plan"], (name) => kLabelOf[name]);
   const server = await serve(page_dir);
   // localhost is a secure context: the offline worker and installing need one.
   const url = `http://localhost:${server.address().port}/`;

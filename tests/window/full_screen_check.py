@@ -3,9 +3,10 @@
 server and once under openbox; the window must open at the largest whole
 factor of the picture that fits, F11 (and Alt+Return) must show the whole
 picture scaled by a whole factor and centred, and the same key again must
-bring the window back as it was.
+bring the window back as it was. The window's class (WM_CLASS) must be the
+desktop entry's id, and it must carry the game's 64x64 icon (_NET_WM_ICON).
 
-usage: full_screen_check.py GAME_EXECUTABLE GAME_DIR
+usage: full_screen_check.py GAME_EXECUTABLE GAME_DIR APP_ID
 """
 import os
 import shutil
@@ -74,7 +75,20 @@ def stop(processes):
     processes.clear()
 
 
-def check(game, game_dir, with_wm):
+def check_known(env, label, window, app_id):
+    """The window as a dock knows it: its class and its icon."""
+    wm_class = run(env, "xprop", "-id", window, "WM_CLASS").strip()
+    if wm_class != 'WM_CLASS(STRING) = "%s", "%s"' % (app_id, app_id):
+        fail("%s: the window's class is %r, not the desktop entry's id %s" % (label, wm_class, app_id))
+    # _NET_WM_ICON: width, height, then a pixel a number.
+    icon = run(env, "xprop", "-id", window, "-notype", "32c", "_NET_WM_ICON").partition("=")[2]
+    numbers = [int(n) for n in icon.replace(",", " ").split()]
+    if numbers[:2] != [64, 64] or len(numbers) != 2 + 64 * 64 or not any(p >> 24 for p in numbers[2:]):
+        fail("%s: the window carries no 64x64 icon (_NET_WM_ICON holds %d numbers)" % (label, len(numbers)))
+    print("ok: %s: %s, _NET_WM_ICON 64x64" % (label, wm_class))
+
+
+def check(game, game_dir, app_id, with_wm):
     label = "with openbox" if with_wm else "without a window manager"
     reference = np.asarray(Image.open(os.path.join(game_dir, "graphics", "title.png")).convert("RGB"))
     reference = reference.astype(int)
@@ -96,7 +110,7 @@ def check(game, game_dir, with_wm):
             game_process = [subprocess.Popen([copy], cwd=scratch, env=env,
                                              stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)]
             try:
-                check_game(env, label, reference)
+                check_game(env, label, reference, app_id)
             finally:
                 # Ended before its folder goes.
                 stop(game_process)
@@ -115,9 +129,10 @@ def poll(test, timeout=TIMEOUT):
     return None
 
 
-def check_game(env, label, reference):
+def check_game(env, label, reference, app_id):
     window = wait_for("the game's window",
                       lambda: run(env, "xdotool", "search", "--name", "^Pentavale$").split()[:1])[0]
+    check_known(env, label, window, app_id)
     windowed = xwindow.geometry(env, window)
     if windowed[2:] != (xwindow.PICTURE_W * WINDOW_FACTOR, xwindow.PICTURE_H * WINDOW_FACTOR):
         fail("%s: the window is %dx%d, not the picture scaled by %d"
@@ -159,10 +174,10 @@ def check_game(env, label, reference):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         fail(__doc__)
     for with_wm in (False, True):
-        check(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), with_wm)
+        check(os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2]), sys.argv[3], with_wm)
 
 
 if __name__ == "__main__":

@@ -4,17 +4,19 @@ wayland driver from a scratch folder; its debug log (on a terminal, so each
 line comes as it is written) must show the intro end and the title screen
 start, the desktop must show the title picture at the largest whole factor
 that fits the screen, and a SIGTERM then ends it with status 0 and nothing
-on standard error.
+on standard error. The window's app id (set_app_id, seen in the client's
+WAYLAND_DEBUG trace) must be the desktop entry's id.
 
 weston draws its desktop into a window on an Xvfb server of its own: its
 headless back end offers no seat (no keyboard, no pointer), which no desktop
 lacks and on which Debian 12's SDL2 crashes while it starts.
 
-usage: wayland_check.py GAME_EXECUTABLE GAME_DIR
+usage: wayland_check.py GAME_EXECUTABLE GAME_DIR APP_ID
 Exits 77 when weston or Xvfb is not installed.
 """
 import os
 import pty
+import re
 import select
 import shutil
 import signal
@@ -37,6 +39,8 @@ FACTOR = 3
 # The intro's screen, then the title's: the second screen the loop starts.
 LIBDECOR_NOTES = ("Couldn't open plugin directory", "No plugins found, falling back on no decorations")
 TITLE_REACHED = ["Start Main Switch", "Main Switch ended", "Start Main Switch"]
+# A line of the Wayland client library's protocol trace: "[time] message".
+TRACE_LINE = re.compile(r"^\[\s*\d+\.\d+\]")
 
 
 def fail(message, log=""):
@@ -125,8 +129,9 @@ def drain(fd):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) != 4:
         fail(__doc__)
+    app_id = sys.argv[3]
     for tool in ("weston", "Xvfb"):
         if not shutil.which(tool):
             print(tool, "is not installed")
@@ -147,7 +152,7 @@ def main():
         xvfb, display = xwindow.start_xvfb("%dx%d" % (SCREEN_W + 200, SCREEN_H + 200))
         weston = start_weston(runtime, display)
         env = dict(os.environ, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=SOCKET,
-                   SDL_VIDEODRIVER="wayland", SDL_AUDIODRIVER="dummy")
+                   SDL_VIDEODRIVER="wayland", SDL_AUDIODRIVER="dummy", WAYLAND_DEBUG="client")
         env.pop("DISPLAY", None)
         # The Wayland client libraries SDL loads at run time keep memory the
         # leak checker cannot name; the game's own leaks are the headless
@@ -190,15 +195,21 @@ def main():
             xvfb.terminate()
             xvfb.wait()
         with open(errors_path) as errors:
-            # libdecor says so when it finds no plugin to draw the window's frame.
-            said = "".join(line for line in errors if not line.startswith(LIBDECOR_NOTES))
+            lines = errors.readlines()
+        trace = [line for line in lines if TRACE_LINE.match(line)]
+        # libdecor says so when it finds no plugin to draw the window's frame.
+        said = "".join(line for line in lines if not line.startswith(LIBDECOR_NOTES) and not TRACE_LINE.match(line))
+        app_ids = sorted({m.group(1) for line in trace for m in [re.search(r'set_app_id\("([^"]*)"\)', line)] if m})
+        if app_ids != [app_id]:
+            fail("the window's app id is %s, not the desktop entry's id %s" % (app_ids or "never set", app_id))
         if status != 0:
             fail("the game ended with status %d" % status, log + said)
         if said.strip():
             fail("the game said something on standard error", said)
         if "Main Switch ended" not in log.split("Start Main Switch")[-1]:
             fail("the title screen did not end when the game was told to close", log)
-    print("ok: on Wayland the game showed the title screen at %s and ended with status 0" % (box,))
+    print("ok: on Wayland the game (app id %s) showed the title screen at %s and ended with status 0"
+          % (app_id, box))
 
 
 if __name__ == "__main__":

@@ -151,12 +151,19 @@ def play_probe_room(probe_path, data, probe_class, play, failures):
             if game.returncode not in (None, 0):
                 failures.append(f"the game ended with exit status {game.returncode}")
         finally:
-            if game.poll() is None:
-                game.kill()
-                game.wait()
-            server.terminate()
-            server.wait()
-            with open(os.path.join(scratch, "stderr.txt")) as errors:
-                text = errors.read()
-            if text.strip():
-                print("the game's standard error:\n" + text)
+            end_run([game], server, scratch)
+
+
+def end_run(games, server, scratch):
+    """Ends the games still running and the Xvfb server, then shows what
+    the games wrote to "stderr.txt" in their scratch folder."""
+    for game in games:
+        if game.poll() is None:
+            game.kill()
+            game.wait()
+    server.terminate()
+    server.wait()
+    with open(os.path.join(scratch, "stderr.txt")) as errors:
+        text = errors.read()
+    if text.strip():
+        print("the game's standard error:\n" + text)

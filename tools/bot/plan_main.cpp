@@ -1,5 +1,5 @@
 // pv_bot_plan: prints the bot's plan for a room, by the pad or by touch, run
-// in the game folder.
+// in the game folder; a room of six letters is the room made from that code.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -7,6 +7,7 @@
 #include "planner.h"
 #include "room_targets.h"
 #include "touch_planner.h"
+#include "rules/generator.h"
 #include "rules/level.h"
 #include "rules/data_file.h"
 
@@ -47,14 +48,20 @@ int printTouchPlan(const Board& board, int level, const bot::Targets& targets) {
 int main(int argc, char** argv) {
     checkOutputAtExit("pv_bot_plan");
     const bool touch = argc == 3 && std::string(argv[1]) == "--touch";
-    const int level = argc == 2 || touch ? std::atoi(argv[argc - 1]) : 0;
-    if (level <= 0) {
+    const std::string room = argc == 2 || touch ? argv[argc - 1] : "";
+    const bool made = isRoomCode(room);
+    const int level = made ? kMadeRoom : std::atoi(room.c_str());
+    if (!made && level <= 0) {
         std::fprintf(stderr,
-                     "usage: pv_bot_plan [--touch] ROOM   (in the game folder, reads ./levels/level<ROOM>.lev)\n");
+                     "usage: pv_bot_plan [--touch] ROOM   (in the game folder, reads ./levels/level<ROOM>.lev;\n"
+                     "       a ROOM of six capital letters is the room made from that code)\n");
         return 2;
     }
     Board board;
-    readLevel(level, board);  // names a missing file on standard error
+    if (made)
+        board = makeRoom(room).board;
+    else
+        readLevel(level, board);  // names a missing file on standard error
     bot::Targets targets;
     bot::Plan plan;
     std::string error;

@@ -80,11 +80,21 @@ void PadScript::hold(int firstFrame, int lastFrame, int b) {
     for (int f = firstFrame; f <= lastFrame; ++f) held[f].insert(b);
 }
 
+void PadScript::touch(int frame, PictureTouch::Phase phase, int x, int y) { touch(frame, {phase, x, y}); }
+
+void PadScript::touch(int frame, const PictureTouch& t) { touches[frame].push_back(t); }
+
+void PadScript::tap(int frame, int x, int y) {
+    touch(frame, PictureTouch::down, x, y);
+    touch(frame + 1, PictureTouch::up, x, y);
+}
+
 void PadScript::onFrame(std::function<void(int)> hook) { hooks.push_back(std::move(hook)); }
 
 void PadScript::prepare(int frame) {
     for (int b = 0; b < button::count; ++b) padScriptHold(b, held[frame].count(b) > 0);
     for (int b : presses[frame]) padScriptPress(b);
+    for (const PictureTouch& t : touches[frame]) padScriptTouch(t);
 }
 
 void PadScript::install(int maxFrames, std::function<void()> stop) {

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/platform.h"
+
 // Standard output (the game's debug log) captured while it lives.
 class LogCapture {
 public:
@@ -35,6 +37,12 @@ public:
     void press(int frame, int button);
     void press(int frame, std::initializer_list<int> buttons);
     void hold(int firstFrame, int lastFrame, int button);
+    // A finger (or the mouse) on the picture at (x, y) in the screen's
+    // pixels, read in frame `frame`, after its presses.
+    void touch(int frame, PictureTouch::Phase phase, int x, int y);
+    void touch(int frame, const PictureTouch& touch);  // with its finger and pointer
+    // Down in `frame`, up again in the next.
+    void tap(int frame, int x, int y);
     void onFrame(std::function<void(int frame)> hook);  // after each flip
 
     // Plays the script through the platform until uninstall(); calls `stop`
@@ -49,6 +57,7 @@ private:
     void prepare(int frame);
     std::map<int, std::vector<int>> presses;
     std::map<int, std::set<int>> held;
+    std::map<int, std::vector<PictureTouch>> touches;
     std::vector<std::function<void(int)>> hooks;
     std::vector<Uint32> delayList;
     int frameCount = 0;
@@ -74,6 +83,9 @@ public:
     void press(int frame, int button) { script.press(frame, button); }
     void press(int frame, std::initializer_list<int> buttons) { script.press(frame, buttons); }
     void hold(int firstFrame, int lastFrame, int button) { script.hold(firstFrame, lastFrame, button); }
+    void touch(int frame, PictureTouch::Phase phase, int x, int y) { script.touch(frame, phase, x, y); }
+    void touch(int frame, const PictureTouch& touch) { script.touch(frame, touch); }
+    void tap(int frame, int x, int y) { script.tap(frame, x, y); }
     void onFrame(std::function<void(int frame)> hook) { script.onFrame(std::move(hook)); }
 
     // Runs `screenFunction` with `gamestate` set to `state`, until it returns

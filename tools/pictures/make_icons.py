@@ -3,12 +3,15 @@
 """Usage: make_icons.py GRAPHICS_DIR OUT_DIR
        make_icons.py --ico ICO_FILE GRAPHICS_DIR
        make_icons.py --web PAGE_DIR GRAPHICS_DIR
+       make_icons.py --window INC_FILE GRAPHICS_DIR
 
 Writes OUT_DIR/<n>x<n>/apps/pentavale.png for n in 16, 32, 48, 64, 128, 256,
 or with --ico one Windows icon file holding all those sizes, or with --web
 the browser page's icons: favicon.png (32), apple-touch-icon.png (180, on
 black), icon-192.png, icon-512.png and icon-maskable-512.png (on black, the
-drawing inside the middle circle that a launcher's mask keeps).
+drawing inside the middle circle that a launcher's mask keeps), or with
+--window the 64x64 icon's RGBA bytes as a C initializer list, which the
+program gives its window.
 Each size is a small drawing made at 1, 2 or 4 times its own pixel size and
 scaled by that whole factor, nearest neighbour, so every pixel stays crisp.
 """
@@ -91,7 +94,8 @@ def web_icons(graphics):
 def main(argv):
     ico = len(argv) == 4 and argv[1] == "--ico"
     web = len(argv) == 4 and argv[1] == "--web"
-    if len(argv) != 3 and not ico and not web:
+    window = len(argv) == 4 and argv[1] == "--window"
+    if len(argv) != 3 and not ico and not web and not window:
         print(__doc__, file=sys.stderr)
         return 2
     try:
@@ -99,6 +103,13 @@ def main(argv):
             os.makedirs(argv[2], exist_ok=True)
             for name, icon in web_icons(argv[3]).items():
                 icon.save(os.path.join(argv[2], name), optimize=True)
+            return 0
+        if window:
+            pixels = icons_by_size(argv[3])[64].tobytes()
+            with open(argv[2], "w", encoding="ascii") as out:
+                out.write("// The window's icon: 64x64 RGBA, drawn by make_icons.py.\n")
+                for row in range(0, len(pixels), 64 * 4):
+                    out.write(",".join(str(b) for b in pixels[row:row + 64 * 4]) + ",\n")
             return 0
         if ico:
             icons = icons_by_size(argv[3])

@@ -85,9 +85,12 @@ void frontEnd() {
                            down, right, right, a, down, left});                   // N, on to T
     });
     shoot(optionsScreen, options, {{2, "options"}});
-    // On a phone the volume's help names the on-screen pad's arrows.
+    // On a phone the volume's help names the on-screen pad's arrows, below
+    // the vibration's switch.
     platformSetLastInput(InputKind::touch);
+    platformPretendVibration(true);
     shoot(optionsScreen, options, {{2, "options-touch"}});
+    platformPretendVibration(false);
     platformSetLastInput(InputKind::keyboard);
     shoot(stageSelectScreen, stageSelect, {{8, "room-select"}}, [](Harness& h) {
         using namespace button;
@@ -95,10 +98,13 @@ void frontEnd() {
         pressInTurn(h, 1, {right, down, down, down});  // Room 11
     });
     shoot(creditsScreen, credits, {{270, "credits"}});
-    // The Controls card for the keyboard and for a PlayStation pad.
+    // The Controls card for the keyboard (both pages), a PlayStation pad and a finger.
     shoot(controlsScreen, controls, {{1, "controls"}});
+    shoot(controlsScreen, controls, {{3, "controls-more"}}, [](Harness& h) { h.press(1, button::right); });
     platformSetLastInput(InputKind::playStationPad);
     shoot(controlsScreen, controls, {{1, "controls-pad"}});
+    platformSetLastInput(InputKind::touch);
+    shoot(controlsScreen, controls, {{1, "controls-touch"}});
     platformSetLastInput(InputKind::keyboard);
 }
 
@@ -114,6 +120,9 @@ void walks() {
     // Walk on into the fairy: her gift falls onto the character.
     shoot(betweenStageScreen, betweenStage, {{72, "walk-gift"}},
           [](Harness& h) { h.hold(1, 45, button::right); });
+    // Room 18 chosen on room select: the walk from room 17 at its start.
+    currentLevel = 17;
+    shoot(betweenStageScreen, betweenStage, {{2, "walk-start"}});
 }
 
 // The play screen, cleared by the bot's input. The shown frame, a block
@@ -199,9 +208,28 @@ void stageClearRoom(int room) {
     });
 }
 
-// More Rooms, and a room made from a code in play, its code in the HUD.
+// A player of the rooms of the day: today's cleared with two hints, a run
+// of days before it, one past day's room and a few new ones cleared.
+void dailyPlayer(Harness& h) {
+    returningPlayer(h);
+    const long today = long(dayOfTime(int64_t(time(nullptr))));
+    progressCodeCleared(progress, dayCode(int64_t(today) * 86400), 192, 2);
+    progressCodeCleared(progress, dayCode(int64_t(today - 2) * 86400), 250, 0);
+    for (long day = today - 4; day <= today; ++day) progressDayCleared(progress, day);
+    for (long day = today - 20; day < today - 12; ++day) progressDayCleared(progress, day);
+    progressCodeCleared(progress, "BLOCKS", 95, 0);
+}
+
+// More Rooms with its day's result, the past days, the statistics, and a
+// room made from a code in play, its code in the HUD.
 void moreRoomsScreens() {
-    shoot(moreRoomsScreen, moreRooms, {{2, "more-rooms"}});
+    shoot(moreRoomsScreen, moreRooms, {{2, "more-rooms"}}, dailyPlayer);
+    shoot(moreRoomsScreen, moreRooms, {{6, "past-days"}}, [](Harness& h) {
+        dailyPlayer(h);
+        h.press(1, {button::down, button::down, button::down, button::down, button::down, button::a});
+        h.press(3, {button::down, button::down});
+    });
+    shoot(statisticsScreen, statistics, {{2, "statistics"}}, dailyPlayer);
     playMadeRoom(makeRoom("BLOCKS"));
     Harness h;
     h.onFrame([&](int frame) {

@@ -2,6 +2,9 @@
 # Finishes the browser page after the link: the file sizes for the loading bar, the offline worker and the upload zip.
 """Usage: finish_page.py WEB_SRC PAGE_DIR ZIP_FILE
 
+Gives the data package in PAGE_DIR/pentavale.js a uuid made from
+pentavale.data's contents (Emscripten's file packager draws a new one at
+every link, so no two builds were alike).
 Writes PAGE_DIR/index.html from WEB_SRC/index.html with the sizes of
 pentavale.js, .wasm and .data filled in, PAGE_DIR/sw.js from WEB_SRC/sw.js
 with the list of the page's files and a cache name made from their contents
@@ -14,10 +17,26 @@ import json
 import os
 import re
 import sys
+import uuid
 import zipfile
 
 LOADED = ["pentavale.js", "pentavale.wasm", "pentavale.data"]
 ZIP_TIME = (1980, 1, 1, 0, 0, 0)
+PACKAGE_UUID = re.compile(r'"package_uuid":"[0-9a-f-]{36}"')
+
+
+def fix_package_uuid(page):
+    """The data package's uuid in pentavale.js, made from the data itself."""
+    with open(os.path.join(page, "pentavale.data"), "rb") as f:
+        made = uuid.UUID(bytes=hashlib.sha256(f.read()).digest()[:16], version=4)
+    path = os.path.join(page, "pentavale.js")
+    with open(path, encoding="utf-8") as f:
+        script = f.read()
+    script, count = PACKAGE_UUID.subn(f'"package_uuid":"{made}"', script)
+    if count != 1:
+        raise ValueError(f"pentavale.js holds {count} data package uuids, not one")
+    with open(path, "w", encoding="utf-8") as f:
+        f.write(script)
 
 
 def page_files(page):
@@ -31,6 +50,7 @@ def main(argv):
         return 2
     src, page, zip_name = argv[1:]
     try:
+        fix_package_uuid(page)
         sizes = {name: os.path.getsize(os.path.join(page, name)) for name in LOADED}
         with open(os.path.join(src, "index.html"), encoding="utf-8") as f:
             html = f.read()

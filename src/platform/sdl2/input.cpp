@@ -110,6 +110,14 @@ bool translate(const SDL_Event& e) {
     case SDL_CONTROLLERAXISMOTION:
         // The stick is read once the events so far are in (settleSticks).
         return true;
+    // A finger or the mouse only says which input is in hand here; SDL's own
+    // mouse events made of a touch count as the finger.
+    case SDL_MOUSEBUTTONDOWN:
+        core::usedInput(e.button.which == SDL_TOUCH_MOUSEID ? InputKind::touch : InputKind::mouse);
+        return false;
+    case SDL_FINGERDOWN:
+        core::usedInput(InputKind::touch);
+        return false;
     default:
         return false;
     }
@@ -126,7 +134,7 @@ void settleSticks() {
     }
 }
 
-bool pollNext(void (*toggleFullScreen)()) {
+bool pollNext(void (*toggleFullScreen)(), void (*other)(const SDL_Event&)) {
     SDL_Event e;
     if (!SDL_PollEvent(&e)) {
         settleSticks();
@@ -139,8 +147,8 @@ bool pollNext(void (*toggleFullScreen)()) {
         core::requestClose();
     else if (fullScreenKey && toggleFullScreen)
         toggleFullScreen();
-    else
-        translate(e);
+    else if (!translate(e) && other)
+        other(e);
     return true;
 }
 

@@ -23,9 +23,10 @@ void settleSticks();
 
 // Takes the next SDL2 event: closing the window asks the game to close, F11
 // and Alt+Return call `toggleFullScreen` (unless null: the browser keeps
-// them), the rest goes to translate. False when none is left, after
-// settling the sticks.
-bool pollNext(void (*toggleFullScreen)());
+// them), the rest goes to translate, and what translate does not take to
+// `other` (unless null: a window's mouse and fingers). False when none is
+// left, after settling the sticks.
+bool pollNext(void (*toggleFullScreen)(), void (*other)(const SDL_Event&) = nullptr);
 
 // The key (an SDL2 key code) is held now.
 bool keyHeld(int key);

@@ -1,10 +1,12 @@
 // The SDL2 back end, for Linux handhelds and desktops: keyboard and game
-// controllers as joystick 0, and the 320x240 picture scaled by the largest
+// controllers as joystick 0, the mouse and touch screens as touches on the
+// picture, and the 320x240 picture scaled by the largest
 // whole factor that fits and centred on black (full screen on a handheld's
 // panel, a window on a desktop, with full screen on F11).
 #include "platform/platform.h"
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstring>
 
@@ -95,6 +97,103 @@ void toggleFullScreen() {
     SDL_SetWindowFullscreen(window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
+// The mouse's buttons and a touch screen's fingers, as touches on the
+// picture: a place of the window (in points for the mouse, 0 to 1 for a
+// finger) through the picture's scale and black margins. The left button
+// and the first finger down are the pointer; the right button and a second
+// finger put down beside the first are second touches (down and up only).
+// The mouse that SDL makes of a finger is left out, the finger itself counts.
+bool leftDown = false, rightDown = false;
+SDL_FingerID fingers[2];
+bool fingerDown[2] = {false, false};
+
+void touchAt(PictureTouch::Phase phase, float windowX, float windowY, bool second, bool mouse) {
+    int windowW = 0, windowH = 0, outputW = 0, outputH = 0;
+    SDL_GetWindowSize(window, &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer, &outputW, &outputH);
+    if (windowW <= 0 || windowH <= 0 || outputW <= 0 || outputH <= 0) return;
+    const float x = mouse ? windowX * outputW / windowW : windowX * outputW;
+    const float y = mouse ? windowY * outputH / windowH : windowY * outputH;
+    const PictureRect r = wholeScale(outputW, outputH, shown->w, shown->h);
+    PictureTouch t{phase, pictureSpot(int(std::floor(x)), r.x, r.w, shown->w),
+                   pictureSpot(int(std::floor(y)), r.y, r.h, shown->h)};
+    t.second = second;
+    t.mouse = mouse;
+    core::touch(t);
+}
+
+void mouseButton(const SDL_MouseButtonEvent& e) {
+    const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+    bool* held = e.button == SDL_BUTTON_LEFT ? &leftDown : e.button == SDL_BUTTON_RIGHT ? &rightDown : nullptr;
+    if (!held || *held == down) return;
+    *held = down;
+    touchAt(down ? PictureTouch::down : PictureTouch::up, float(e.x), float(e.y), held == &rightDown, true);
+}
+
+// A finger's slot: 0 the first down, 1 a second beside it; -1 for others.
+int fingerSlot(SDL_FingerID id) {
+    for (int i = 0; i < 2; ++i)
+        if (fingerDown[i] && fingers[i] == id) return i;
+    return -1;
+}
+
+void fingerEvent(const SDL_TouchFingerEvent& e) {
+    int slot = fingerSlot(e.fingerId);
+    if (e.type == SDL_FINGERDOWN) {
+        if (slot >= 0) return;
+        slot = !fingerDown[0] ? 0 : !fingerDown[1] ? 1 : -1;
+        if (slot < 0) return;
+        fingerDown[slot] = true;
+        fingers[slot] = e.fingerId;
+        touchAt(PictureTouch::down, e.x, e.y, slot == 1, false);
+        return;
+    }
+    if (slot < 0) return;
+    if (e.type == SDL_FINGERMOTION) {
+        if (slot == 0) touchAt(PictureTouch::moved, e.x, e.y, false, false);
+        return;
+    }
+    fingerDown[slot] = false;
+    touchAt(PictureTouch::up, e.x, e.y, slot == 1, false);
+}
+
+void pointer(const SDL_Event& e) {
+    if (!window || !renderer || !shown) return;
+    switch (e.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.which != SDL_TOUCH_MOUSEID) mouseButton(e.button);
+        return;
+    case SDL_MOUSEMOTION:
+        if (e.motion.which == SDL_TOUCH_MOUSEID) return;
+        SDL_ShowCursor(SDL_ENABLE);  // hidden until the mouse is used
+        if (leftDown) touchAt(PictureTouch::moved, float(e.motion.x), float(e.motion.y), false, true);
+        return;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        fingerEvent(e.tfinger);
+        return;
+    }
+}
+
+// The game's icon on the window (the desktop icons' 64x64 one), where the
+// build has drawn it.
+void setWindowIcon() {
+#ifdef PV_WINDOW_ICON
+    static const unsigned char kIcon[] = {
+#include PV_WINDOW_ICON
+    };
+    constexpr int kSide = 64;
+    static_assert(sizeof kIcon == kSide * kSide * 4, "the icon is 64x64 RGBA");
+    SDL_Surface* icon = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(kIcon), kSide, kSide, 32,
+                                                           kSide * 4, SDL_PIXELFORMAT_RGBA32);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+#endif
+}
+
 }  // namespace
 
 int platformInit(Uint32 flags) {
@@ -107,6 +206,13 @@ int platformInit(Uint32 flags) {
     // A full disk quota or file size limit fails the save with EFBIG, said
     // as any other failed save, instead of killing the game.
     std::signal(SIGXFSZ, SIG_IGN);
+#endif
+#ifdef PV_APP_ID
+    // The window's X11 class and Wayland app id are the desktop entry's id,
+    // so docks and task switchers match the window to its entry; a class the
+    // player set stays.
+    SDL_setenv("SDL_VIDEO_X11_WMCLASS", PV_APP_ID, 0);
+    SDL_setenv("SDL_VIDEO_WAYLAND_WMCLASS", PV_APP_ID, 0);
 #endif
     return SDL_Init(flags | ((flags & SDL_INIT_JOYSTICK) ? SDL_INIT_GAMECONTROLLER : 0));
 }
@@ -122,6 +228,7 @@ SDL_Surface* platformSetVideoMode(int width, int height, int bpp, Uint32 flags) 
     window = SDL_CreateWindow("Pentavale", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width * scale,
                               height * scale, windowFlags);
     if (!window) return nullptr;
+    setWindowIcon();
     renderer = SDL_CreateRenderer(window, -1, 0);
     if (renderer)
         picture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB565, SDL_TEXTUREACCESS_STREAMING, width, height);
@@ -149,6 +256,7 @@ void platformQuit() {
     window = nullptr;
     shown = nullptr;  // freed by the game as its screen
     covering = false;
+    leftDown = rightDown = fingerDown[0] = fingerDown[1] = false;
     SDL_Quit();
 }
 
@@ -160,7 +268,7 @@ int platformFlip(SDL_Surface* surface) {
 
 namespace backend {
 
-bool translateNext() { return sdl2input::pollNext(toggleFullScreen); }
+bool translateNext() { return sdl2input::pollNext(toggleFullScreen, pointer); }
 
 bool keyHeld(int key) { return sdl2input::keyHeld(key); }
 bool gamepadHeld(int b) { return sdl2input::gamepadHeld(b); }

@@ -142,12 +142,17 @@ bool takePageInput() {
         return q && q.length ? q.shift() : -1;
     });
     if (code < 0) return false;
-    // The game names the on-screen pad's buttons until a key or a gamepad is pressed again.
-    core::usedInput(InputKind::touch);
+    // The game names the on-screen pad's buttons, or the mouse's clicks, until
+    // a key or a gamepad is pressed again.
+    core::usedInput((code >> 28) && ((code >> 26) & 1) ? InputKind::mouse : InputKind::touch);
     if (code >> 28) {
         const int phase = (code >> 24) & 3;
         const int x = ((code >> 12) & 4095) - 1024, y = (code & 4095) - 1024;
-        if (phase <= PictureTouch::up) core::touch(static_cast<PictureTouch::Phase>(phase), x, y);
+        // Bits 26 and 27: a second finger or the right button, a mouse.
+        PictureTouch t{static_cast<PictureTouch::Phase>(phase), x, y};
+        t.second = (code >> 26) & 1;
+        t.mouse = (code >> 27) & 1;
+        if (phase <= PictureTouch::up) core::touch(t);
     } else if (code / 2 < button::count) {
         padHeld[code / 2] = code & 1;
         core::button(code / 2, code & 1);
@@ -308,12 +313,94 @@ std::time_t platformTime() {
     return static_cast<std::time_t>(startedAt + pvPlayClock());
 }
 
+// A phone's share sheet (a coarse pointer and navigator.share), else the
+// clipboard; the text is also left in Module.pvShared for the page's tests.
+// Both calls answer later: a refused share sheet falls back to the
+// clipboard, a refused clipboard to the page's own copy command.
+ShareOutcome platformShare(const std::string& text) {
+    const int outcome = EM_ASM_INT({
+        var text = UTF8ToString($0);
+        Module["pvShared"] = text;
+        function copyByCommand() {
+            try {
+                var area = document.createElement("textarea");
+                area.value = text;
+                area.style.position = "fixed";
+                area.style.opacity = "0";
+                document.body.appendChild(area);
+                area.select();
+                var done = document.execCommand("copy");
+                document.body.removeChild(area);
+                return done;
+            } catch (e) {
+                return false;
+            }
+        }
+        function copy() {
+            if (navigator.clipboard && navigator.clipboard.writeText) {
+                navigator.clipboard.writeText(text).catch(copyByCommand);
+                return 0;
+            }
+            return copyByCommand() ? 0 : 2;
+        }
+        var phone = window.matchMedia && window.matchMedia("(pointer: coarse)").matches;
+        if (phone && navigator.share) {
+            navigator.share({text: text}).catch(function(e) {
+                if (!e || e.name !== "AbortError") copy();
+            });
+            return 1;
+        }
+        return copy();
+    }, text.c_str());
+    return outcome == 1 ? ShareOutcome::offered : outcome == 0 ? ShareOutcome::copied : ShareOutcome::failed;
+}
+
+std::string platformAddress() {
+    static char address[2048];
+    EM_ASM({ stringToUTF8(location.href.split("#")[0], $0, $1); }, address, int(sizeof address));
+    return address;
+}
+
 // No menu to return to: the settings are kept and the page says goodbye.
 void platformHandBack() {
     keepSettings();
     EM_ASM({
         if (Module["onGameEnd"]) Module["onGameEnd"]();
     });
+}
+
+// The page keeps the screen awake and holds SELECT and START back in a room.
+void platformPlayingRoom(bool playing) {
+    EM_ASM({
+        if (Module["pvPlayingRoom"]) Module["pvPlayingRoom"]($0);
+    }, playing);
+}
+
+// The page buzzes where the browser can and the player has not turned it off.
+void platformVibrate(Vibration what) {
+    EM_ASM({
+        if (Module["pvVibrate"]) Module["pvVibrate"]($0);
+    }, static_cast<int>(what));
+}
+// A desktop's browser offers the call too, with nothing to buzz: only a
+// touch screen's is believed.
+bool platformCanVibrate() {
+    return EM_ASM_INT({ return typeof navigator.vibrate === "function" && navigator.maxTouchPoints > 0 ? 1 : 0; });
+}
+bool platformVibrationOn() { return EM_ASM_INT({ return Module["pvVibrationOn"] ? Module["pvVibrationOn"]() : 1; }); }
+void platformSetVibrationOn(bool on) {
+    EM_ASM({
+        if (Module["pvSetVibrationOn"]) Module["pvSetVibrationOn"]($0);
+    }, on);
+}
+void platformPretendVibration(bool) {}
+
+// The page queues the fragment of each change of its address (hashchange).
+bool platformNextLink(std::string* fragment) {
+    if (!EM_ASM_INT({ return Module["pvLinks"] && Module["pvLinks"].length ? 1 : 0; })) return false;
+    const std::string next = emscripten_run_script_string("Module.pvLinks.shift()");
+    if (fragment) *fragment = next;
+    return true;
 }
 
 namespace backend {
