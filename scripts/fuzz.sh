@@ -9,7 +9,7 @@ cd "$(dirname "$0")/.."
 seconds=${1:-30}
 shift || true
 targets=("$@")
-[ ${#targets[@]} -eq 0 ] && targets=(level_board settings progress text room_files play_hints)
+[ ${#targets[@]} -eq 0 ] && targets=(level_board settings progress kept_room text room_files play_hints)
 
 source scripts/lib.sh
 install_deps play fuzz

@@ -2,9 +2,10 @@
 # Builds the browser version from a desktop build's data and plays it in
 # Debian's chromium: on a desktop (tests/web/browser_test.js), on phones and
 # tablets by touch (tests/web/touch_test.js), a game by taps on the picture
-# alone (tests/web/touch_journey_test.js), the pad's layout on phones of every
-# size and its phone-app ways (tests/web/pad_layout_test.js); checks the page's
-# zip.
+# alone (tests/web/touch_journey_test.js), a room by touch with undo and a
+# reload mid-room (tests/web/room_touch_test.js), the pad's layout on phones of
+# every size and its phone-app ways (tests/web/pad_layout_test.js); checks the
+# page's zip.
 #
 #   scripts/test-web.sh [DESKTOP_BUILD]     (default build-test)
 #
@@ -39,3 +40,4 @@ timeout 600 node tests/web/pad_layout_test.js --page "$page_build/page"
 timeout 900 node tests/web/touch_test.js --page "$page_build/page" --shots "$work" --plan "$work/plan.txt" \
   --touch-plan "$work/touch-plan.txt"
 timeout 900 node tests/web/touch_journey_test.js --page "$page_build/page" --touch-plan "$work/touch-plan.txt"
+timeout 600 node tests/web/room_touch_test.js --page "$page_build/page" --touch-plan "$work/touch-plan.txt"

@@ -23,7 +23,10 @@ enum {
     volUp = 16,
     volDown = 17,
     stickClick = 18,
-    count = 19,
+    // Not on the handheld: Backspace or Ctrl+Z on a keyboard, the page's
+    // Undo control. Takes back the last move in a room.
+    undo = 19,
+    count = 20,
 };
 }
 

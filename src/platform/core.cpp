@@ -27,8 +27,13 @@ const KeyBinding kKeys[] = {
     {SDLK_KP_PLUS, button::volUp},
     {SDLK_MINUS, button::volDown},       {SDLK_KP_MINUS, button::volDown},
     {SDLK_TAB, button::stickClick},
+    {SDLK_BACKSPACE, button::undo},
+};
+const KeyBinding kCtrlKeys[] = {
+    {SDLK_z, button::undo},
 };
 const std::size_t kKeyCount = std::size(kKeys);
+const std::size_t kCtrlKeyCount = std::size(kCtrlKeys);
 
 }  // namespace core
 
@@ -72,9 +77,15 @@ bool padIsOpen = false;
 
 namespace core {
 
-void key(int key, bool down) {
+void key(int key, bool down, bool ctrl) {
     for (const KeyBinding& k : kKeys) {
         if (k.key != key) continue;
+        if (down) lastInput = InputKind::keyboard;
+        button(k.button, down);
+    }
+    // A key let go with Ctrl already up still lets go of what it pressed.
+    for (const KeyBinding& k : kCtrlKeys) {
+        if (k.key != key || (down && !ctrl)) continue;
         if (down) lastInput = InputKind::keyboard;
         button(k.button, down);
     }

@@ -21,9 +21,13 @@ struct KeyBinding {
 };
 extern const KeyBinding kKeys[];
 extern const std::size_t kKeyCount;
+// Keys that press a button only with Ctrl held (Ctrl+Z).
+extern const KeyBinding kCtrlKeys[];
+extern const std::size_t kCtrlKeyCount;
 
-// A key went down or up: the buttons bound to it, for the next poll.
-void key(int key, bool down);
+// A key went down or up, with Ctrl held or not: the buttons bound to it,
+// for the next poll.
+void key(int key, bool down, bool ctrl = false);
 // A button of joystick 0 went down or up, for the next poll; a press reads
 // as held until the end of the next frame, even if released before it.
 void button(int b, bool down);

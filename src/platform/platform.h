@@ -107,8 +107,10 @@ std::time_t platformTime();
 struct PictureTouch {
     enum Phase { down, moved, up } phase;
     int x, y;
-    bool second = false;  // a second finger put down (down and up only), or the right mouse button
-    bool mouse = false;   // a mouse pointer, not a finger
+    // A second finger put down while the first is on the picture, or the
+    // mouse's right button: in a room it mirrors the held block.
+    bool second = false;
+    bool mouse = false;  // a mouse pointer, which hides nothing under it
 };
 // The next touch on the picture since the last frame; false when there is
 // none. Touches a frame leaves unread are dropped at its flip. The browser
@@ -164,6 +166,6 @@ void platformSetDelayHook(std::function<void(Uint32)> hook);  // replaces the wa
 void padScriptPress(int button);             // a button-down for the next poll: a tap
 void padScriptHold(int button, bool held);   // held state seen by padGetButton
 void padScriptReset();                       // nothing held, nothing pending
-void padScriptTouch(const PictureTouch& touch);  // a touch for the next frame
+void padScriptTouch(const PictureTouch& touch);  // a touch on the picture for the next frame
 void platformSetLastInput(InputKind kind);   // as if that input was pressed
 void platformPretendVibration(bool can);     // as if the device could buzz

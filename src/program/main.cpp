@@ -2,6 +2,7 @@
 #include "platform/platform.h"
 #include "program/screen_loop.h"
 #include "shell/progress_file.h"
+#include "shell/room_file.h"
 #include "shell/settings.h"
 
 #ifdef __EMSCRIPTEN__
@@ -29,6 +30,7 @@ int main() {
     setSettingsFile(settings);
     setProgressFile(progressFileBeside(settings));
     setProgressLeftBehind(platformLeftBehindFile("progress.dat"));
+    setRoomFile(roomFileBeside(progressFileBeside(settings)));
 #ifdef __EMSCRIPTEN__
     openLinkedRoom();
 #endif

@@ -26,6 +26,17 @@ bool held(int x, int y) {
     return x >= 0 && y >= 0 && x < kBoardWidth && y < kBoardHeight && board[kHeldLayer][x][y] != 0;
 }
 
+// An outline of `width` pixels inside cell (x, y), shifted `dx` pixels.
+void outlineCell(int x, int y, int dx, int width, Uint32 colour) {
+    const Sint16 left = Sint16(cellLeft(x) + dx), top = Sint16(cellTop(y));
+    const Uint16 size = Uint16(kCellSize), w = Uint16(width);
+    SDL_Rect sides[4] = {{left, top, size, w},
+                         {left, Sint16(top + kCellSize - width), size, w},
+                         {left, top, w, size},
+                         {Sint16(left + kCellSize - width), top, w, size}};
+    for (SDL_Rect& r : sides) SDL_FillRect(screen, &r, colour);
+}
+
 // The held block's shadow on the room below it, falling to the bottom right.
 void drawHeldShadow() {
     const Uint32 ink = SDL_MapRGB(screen->format, kHeldShadow.r, kHeldShadow.g, kHeldShadow.b);
@@ -39,12 +50,12 @@ void drawHeldShadow() {
 }
 
 // A light rim along the held block's outer edges, inside its own cells.
-void drawHeldRim() {
+void drawHeldRim(int dx) {
     const Uint32 rim = SDL_MapRGB(screen->format, kHeldRim.r, kHeldRim.g, kHeldRim.b);
     for (int x = 0; x < kBoardWidth; x++)
         for (int y = 0; y < kBoardHeight; y++) {
             if (!held(x, y)) continue;
-            const Sint16 left = Sint16(cellLeft(x)), top = Sint16(cellTop(y));
+            const Sint16 left = Sint16(cellLeft(x) + dx), top = Sint16(cellTop(y));
             const Uint16 size = Uint16(kCellSize);
             SDL_Rect sides[4] = {{left, top, size, 1},
                                  {left, Sint16(top + kCellSize - 1), size, 1},
@@ -62,19 +73,29 @@ void drawText(const char* text, int x, int y) {
 
 }  // namespace
 
-void drawBoard() {
+void drawBoard(int refusalFrames) {
     // Right to left, bottom to top; the held layer last so it covers the room,
     // lifted over its shadow and rimmed, on exactly the cells it covers.
+    // A refused block shakes: left, middle, right, middle, a step each frame.
+    static const int kShake[] = {0, -kRefusalShake, 0, kRefusalShake};
+    const int dx = refusalFrames > 0 ? kShake[refusalFrames % 4] : 0;
     for (int layer = 0; layer < 2; layer++) {
         if (layer == kHeldLayer && screen) drawHeldShadow();
+        const int shift = layer == kHeldLayer ? dx : 0;
         for (int x = kBoardWidth - 1; x >= 0; x--) {
             for (int y = kBoardHeight - 1; y >= 0; y--) {
                 const int value = board[layer][x][y];
-                if (value != 0) blitAt(tileFor(value), cellLeft(x), cellTop(y), screen);
+                if (value != 0) blitAt(tileFor(value), cellLeft(x) + shift, cellTop(y), screen);
             }
         }
     }
-    if (screen) drawHeldRim();
+    if (!screen) return;
+    drawHeldRim(dx);
+    if (refusalFrames <= 0) return;
+    const Uint32 mark = SDL_MapRGB(screen->format, kRefusalMark.r, kRefusalMark.g, kRefusalMark.b);
+    for (int x = 0; x < kBoardWidth; x++)
+        for (int y = 0; y < kBoardHeight; y++)
+            if (heldBlockedAt(puzzleBoard, x, y)) outlineCell(x, y, 0, 2, mark);
 }
 
 void formatRoomText(char* text, int size, int room) { snprintf(text, size, "Room Number: %d", room); }

@@ -18,9 +18,16 @@ extern time_t currentTime;
 constexpr int kHeldLift = 2;
 constexpr struct { unsigned char r, g, b; } kHeldShadow{16, 12, 24}, kHeldRim{255, 255, 255};
 
+// A refused drop shows why: the held block shakes from side to side by
+// this many pixels, and each cell it cannot land on is outlined in red.
+constexpr int kRefusalShake = 2;
+constexpr struct { unsigned char r, g, b; } kRefusalMark{230, 40, 40};
+
 // Paints the room layer, then the held layer, with the block and wall tiles;
-// the held block over its shadow and with its rim.
-void drawBoard();
+// the held block over its shadow and with its rim. While `refusalFrames`
+// count down from a refused drop, the block shakes and its blocked cells are
+// marked.
+void drawBoard(int refusalFrames = 0);
 
 // While not empty, shown by the HUD in place of the room number.
 extern char hudNote[32];

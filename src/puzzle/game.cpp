@@ -15,11 +15,15 @@
 #include "shell/assets.h"
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
+#include "shell/made_room.h"
+#include "shell/room_file.h"
 
 namespace {
 
 // The one room's frame rule: the hand, the carried block and their repeat.
 PlayState play;
+// The room as it started (a made room's start is kept with it).
+Board startBoard;
 
 // The drawn hand shows where the rule put it.
 void showHand() {
@@ -44,7 +48,30 @@ void soundFor(PlayEvent event) {
     case PlayEvent::refused: playSound(sound::error); break;
     case PlayEvent::turned: playSound(sound::rotate); break;
     case PlayEvent::mirrored: playSound(sound::rotate2); break;
+    case PlayEvent::undone: playSound(sound::drop); break;
     }
+}
+
+// The room as it is now, to keep.
+KeptRoom roomNow() {
+    const char* code = playedCode();
+    KeptRoom kept = keptRoomOf(code ? kMadeRoom : currentLevel, code ? code : "", startBoard, puzzleBoard, play,
+                               long(platformTime() - startTime));
+    kept.hints = hintsUsed();
+    kept.day = playedDay();
+    return kept;
+}
+
+// Whatever made it (a button, a key, a touch, a click), what a play did is
+// followed the same way: its sounds, the first room's prompt, and the room
+// kept after each move (a cleared room is kept no more).
+void followPlay(PlayEvent event) {
+    soundFor(event);
+    firstRoomPromptAfterPress(puzzleBoard);
+    if (event == PlayEvent::solved)
+        forgetRoom();
+    else if (event == PlayEvent::dropped || event == PlayEvent::undone)
+        keepRoom(roomNow());
 }
 
 void handleButton(int pressed) {
@@ -56,6 +83,7 @@ void handleButton(int pressed) {
         loadLevel();
         playRestart(play, puzzleBoard);
         hintsStart(currentLevel);
+        keepRoom(roomNow());
         break;
     case button::l:
         askHint();
@@ -66,18 +94,17 @@ void handleButton(int pressed) {
     case button::select:
         gamestate = titleScreen;
         Mix_HaltMusic();
+        forgetRoom();  // the room is left: nothing is kept
         break;
     default:
-        soundFor(playPress(play, puzzleBoard, pressed));
-        firstRoomPromptAfterPress(puzzleBoard);
+        followPlay(playPress(play, puzzleBoard, pressed));
         break;
     }
 }
 
-// The board cell under a screen pixel; off the board to the left or above
-// is below 0.
-int cellUnder(int pixel, int boardEdge) {
-    const int offset = pixel - boardEdge;
+// A screen pixel as a point of the board, in the rule's parts of a cell.
+int boardPoint(int pixel, int boardEdge) {
+    const int offset = (pixel - boardEdge) * kTouchPerCell;
     return offset >= 0 ? offset / kCellSize : -1 - (-1 - offset) / kCellSize;
 }
 
@@ -86,8 +113,10 @@ void takeTouches() {
     static const TouchPhase kPhases[] = {TouchPhase::down, TouchPhase::moved, TouchPhase::up};
     PictureTouch t;
     while (platformNextTouch(&t)) {
-        const int x = cellUnder(t.x, cellLeft(0)), y = cellUnder(t.y, cellTop(0));
-        soundFor(playTouch(play, puzzleBoard, kPhases[t.phase], x, y));
+        if (play.solved) continue;  // as the buttons: the room is done with the drop that filled it
+        const BoardTouch touch{kPhases[t.phase], boardPoint(t.x, cellLeft(0)), boardPoint(t.y, cellTop(0)),
+                               t.second, t.mouse};
+        followPlay(playTouch(play, puzzleBoard, touch));
     }
 }
 
@@ -113,7 +142,7 @@ void stepFrame() {
 void drawFrame() {
     blitAt(images.roomBackground, 0, 0, screen);
     drawHud();
-    drawBoard();
+    drawBoard(play.refusalFrames);
     drawHintMarks();
     hand.draw();
     drawFirstRoomPrompt(puzzleBoard.holding);
@@ -133,9 +162,23 @@ void Game() {
     hintsStart(currentLevel);
     countHintsFromZero();
     firstRoomPromptStart(currentLevel, puzzleBoard);
+    startBoard = puzzleBoard;
+    startTime = platformTime();
+    // Continue: the room in progress as it was left, its clock going on.
+    if (takeResume()) {
+        if (resumeKeptRoom(keptRoom(), puzzleBoard, play)) {
+            startTime -= keptRoom().seconds;
+            countHintsFrom(keptRoom().hints);
+            firstRoomPromptAfterPress(puzzleBoard);  // done already if a block lies in the area
+        } else {
+            std::fprintf(stderr, "pentavale: the room in progress does not fit the room as it starts now; "
+                                 "it starts afresh\n");
+        }
+    }
+    keepRoom(roomNow());
+    setRoomSource(roomNow);
     showHand();
     srand(time(nullptr));
-    startTime = platformTime();
     const int track = rand() % 2 == 0 ? music::game1 : music::game2;
     playMusic(track);
 
@@ -146,5 +189,8 @@ void Game() {
                          drawFrame();
                      }});
     hintsStop();
+    setRoomSource(nullptr);
+    // Left for the game's end (the window shut, a signal): kept as it is.
+    if (gamestate == quit) keepRoom(roomNow());
     printf("Game Ended\n");
 }

@@ -241,6 +241,7 @@ void hintsStart(int room) {
 
 int hintsUsed() { return used; }
 void countHintsFromZero() { used = 0; }
+void countHintsFrom(int count) { used = count; }
 
 void askHint() { hintAsked = true; }
 void askWaysLeft() { waysAsked = true; }

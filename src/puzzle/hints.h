@@ -48,6 +48,7 @@ void drawHintMarks();
 int hintsUsed();
 // The room was entered: the count starts again from 0.
 void countHintsFromZero();
+void countHintsFrom(int used);  // a room in progress played on
 
 // Leaving the room: nothing shows any more.
 void hintsStop();

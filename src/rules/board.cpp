@@ -164,7 +164,7 @@ bool dropHeld(Board& board, int& x, int& y) {
     Layer& held = board.cell[kHeldLayer];
     for (int cx = 0; cx < kBoardWidth; cx++) {
         for (int cy = 0; cy < kBoardHeight; cy++) {
-            if (held[cx][cy] > 0 && room[cx][cy] != 0) return false;
+            if (heldBlockedAt(board, cx, cy)) return false;
         }
     }
     bool first = true;
@@ -182,6 +182,10 @@ bool dropHeld(Board& board, int& x, int& y) {
         }
     }
     return true;
+}
+
+bool heldBlockedAt(const Board& board, int x, int y) {
+    return onBoard(x, y) && board.cell[kHeldLayer][x][y] > 0 && board.cell[kRoomLayer][x][y] != 0;
 }
 
 bool isTargetCell(const Board& board, int room, int x, int y) {

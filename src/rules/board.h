@@ -40,6 +40,10 @@ bool turnHeld(Board& board);
 // result is true; otherwise nothing changes and the result is false.
 bool dropHeld(Board& board, int& x, int& y);
 
+// Whether the held block has a cell at (x, y) that cannot land there (a
+// wall or another block lies under it): what refuses a drop.
+bool heldBlockedAt(const Board& board, int x, int y);
+
 // Whether room `room`, as the room layer holds it, wants cell (x, y) covered
 // by a block: for rooms 17 and 32 their fixed regions; for every other room
 // each cell that is not a wall and has a wall somewhere left and right of it

@@ -12,7 +12,9 @@
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
 #include "shell/grid_cursor.h"
+#include "shell/made_room.h"
 #include "shell/progress_file.h"
+#include "shell/room_file.h"
 
 namespace {
 
@@ -29,9 +31,24 @@ TapBox entryBox(int row) {
     return {kCursorX - 7, kRowCursorY[row] + kLabelDY, 162, kRowCursorY[1] - kRowCursorY[0]};
 }
 
-// Goes on as the password of the furthest point would; after the last room
-// there is no walk left, and room select takes its place.
+// Back into the room in progress as it was left; else on as the password
+// of the furthest point would; after the last room there is no walk left,
+// and room select takes its place.
 void continueGame() {
+    if (roomInProgress()) {
+        const KeptRoom& room = keptRoom();
+        if (!room.code.empty()) {
+            MadeRoom made;
+            made.code = room.code;
+            made.board = room.start;
+            playMadeRoom(made, room.day);
+        }
+        currentLevel = room.room;
+        askToResume();
+        gamestate = game;
+        Mix_HaltMusic();
+        return;
+    }
     if (progress.furthest >= kRoomCount) {
         gamestate = stageSelect;
         return;
@@ -52,7 +69,7 @@ struct Entry {
     void (*choose)();
 };
 
-bool hasProgress() { return progressAny(progress); }
+bool hasProgress() { return progressAny(progress) || roomInProgress(); }
 
 // The menu, top to bottom; each entry takes the next row of the frame.
 const Entry kEntries[] = {

@@ -12,6 +12,7 @@
 #include "shell/assets.h"
 #include "shell/globals.h"
 #include "shell/progress_file.h"
+#include "shell/room_file.h"
 #include "shell/settings.h"
 
 namespace {
@@ -31,6 +32,13 @@ constexpr int kFontSize = 25;
 
 // Closing the window quits as SELECT on the title screen does.
 void quitFromWindow() { gamestate = quit; }
+
+// The machine may end the game without a shutdown (a page hidden, then
+// closed): what the player has is kept now.
+void saveForNow() {
+    saveSettings();
+    keepRoomNow();
+}
 
 bool openFont() {
     if (TTF_Init() != 0) {
@@ -85,7 +93,7 @@ Started startUp(const StartOptions& options) {
         return Started::failed;
     }
     platformSetCloseHandler(quitFromWindow);
-    if (options.settings) platformSetSaveHandler(saveSettings);
+    if (options.settings) platformSetSaveHandler(saveForNow);
     opened = Opened::assets;
 
     audioAvailable = options.audio &&
@@ -106,6 +114,7 @@ Started startUp(const StartOptions& options) {
     if (options.settings) {
         loadSettings();
         loadProgress();
+        loadRoomInProgress();
     } else if (audioAvailable) {
         applyVolume(volume);  // the volume the caller set, on the mixer just opened
     }

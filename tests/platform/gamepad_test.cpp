@@ -21,7 +21,7 @@ namespace {
 const char* const kNames[button::count] = {
     "up",    "upLeft", "left", "downLeft", "down", "downRight", "right",
     "upRight", "start", "select", "l",      "r",    "a",        "b",
-    "x",     "y",      "volUp", "volDown", "stickClick"};
+    "x",     "y",      "volUp", "volDown", "stickClick", "undo"};
 
 // Ends the frame, then tells what reached the game since: "a+" a press of A,
 // "a-" its release, in order, as the next frame reads them.

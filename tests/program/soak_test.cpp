@@ -57,6 +57,7 @@ const std::set<std::pair<int, int>> kAllowed = {
     {game, stageClear},         {game, titleScreen},       {stageClear, oldMan},
     {stageClear, titleScreen},  {stageSelect, oldMan},     {stageSelect, titleScreen},
     {titleScreen, stageSelect},  // Continue once the last room is cleared
+    {titleScreen, game},         // Continue into the room in progress
     // Rooms made from codes (More Rooms is reached from the title menu).
     {titleScreen, moreRooms},   {moreRooms, game},         {moreRooms, titleScreen},
     {stageClear, moreRooms},

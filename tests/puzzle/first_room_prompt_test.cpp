@@ -3,11 +3,13 @@
 // never in the other rooms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "harness.h"
+#include "puzzle/board_draw.h"
 #include "puzzle/first_room_prompt.h"
 #include "puzzle/puzzle_screens.h"
 #include "room_pictures.h"
@@ -79,6 +81,49 @@ TEST(FirstRoomPrompt, StaysUntilTheFirstBlockIsDroppedIntoTheArea) {
             EXPECT_TRUE(shown[dropFrame - 1]);
             EXPECT_FALSE(shown[dropFrame]);
         }
+    }
+}
+
+// The same drops made by touch and by the mouse: the prompt follows the
+// drop whatever made it, with the drop's sound.
+TEST(FirstRoomPrompt, GoesWithTheFirstBlockDroppedIntoTheAreaByTouchOrMouse) {
+    // Block 1 lies at (2, 5); a finger carries it two rows above itself, a
+    // mouse right under it.
+    auto at = [](PictureTouch::Phase phase, int x, int y, bool mouse) {
+        PictureTouch t{phase, cellLeft(x) + kCellSize / 2, cellTop(y) + kCellSize / 2};
+        t.mouse = mouse;
+        return t;
+    };
+    const struct {
+        const char* what;
+        bool mouse;
+        int toX, toY;  // where the finger or the pointer is lifted
+        bool shownAtEnd;
+    } cases[] = {
+        {"a finger drags the block into the area", false, 1, 4, false},
+        {"a finger drags it outside the area", false, 1, 8, true},
+        {"the mouse drags it into the area", true, 1, 2, false},
+        {"the mouse drags it outside", true, 1, 6, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchDir scratch{"levels"};
+        std::filesystem::create_directory("levels");
+        scratch.write("levels/level1.lev", levelFile(kCorridor));
+        currentLevel = 1;
+        Harness h;
+        h.touch(2, at(PictureTouch::down, 2, 5, c.mouse));
+        h.touch(3, at(PictureTouch::moved, c.toX, c.toY, c.mouse));
+        h.touch(4, at(PictureTouch::up, c.toX, c.toY, c.mouse));
+        std::vector<bool> shown;
+        h.onFrame([&](int) { shown.push_back(firstRoomPromptShown()); });
+        h.run(Game, game, 7);
+        ASSERT_EQ(shown.size(), 7u);
+        EXPECT_TRUE(shown[3]) << "shown while the block is carried";
+        EXPECT_EQ(shown[4], c.shownAtEnd) << "the drop's own frame";
+        EXPECT_EQ(shown.back(), c.shownAtEnd);
+        const std::vector<std::string> sounds(h.audio().begin(), h.audio().end());
+        EXPECT_NE(std::find(sounds.begin(), sounds.end(), "sound:drop"), sounds.end());
     }
 }
 

@@ -91,4 +91,38 @@ TEST(HeldBlockDrawing, LiftedOverItsShadowAndRimmedOnExactlyItsCells) {
     }
 }
 
+// A refused drop: while it shows, the cells the held block cannot land on
+// are outlined in red and the block shakes; then the board looks as before.
+TEST(HeldBlockDrawing, ARefusedDropMarksWhereItCollidesAndShakes) {
+    Harness h;
+    ASSERT_NE(screen, nullptr);
+    std::memset(board, 0, sizeof board);
+    board[kRoomLayer][5][5] = 7;                               // a block lying there
+    board[kHeldLayer][5][5] = board[kHeldLayer][6][5] = 3;     // the held block over it and the floor
+    SDL_Color mark{0, 0, 0, 0};  // the red as the screen holds it
+    SDL_GetRGB(SDL_MapRGB(screen->format, kRefusalMark.r, kRefusalMark.g, kRefusalMark.b), screen->format, &mark.r,
+               &mark.g, &mark.b);
+    auto marked = [&](int x, int y) {  // the cell's top left border pixel
+        return same(at(screen, cellLeft(x) + 1, cellTop(y) + 1), mark);
+    };
+    auto draw = [&](int refusalFrames) {
+        SDL_FillRect(screen, nullptr, SDL_MapRGB(screen->format, kFloor.r, kFloor.g, kFloor.b));
+        drawBoard(refusalFrames);
+        return SDL_ConvertSurface(screen, screen->format, 0);
+    };
+    SDL_Surface* still = draw(0);
+    EXPECT_FALSE(marked(5, 5));
+    SDL_Surface* left = draw(1);  // a frame shaken to the left
+    EXPECT_TRUE(marked(5, 5)) << "the cell it collides on";
+    EXPECT_FALSE(marked(6, 5)) << "a cell it could land on";
+    // The held block's right edge, shaken left, shows the floor where it stood.
+    const int edge = cellLeft(7) - 1;
+    EXPECT_FALSE(same(at(still, edge, cellTop(5) + 6), at(left, edge, cellTop(5) + 6)));
+    SDL_FreeSurface(draw(0));
+    EXPECT_FALSE(marked(5, 5)) << "gone once the refusal has shown";
+    SDL_FreeSurface(still);
+    SDL_FreeSurface(left);
+    std::memset(board, 0, sizeof board);
+}
+
 }  // namespace

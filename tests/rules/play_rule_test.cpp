@@ -1,6 +1,9 @@
 // The play rule's reports: what each press did, for the screen to sound.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <vector>
+
 #include "platform/buttons.h"
 #include "rules/play_rule.h"
 #include "rules_fixture.h"
@@ -84,6 +87,75 @@ TEST_F(PlayRuleTest, RestartPutsTheHandBackAndEmptiesTheHand) {
     EXPECT_EQ(Cell(play.handX, play.handY), Cell(kHandStartX, kHandStartY));
     EXPECT_FALSE(b.holding);
     EXPECT_EQ(play.room, 3);
+}
+
+// Undo takes the moves back one at a time, last first, each block as it
+// lay and as it was turned, to the room's start; then there is nothing to
+// undo. An undo is no move: it leaves no step to undo.
+TEST_F(PlayRuleTest, UndoGoesBackMoveByMoveToTheStart) {
+    const Board start = b;
+    std::vector<Board> after;  // the board after each move
+    // Block 5 right two; block 6 taken, turned, put down below where it lay.
+    ASSERT_EQ(playPress(play, b, button::a), PlayEvent::pickedUp);
+    tap(button::right, 2);
+    ASSERT_EQ(playPress(play, b, button::a), PlayEvent::dropped);
+    after.push_back(b);
+    play.handX = 12;
+    play.handY = 12;
+    ASSERT_EQ(playPress(play, b, button::a), PlayEvent::pickedUp);
+    ASSERT_EQ(playPress(play, b, button::b), PlayEvent::turned);
+    tap(button::down, 1);
+    ASSERT_EQ(playPress(play, b, button::a), PlayEvent::dropped);
+    after.push_back(b);
+    // A block taken and put back as it lay is no move.
+    ASSERT_EQ(playPress(play, b, button::a), PlayEvent::pickedUp);
+    ASSERT_EQ(playPress(play, b, button::a), PlayEvent::dropped);
+    ASSERT_EQ(play.moves.size(), 2u);
+
+    EXPECT_EQ(playPress(play, b, button::undo), PlayEvent::undone);
+    EXPECT_EQ(std::memcmp(b.cell, after[0].cell, sizeof b.cell), 0) << "block 6 back, unturned";
+    EXPECT_EQ(Cell(play.handX, play.handY), Cell(13, 12));
+    EXPECT_FALSE(play.handHidden);
+    EXPECT_EQ(playUndo(play, b), PlayEvent::undone);
+    EXPECT_EQ(std::memcmp(b.cell, start.cell, sizeof b.cell), 0) << "block 5 back: the room's start";
+    EXPECT_EQ(Cell(play.handX, play.handY), Cell(kHandStartX, kHandStartY));
+    EXPECT_TRUE(play.moves.empty()) << "the undos left nothing to undo";
+    EXPECT_EQ(playUndo(play, b), PlayEvent::none);
+    EXPECT_EQ(std::memcmp(b.cell, start.cell, sizeof b.cell), 0);
+}
+
+TEST_F(PlayRuleTest, UndoWhileHoldingPutsTheBlockBackAndRestartForgetsTheMoves) {
+    ASSERT_EQ(playPress(play, b, button::a), PlayEvent::pickedUp);
+    tap(button::left, 1);
+    ASSERT_EQ(playPress(play, b, button::a), PlayEvent::dropped);
+    ASSERT_EQ(playPress(play, b, button::a), PlayEvent::pickedUp);  // block 5 again, at (9, 8)
+    tap(button::up, 2);
+    EXPECT_EQ(playPress(play, b, button::undo), PlayEvent::undone);
+    EXPECT_FALSE(b.holding);
+    EXPECT_EQ(cellsOf(kHeldLayer), Cells());
+    EXPECT_EQ(cellsOf(kRoomLayer, 5), Cells({{9, 8}})) << "where it was taken from; the move before stays";
+    EXPECT_EQ(play.moves.size(), 1u);
+    playRestart(play, b);
+    EXPECT_TRUE(play.moves.empty());
+    EXPECT_EQ(playUndo(play, b), PlayEvent::none);
+}
+
+// A refused drop shows for kRefusalFrames frames, over the cells the block
+// cannot land on; a drop that lands ends it at once.
+TEST_F(PlayRuleTest, ARefusedDropShowsWhereItCollidesForAWhile) {
+    b.cell[kRoomLayer][kHandStartX + 1][kHandStartY] = 7;
+    ASSERT_EQ(playPress(play, b, button::a), PlayEvent::pickedUp);
+    tap(button::right, 1);
+    ASSERT_EQ(playPress(play, b, button::a), PlayEvent::refused);
+    EXPECT_EQ(play.refusalFrames, kRefusalFrames);
+    EXPECT_TRUE(heldBlockedAt(b, kHandStartX + 1, kHandStartY));
+    EXPECT_FALSE(heldBlockedAt(b, kHandStartX, kHandStartY));
+    for (int f = 0; f < kRefusalFrames; f++) playHeld(play, b, {});
+    EXPECT_EQ(play.refusalFrames, 0);
+    ASSERT_EQ(playPress(play, b, button::a), PlayEvent::refused);
+    tap(button::down, 1);
+    ASSERT_EQ(playPress(play, b, button::a), PlayEvent::dropped);
+    EXPECT_EQ(play.refusalFrames, 0);
 }
 
 }  // namespace

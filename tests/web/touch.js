@@ -99,9 +99,14 @@ async function tapIntoRoom1(s, roomsBefore) {
   await s.game.log("Game Started 6", roomsBefore + 1);
 }
 
+// The plan's button names as the pad's labels.
+const kLabelOf = { "UP": "Up", "UP-LEFT": "Up-Left", "LEFT": "Left", "DOWN-LEFT": "Down-Left", "DOWN": "Down",
+  "DOWN-RIGHT": "Down-Right", "RIGHT": "Right", "UP-RIGHT": "Up-Right", "START": "Start", "SELECT": "Select",
+  "L": "L", "R": "R", "A": "A", "B": "B", "X": "X", "Y": "Y" };
+
 // pv_bot_plan --touch: steps of [kind, x, y] (board cells) or ["press",
-// what `press` makes of the button's name].
-function readTouchPlan(file, press) {
+// what `press` makes of the button's name: by default the pad's label].
+function readTouchPlan(file, press = (name) => kLabelOf[name]) {
   const steps = [];
   for (const line of fs.readFileSync(file, "utf8").split("\n")) {
     let m = /^touch (down|moved|up) (-?\d+) (-?\d+)$/.exec(line);
@@ -113,4 +118,4 @@ function readTouchPlan(file, press) {
   return steps;
 }
 
-module.exports = { kPhone, Fingers, rectOf, labelled, centre, Stepper, tapIntoRoom1, readTouchPlan };
+module.exports = { kPhone, kLabelOf, Fingers, rectOf, labelled, centre, Stepper, tapIntoRoom1, readTouchPlan };

@@ -14,15 +14,10 @@ const fs = require("fs");
 const path = require("path");
 const { kButtons, kWait, args, readBmp, readPlan, serve, sleep, Game, differences, check, launch, run } =
   require("./harness");
-const { kPhone, Fingers, rectOf, labelled, Stepper, tapIntoRoom1, readTouchPlan } = require("./touch");
+const { kPhone, kLabelOf, Fingers, rectOf, labelled, Stepper, tapIntoRoom1, readTouchPlan } = require("./touch");
 
 const kLabels = ["Up", "Down", "Left", "Right", "Up-Left", "Up-Right", "Down-Left", "Down-Right",
   "A", "B", "X", "Y", "Start", "Select", "L", "R"];
-// The plan's button names as the pad's labels.
-const kLabelOf = { "UP": "Up", "UP-LEFT": "Up-Left", "LEFT": "Left", "DOWN-LEFT": "Down-Left", "DOWN": "Down",
-  "DOWN-RIGHT": "Down-Right", "RIGHT": "Right", "UP-RIGHT": "Up-Right", "START": "Start", "SELECT": "Select",
-  "L": "L", "R": "R", "A": "A", "B": "B", "X": "X", "Y": "Y" };
-
 // Screens and the whole scale the picture must take there: device pixels
 // per game pixel.
 const kScreens = [
@@ -191,8 +186,9 @@ async function main() {
       soundBefore !== "running" || (soundHidden === "suspended" && (await audio()) === "running") ? "" :
         `the sound was ${soundBefore}, hidden ${soundHidden}, then ${await audio()}`);
 
-    // Room 1 cleared by touch on the board: taps take blocks up, the pad's
-    // buttons turn them, drags carry them and put them down.
+    // Room 1 cleared by touch on the board: taps take blocks up, taps on the
+    // held block turn them, the pad's X and Y mirror them, drags carry them
+    // and put them down.
     await s.hold();
     for (const [kind, x, y] of touchPlan) {
       if (kind === "press") {

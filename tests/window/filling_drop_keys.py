@@ -73,7 +73,7 @@ class Probe:
             parts = line.split()
             if len(parts) == 2 and parts[0] == "screen":
                 screens.append(parts[1])
-            elif len(parts) == 9:
+            elif len(parts) >= 9:
                 held = None if parts[8] == "-" else tuple(int(v) for v in parts[8].split(","))
                 frames.append((int(parts[0]), int(parts[2]), int(parts[3]), parts[6] == "1", held))
         self.frames, self.screens = frames, screens

@@ -1,7 +1,8 @@
 // A test build of the game for the real-window checks: it starts in room 1
-// and, after every frame of the room, writes the hand's cell, the directions
-// down and what the hints show to "./hand-probe.log", and a line for each
-// frame of any other screen (standard output stays the debug log).
+// (with --title, on the title screen) and, after every frame of the room,
+// writes the hand's cell, the directions down, what the hints show and the
+// room's cells to "./hand-probe.log", and a line for each frame of any other
+// screen (standard output stays the debug log).
 #include <algorithm>
 #include <cstdio>
 #include <string>
@@ -15,7 +16,8 @@
 #include "program/screen_loop.h"
 #include "shell/globals.h"
 
-int main() {
+int main(int argc, char** argv) {
+    const bool atTitle = argc > 1 && std::string(argv[1]) == "--title";
     FILE* log = std::fopen("hand-probe.log", "w");
     if (!log) {
         std::perror("hand-probe.log");
@@ -28,7 +30,9 @@ int main() {
     // Then one line a frame: frame, milliseconds, hand column and row, hidden,
     // the direction buttons down as bits of their numbers, whether the HUD
     // shows the ways left, the cells the hint marks ("x,y;x,y" or "-"), and
-    // the top left corner of the carried block's box ("x,y" or "-").
+    // the top left corner of the carried block's box ("x,y" or "-"), and the
+    // room layer's 320 cells column by column ('.' floor, '#' a wall, 'a' block
+    // 1, 'b' block 2, ...).
     // A frame of another screen is "screen stage-clear" or "screen other".
     int frame = 0;
     platformSetFlipHook([&] {
@@ -52,12 +56,18 @@ int main() {
                 }
         const std::string held =
             heldX < kBoardWidth ? std::to_string(heldX) + "," + std::to_string(heldY) : std::string("-");
-        std::fprintf(log, "%d %u %d %d %d %d %d %s %s\n", frame++, SDL_GetTicks(), hand.getX(), hand.getY(),
+        std::string room;
+        for (int x = 0; x < kBoardWidth; x++)
+            for (int y = 0; y < kBoardHeight; y++) {
+                const int v = puzzleBoard.cell[kRoomLayer][x][y];
+                room += v > 0 ? char('a' + v - 1) : v < 0 ? '#' : '.';
+            }
+        std::fprintf(log, "%d %u %d %d %d %d %d %s %s %s\n", frame++, SDL_GetTicks(), hand.getX(), hand.getY(),
                      hand.isHidden() ? 1 : 0, down, hudNote[0] ? 1 : 0, marks.empty() ? "-" : marks.c_str(),
-                     held.c_str());
+                     held.c_str(), room.c_str());
         std::fflush(log);
     });
-    gamestate = game;
+    gamestate = atTitle ? titleScreen : game;
     currentLevel = 1;
     const int result = runGame();
     std::fclose(log);

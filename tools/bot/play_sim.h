@@ -41,8 +41,8 @@ public:
         move(frame.held);
     }
 
-    // A finger on cell (x, y) of the board, between two frames.
-    PlayEvent touch(TouchPhase phase, int x, int y) { return playTouch(state, current, phase, x, y); }
+    // A finger on the middle of cell (x, y) of the board, between two frames.
+    PlayEvent touch(TouchPhase phase, int x, int y) { return playTouch(state, current, touchOnCell(phase, x, y)); }
 
     const Board& board() const { return current; }
     int handX() const { return state.handX; }

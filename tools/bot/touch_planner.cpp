@@ -1,9 +1,10 @@
-// Planning a room by touch: tap a block to take it up, turn and mirror it
-// with the buttons (dragged toward the middle first where a turn is
-// refused), drag it onto its cells.
+// Planning a room by touch: tap a block to take it up, turn it with taps on
+// it and mirror it with the buttons (dragged toward the middle first where a
+// turn is refused), drag it onto its cells.
 #include "touch_planner.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/buttons.h"
 
@@ -68,9 +69,27 @@ private:
         steps.push_back({TouchStep::press, 0, 0, button});
         return sim.press(button);
     }
-    // Drags the held block by (dx, dy), the finger on the board all the way.
+    // B as a tap on the held block; X and Y as their buttons.
+    PlayEvent turnOrMirror(int button) {
+        if (button != button::b) return press(button);
+        const Cell on = held().front();
+        return tap(on);
+    }
+    // Whether a finger on cell (x, y) would take hold of the held block
+    // itself (and so carry it above the finger) rather than lead it.
+    bool besideHeld(int x, int y) const {
+        for (const Cell& c : held())
+            if (std::abs(c.x - x) <= 1 && std::abs(c.y - y) <= 1) return true;
+        return false;
+    }
+    // Drags the held block by (dx, dy), the finger on the board all the way,
+    // put down away from the block so the block follows it cell for cell.
     PlayEvent drag(int dx, int dy) {
-        const int x = std::max(0, -dx), y = std::max(0, -dy);
+        int x = std::max(0, -dx), y = std::max(0, -dy);
+        for (int tries = 0; besideHeld(x, y) && tries < kBoardWidth * kBoardHeight; tries++) {
+            x = x + 1 + dx < kBoardWidth ? x + 1 : std::max(0, -dx);
+            if (x == std::max(0, -dx)) y = y + 1 + dy < kBoardHeight ? y + 1 : std::max(0, -dy);
+        }
         touch(TouchStep::down, x, y);
         touch(TouchStep::moved, x + dx, y + dy);
         return touch(TouchStep::up, x + dx, y + dy);
@@ -83,14 +102,14 @@ private:
         if (!orientingPresses(pv::normalize(held()), pv::normalize(targets.at(block)), &presses))
             return fail(name + " cannot be turned into the shape of its target");
         for (int b : presses) {
-            if (press(b) != PlayEvent::refused) continue;
+            if (turnOrMirror(b) != PlayEvent::refused) continue;
             // Too near the edge to turn: into the middle of the board, taken
             // up again if it could be put down there.
             const Cell corner = topLeft(held());
             if (drag(kBoardWidth / 2 - 2 - corner.x, kBoardHeight / 2 - 2 - corner.y) != PlayEvent::refused &&
                 tap(lying(block).front()) != PlayEvent::pickedUp)
                 return fail("a tap could not take up " + name + " again");
-            if (press(b) == PlayEvent::refused) return fail("the game refuses every turn of " + name);
+            if (turnOrMirror(b) == PlayEvent::refused) return fail("the game refuses every turn of " + name);
         }
         const Cell from = topLeft(held()), to = topLeft(targets.at(block));
         const PlayEvent dropped = drag(to.x - from.x, to.y - from.y);

@@ -1,5 +1,6 @@
 // The bot's plan by touch: the gestures on the board, and the presses of the
-// on-screen buttons, that carry every block of a loaded room onto its cells.
+// on-screen mirror buttons, that carry every block of a loaded room onto its
+// cells.
 #pragma once
 
 #include <string>
@@ -19,8 +20,8 @@ struct TouchStep {
 using TouchPlan = std::vector<TouchStep>;
 
 // Works out, on room `room` as `loaded` holds it, the steps that take up each
-// block of `targets` with a tap, turn and mirror it with B, X and Y, and
-// drag it onto its cells, ending with the drop that completes the room.
+// block of `targets` with a tap, turn it with taps on it and mirror it with
+// X and Y, and drag it onto its cells, ending with the drop that completes the room.
 // Planning replays the game's own touch rule. False, with the reason in
 // `error`, when the room cannot be cleared that way.
 bool planTouchRoom(const Board& loaded, int room, const Targets& targets, TouchPlan* plan, std::string* error);

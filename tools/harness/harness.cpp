@@ -19,6 +19,7 @@
 #include "shell/globals.h"
 #include "shell/lifecycle.h"
 #include "shell/progress_file.h"
+#include "shell/room_file.h"
 
 namespace fs = std::filesystem;
 
@@ -136,6 +137,7 @@ Harness::Harness(const Options& opts) : options(opts) {
     // and the screens keep no progress unless the test names a file.
     progress = Progress();
     setProgressFile("");
+    setRoomFile("");
     {
         LogCapture quiet;  // the start-up's log lines are not the screen's
         startUp(start);
@@ -149,6 +151,7 @@ Harness::~Harness() {
     current = nullptr;
     shutDown();
     setProgressFile("./progress.dat");
+    setRoomFile("./room.dat");
 }
 
 int Harness::run(void (*screenFunction)(), int state, int maxFrames) {

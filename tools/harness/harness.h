@@ -4,6 +4,8 @@
 
 #include <SDL.h>
 
+#include "platform/platform.h"
+
 #include <functional>
 #include <initializer_list>
 #include <map>

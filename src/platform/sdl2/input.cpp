@@ -85,7 +85,7 @@ bool translate(const SDL_Event& e) {
     switch (e.type) {
     case SDL_KEYDOWN:
     case SDL_KEYUP:
-        if (!e.key.repeat) core::key(e.key.keysym.sym, e.type == SDL_KEYDOWN);
+        if (!e.key.repeat) core::key(e.key.keysym.sym, e.type == SDL_KEYDOWN, e.key.keysym.mod & KMOD_CTRL);
         return true;
     case SDL_JOYDEVICEADDED:
         addGamepad(e.jdevice.which);

@@ -196,7 +196,20 @@ void setWindowIcon() {
 
 }  // namespace
 
+namespace {
+
+// SDL turns SIGTERM and SIGINT into a window close; a terminal hung up
+// (SIGHUP) ends the game the same way, through its shutdown, which keeps
+// the room in progress.
+volatile std::sig_atomic_t hangUp = 0;
+void onHangUp(int) { hangUp = 1; }
+
+}  // namespace
+
 int platformInit(Uint32 flags) {
+#ifdef SIGHUP
+    std::signal(SIGHUP, onHangUp);
+#endif
     // Sharp pixels when the picture is scaled up; pads heard while the window
     // is in the background; face buttons by position on every make of pad.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
@@ -268,7 +281,10 @@ int platformFlip(SDL_Surface* surface) {
 
 namespace backend {
 
-bool translateNext() { return sdl2input::pollNext(toggleFullScreen, pointer); }
+bool translateNext() {
+    if (hangUp) core::requestClose();
+    return sdl2input::pollNext(toggleFullScreen, pointer);
+}
 
 bool keyHeld(int key) { return sdl2input::keyHeld(key); }
 bool gamepadHeld(int b) { return sdl2input::gamepadHeld(b); }

@@ -27,8 +27,10 @@ namespace {
 // The browser's audio runs on the page's own thread: a larger buffer rides
 // out a slow frame.
 constexpr int kMinAudioChunk = 2048;
-// How often the settings and progress files are looked at for changes to keep.
-constexpr int kSettingsCheckFrames = 15;
+// How often the kept files are looked at for changes to keep: every frame,
+// so a move is in the browser's storage by the frame after it (a page
+// killed then loses no more than that move).
+constexpr int kSettingsCheckFrames = 1;
 const char kSettingsFile[] = "/settings.dat";
 
 SDL_Window* window = nullptr;
@@ -62,7 +64,9 @@ struct KeptFile {
     const char* key;
     std::string kept;  // the text last kept
 };
-KeptFile keptFiles[] = {{kSettingsFile, "pentavale-settings", ""}, {"/progress.dat", "pentavale-progress", ""}};
+KeptFile keptFiles[] = {{kSettingsFile, "pentavale-settings", ""},
+                        {"/progress.dat", "pentavale-progress", ""},
+                        {"/room.dat", "pentavale-room", ""}};
 void (*saveHandler)() = nullptr;
 
 // Copies the 16-bit screen to the canvas, each colour widened as SDL widens
@@ -144,11 +148,11 @@ bool takePageInput() {
     if (code < 0) return false;
     // The game names the on-screen pad's buttons, or the mouse's clicks, until
     // a key or a gamepad is pressed again.
-    core::usedInput((code >> 28) && ((code >> 26) & 1) ? InputKind::mouse : InputKind::touch);
+    core::usedInput((code >> 28) && ((code >> 27) & 1) ? InputKind::mouse : InputKind::touch);
     if (code >> 28) {
         const int phase = (code >> 24) & 3;
         const int x = ((code >> 12) & 4095) - 1024, y = (code & 4095) - 1024;
-        // Bits 26 and 27: a second finger or the right button, a mouse.
+        // Bit 26: a second finger, or the mouse's right button; bit 27: the mouse.
         PictureTouch t{static_cast<PictureTouch::Phase>(phase), x, y};
         t.second = (code >> 26) & 1;
         t.mouse = (code >> 27) & 1;
