@@ -2,6 +2,7 @@
 // platform under a lock, damaged ones renamed aside.
 #include "shell/kept_file.h"
 
+#include <cstdio>
 #include <ctime>
 
 #include "platform/platform.h"
@@ -59,18 +60,6 @@ FileOpen readKeptFile(KeptFile& file, std::string* text) {
                      file.path.c_str(), why.c_str(), file.meanwhile);
     }
     return found;
-}
-
-std::FILE* openKeptFile(KeptFile& file) {
-    std::string text;
-    if (readKeptFile(file, &text) != FileOpen::ok) return nullptr;
-    std::FILE* f = std::tmpfile();
-    if (!f) return nullptr;
-    if (std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fseek(f, 0, SEEK_SET) != 0) {
-        std::fclose(f);
-        return nullptr;
-    }
-    return f;
 }
 
 void mergeKeptFile(KeptFile& file, const std::function<KeptMerge(const std::string& now, FileOpen found)>& merge) {

@@ -4,7 +4,6 @@
 // still holds the player's own values.
 #pragma once
 
-#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -22,9 +21,6 @@ struct KeptFile {
 // missing (nothing is said); unusable or tooLarge: named on standard error
 // with why, and the game plays with its defaults.
 FileOpen readKeptFile(KeptFile& file, std::string* text);
-
-// The same as a file to read from: null unless readKeptFile was ok.
-std::FILE* openKeptFile(KeptFile& file);
 
 // What a save makes of the file as it stands now.
 struct KeptMerge {
