@@ -29,17 +29,19 @@ list(TRANSFORM web_libs PREPEND ${PV_WEB_DEPS}/lib/lib)
 list(TRANSFORM web_libs APPEND .a)
 target_link_libraries(pv_sdl INTERFACE ${web_libs})
 
-# The data: pictures, sounds, rooms and font as they are; the music at the
-# mixer's own 11025 Hz, in mono and at Vorbis quality 0, which keeps the page
-# small (about 0.9 MB of music instead of 2.2 MB).
+# The data: pictures, sounds, rooms and font as they are, preloaded; the
+# music at the mixer's own 11025 Hz, in mono and at Vorbis quality 0, which
+# keeps the page small (about 0.9 MB of music instead of 2.2 MB), in the
+# page's music folder, which the page fetches after the first frame.
 set(web_data ${CMAKE_BINARY_DIR}/page-data)
+set(web_music_dir ${CMAKE_BINARY_DIR}/page/music)
 set(web_music)
 file(GLOB music_scores CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/music/*.abc)
 foreach(score ${music_scores})
   get_filename_component(name ${score} NAME_WE)
-  set(out ${web_data}/music/${name}.ogg)
+  set(out ${web_music_dir}/${name}.ogg)
   add_custom_command(OUTPUT ${out}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${web_data}/music
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${web_music_dir}
     COMMAND ${PV_oggdec_PATH} -Q -o ${CMAKE_BINARY_DIR}/${name}.wav ${PV_GAME_DATA}/music/${name}.ogg
     COMMAND ${PV_oggenc_PATH} -Q --resample 11025 --downmix -q 0 -s 1 -o ${out} ${CMAKE_BINARY_DIR}/${name}.wav
     COMMAND ${CMAKE_COMMAND} -E rm ${CMAKE_BINARY_DIR}/${name}.wav
@@ -78,7 +80,7 @@ function(pv_web_page target)
     RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js
     # Debian's emcc runs its JavaScript tools with the Debian node modules.
     CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs"
-    LINK_DEPENDS "${web_music};${web_data}/.copied;${CMAKE_SOURCE_DIR}/web/library-funcs.json;${CMAKE_SOURCE_DIR}/web/index.html;${CMAKE_SOURCE_DIR}/web/sw.js;${CMAKE_SOURCE_DIR}/web/manifest.webmanifest")
+    LINK_DEPENDS "${web_music};${web_data}/.copied;${CMAKE_SOURCE_DIR}/web/library-funcs.json;${CMAKE_SOURCE_DIR}/web/index.html;${CMAKE_SOURCE_DIR}/web/sw.js;${CMAKE_SOURCE_DIR}/web/manifest.webmanifest;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-landscape.png;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-portrait.png")
   add_dependencies(${target} web_data)
   target_link_options(${target} PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
@@ -89,6 +91,9 @@ function(pv_web_page target)
     "SHELL:--preload-file ${web_data}@/" "SHELL:--exclude-file ${web_data}/.copied")
   add_custom_command(TARGET ${target} POST_BUILD
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/web/manifest.webmanifest ${page}/manifest.webmanifest
+    # The install dialog's pictures of the game on a phone, as the manifest names them.
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/screenshots/phone-landscape.png ${page}/screenshot-wide.png
+    COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/screenshots/phone-portrait.png ${page}/screenshot-narrow.png
     COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/pictures/make_icons.py --web ${page} ${PV_GAME_DATA}/graphics
     COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/finish_page.py ${CMAKE_SOURCE_DIR}/web ${page}
       ${CMAKE_BINARY_DIR}/pentavale-web.zip

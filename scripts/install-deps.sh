@@ -8,8 +8,9 @@
 # play     build and play the game: compiler, CMake, SDL2 and X11 headers,
 #          the tools that make the pictures, font, sounds and music
 # test     the test programs, the real-window checks under Xvfb, the Wayland
-#          check under a headless weston, the browser the browser tests drive
-#          and mandoc for the manual page's lint
+#          check under a headless weston, the browsers the browser tests drive
+#          (chromium, Firefox ESR, WebKitGTK through its WebDriver) and mandoc
+#          for the manual page's lint
 # fuzz     the fuzz targets: clang with libFuzzer and the sanitizer runtimes
 # package  building the Debian source and binary packages (debhelper) and
 #          checking their files: desktop entry, AppStream data, manual page
@@ -32,7 +33,8 @@ declare -A lists=(
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libx11-dev
           python3-pil python3-fonttools python3-numpy
           sox vorbis-tools fluidsynth fluid-soundfont-gm abcmidi"
-  [test]="googletest libgtest-dev xvfb xdotool openbox x11-utils x11-apps weston chromium mandoc"
+  [test]="googletest libgtest-dev xvfb xdotool openbox x11-utils x11-apps weston chromium
+          firefox-esr webkit2gtk-driver mandoc"
   [fuzz]="clang libclang-rt-14-dev"
   [package]="dpkg-dev debhelper file desktop-file-utils appstream appstream-util mandoc lintian"
   [web]="emscripten dpkg-dev"

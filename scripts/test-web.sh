@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the browser version from a desktop build's data and plays it in
-# Debian's chromium: on a desktop (tests/web/browser_test.js), on phones and
-# tablets by touch (tests/web/touch_test.js), a game by taps on the picture
-# alone (tests/web/touch_journey_test.js), a room by touch with undo and a
-# reload mid-room (tests/web/room_touch_test.js), the pad's layout on phones of
-# every size and its phone-app ways (tests/web/pad_layout_test.js); checks the
-# page's zip.
+# Debian's chromium, Firefox ESR and WebKitGTK: on a desktop
+# (tests/web/browser_test.js), on phones and tablets by touch
+# (tests/web/touch_test.js), a game by taps on the picture alone
+# (tests/web/touch_journey_test.js), a room by touch with undo and a reload
+# mid-room (tests/web/room_touch_test.js), the pad's layout on phones of every
+# size and its phone-app ways (tests/web/pad_layout_test.js); checks the page's
+# zip.
 #
 #   scripts/test-web.sh [DESKTOP_BUILD]     (default build-test)
 #
@@ -34,10 +35,24 @@ export ASAN_OPTIONS=detect_leaks=0
   "$desktop/tools/bot/pv_bot_plan" BLOCKS >"$work/blocks-plan.txt" &&
   "$desktop/tools/bot/pv_bot_plan" --touch 1 >"$work/touch-plan.txt")
 /usr/bin/python3 tests/web/check_zip.py "$page_build/page" "$page_build/pentavale-web.zip"
-timeout 600 node tests/web/browser_test.js --page "$page_build/page" --shots "$work" --plan "$work/plan.txt" \
-  --made-plan "$work/blocks-plan.txt"
-timeout 600 node tests/web/pad_layout_test.js --page "$page_build/page"
-timeout 900 node tests/web/touch_test.js --page "$page_build/page" --shots "$work" --plan "$work/plan.txt" \
-  --touch-plan "$work/touch-plan.txt"
-timeout 900 node tests/web/touch_journey_test.js --page "$page_build/page" --touch-plan "$work/touch-plan.txt"
-timeout 600 node tests/web/room_touch_test.js --page "$page_build/page" --touch-plan "$work/touch-plan.txt"
+
+# Every suite in every engine: Debian's chromium (DevTools), Firefox ESR
+# (WebDriver BiDi) and WebKitGTK (its WebDriver, on an Xvfb of its own). A
+# suite takes the same arguments in each; a check an engine cannot make says
+# so and the rest run. A new suite joins by a line here: its file, how long
+# one engine may take and, when it runs in some engines only, which.
+suites=(
+  "browser_test.js 600"
+  "touch_test.js 900"
+  "touch_journey_test.js 900 chromium"
+  "room_touch_test.js 600 chromium"
+  "pad_layout_test.js 600 chromium"
+)
+engines=(chromium firefox webkit)
+for suite in "${suites[@]}"; do
+  read -r file limit only <<<"$suite"
+  for engine in ${only:-${engines[@]}}; do
+    timeout "$limit" node "tests/web/$file" --engine "$engine" --page "$page_build/page" --shots "$work" \
+      --plan "$work/plan.txt" --touch-plan "$work/touch-plan.txt" --made-plan "$work/blocks-plan.txt"
+  done
+done

@@ -5,9 +5,17 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "rules/generator.h"
+
+#if __has_include(<valgrind/callgrind.h>)
+#include <valgrind/callgrind.h>
+#else
+#define CALLGRIND_ZERO_STATS
+#define CALLGRIND_DUMP_STATS_AT(what)
+#endif
 
 namespace {
 
@@ -29,7 +37,29 @@ constexpr double kFrameMs = 10;     // time a frame gives to making
 
 }  // namespace
 
+// Under callgrind (bench/rooms/slices.sh): every work call of the first
+// `codes` codes of each difficulty counted apart, named by its difficulty,
+// its code's number and what it did: a set-up step (the layout, the solver's
+// placements or some of its tables) or a slice of the search.
+int countSlices(int codes) {
+    for (int d = 0; d < kDifficultyCount; d++)
+        for (int i = 0; i < codes; i++) {
+            RoomMaker maker(codeFromNumber(uint64_t(i), Difficulty(d)));
+            for (bool ready = false; !ready;) {
+                const uint64_t before = maker.nodes();
+                CALLGRIND_ZERO_STATS;
+                ready = maker.work(kSlice);
+                const char* what = maker.nodes() == before ? "setup" : "search";
+                // Named before the request: the request outlives a temporary's statement.
+                const std::string name = "slice " + std::to_string(d) + " " + std::to_string(i) + " " + what;
+                CALLGRIND_DUMP_STATS_AT(name.c_str());
+            }
+        }
+    return 0;
+}
+
 int main(int argc, char** argv) {
+    if (argc > 2 && std::string(argv[1]) == "--instructions") return countSlices(std::atoi(argv[2]));
     const int codes = argc > 1 ? std::atoi(argv[1]) : 1000;
     if (codes < 1) {
         std::fprintf(stderr, "usage: rooms_bench [CODES_PER_DIFFICULTY]\n");

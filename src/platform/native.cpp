@@ -49,6 +49,10 @@ int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize)
 // SIGTERM or SIGINT (a handheld's exit hotkey) arrives as a window close.
 void platformSetSaveHandler(void (*)()) {}
 
+bool platformFileOnItsWay(const char*) { return false; }
+void platformSetArrivalHandler(void (*)(const char*)) {}
+bool platformNewVersionReady() { return false; }
+
 std::time_t platformTime() { return std::time(nullptr); }
 
 ShareOutcome platformShare(const std::string& text) {

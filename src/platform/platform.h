@@ -148,6 +148,17 @@ ShareOutcome platformShare(const std::string& text);
 // game has none: every build but the page).
 std::string platformAddress();
 
+// The browser fetches the music after the first frame: true while `file`
+// (as the game names it) is still on its way. Each file that lands is
+// handed to the arrival handler between two frames. Elsewhere every file
+// is there from the start.
+bool platformFileOnItsWay(const char* file);
+void platformSetArrivalHandler(void (*arrived)(const char* file));
+
+// True once the browser holds a newer build of the page, to be played at
+// the next start; always false elsewhere.
+bool platformNewVersionReady();
+
 // Returns the console to its menu program; returns only when that fails.
 void platformHandBack();
 

@@ -35,6 +35,10 @@ const int kLooseness[kDifficultyCount] = {3, 3, 8};
 // code has needed more than 16). A layout whose blocks find no room on the
 // board counts too, and is tried again.
 constexpr int kMostAttempts = 400;
+// The solver's tables built a call, in cells: each cell lists its
+// placements for every fill of the cells after it, a few hundred thousand
+// instructions a cell, so a call stays well within a slow handheld's frame.
+constexpr int kTableCellsPerCall = 8;
 
 // splitmix64: a small generator of fixed output on every platform.
 uint64_t nextRandom(uint64_t& state) {
@@ -360,19 +364,27 @@ bool RoomMaker::layOut() {
         std::swap(order[i], order[i + size_t(below(state, int(order.size() - i)))]);
     if (!scatterBlocks(state, made.board, inArea, order)) return false;
 
-    std::vector<Shape> shapes;
-    for (int b : blocks) shapes.push_back(pv::namedShape(kBlockLetters[b - 1]));
-    solver = std::make_unique<pv::Solver>(made.area, shapes, true);
-    solver->startListing(false);
-    counted = 0;
+    pieces.clear();
+    for (int b : blocks) pieces.push_back(pv::namedShape(kBlockLetters[b - 1]));
     return true;
 }
 
 bool RoomMaker::work(uint64_t budget) {
     if (done) return true;
-    if (!solver) {
+    if (pieces.empty()) {
         layOut();  // when the blocks found no room, the next call lays out again
         return false;
+    }
+    if (!solver) {
+        solver = std::make_unique<pv::Solver>(made.area, pieces, true, pv::Solver::LaterTables{});
+        counting = false;
+        return false;
+    }
+    if (!counting) {
+        if (!solver->buildTables(kTableCellsPerCall)) return false;
+        solver->startListing(false);
+        counted = 0;
+        counting = true;
     }
     const uint64_t most = uint64_t(kBands[int(made.difficulty)].mostWays);
     const uint64_t before = solver->nodes();
@@ -380,11 +392,13 @@ bool RoomMaker::work(uint64_t budget) {
     searched += solver->nodes() - before;
     if (counted > most && made.attempts < kMostAttempts) {
         solver.reset();  // too easy: another layout
+        pieces.clear();
         return false;
     }
     if (!whole) return false;
     made.ways = counted;
     solver.reset();
+    pieces.clear();
     done = true;
     return true;
 }

@@ -60,8 +60,10 @@ struct MadeRoom {
 };
 
 // Makes the room of a code a slice at a time: work() until it returns true.
-// Each call searches at most `budget` placements of the solver, besides laying
-// out at most one room, so a screen can make a room between its frames.
+// Each call does one step: lays out one room, or sets up its solver's
+// placements, or builds a few cells of the solver's tables, or searches at
+// most `budget` placements, so a screen can make a room between its frames,
+// even on the slowest handheld.
 class RoomMaker {
 public:
     explicit RoomMaker(const std::string& code);  // isRoomCode(code) must hold
@@ -81,7 +83,11 @@ private:
 
     uint64_t state;  // the code's random stream
     MadeRoom made;
+    // A room is made in steps, each its own call: the layout, the solver's
+    // placements, its tables a few cells at a time, then slices of the count.
+    std::vector<pv::Shape> pieces;       // the blocks of the room laid out; empty before
     std::unique_ptr<pv::Solver> solver;  // counting the ways of the room laid out
+    bool counting = false;               // the solver's tables are built
     uint64_t counted = 0;
     uint64_t searched = 0;
     bool done = false;

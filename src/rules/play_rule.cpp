@@ -287,6 +287,7 @@ PlayEvent playTouch(PlayState& play, Board& board, const BoardTouch& touch) {
     if (touch.second) {
         if (touch.phase != TouchPhase::down || !board.holding) return PlayEvent::none;
         mirrorHeld(board, true);
+        f.mirrored = f.down;
         return PlayEvent::mirrored;
     }
     const int x = cellOf(touch.x), y = cellOf(touch.y);
@@ -315,7 +316,7 @@ PlayEvent playTouch(PlayState& play, Board& board, const BoardTouch& touch) {
     if (touch.phase == TouchPhase::moved) return PlayEvent::none;
     f.down = false;
     if (!f.carrying || !board.holding) return PlayEvent::none;
-    if (!f.slid && f.tookUp) return PlayEvent::none;  // the tap took it up: it stays held
+    if (!f.slid && (f.tookUp || f.mirrored)) return PlayEvent::none;  // took it up, or held it to mirror: held
     if (!f.slid && f.onHeld) return turnHeld(board) ? PlayEvent::turned : PlayEvent::refused;
     return pickUpOrDrop(play, board);
 }

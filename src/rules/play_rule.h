@@ -40,6 +40,7 @@ struct BoardFinger {
     bool onHeld = false;    // it went down on the held block
     bool slid = false;      // it has left the cell it went down on
     bool mouse = false;     // the mouse: the block goes right under it
+    bool mirrored = false;  // a second finger mirrored the block while it was down
     int liftRows = 0;       // how far above the finger the block is carried
     int downX = 0, downY = 0;
     int x = 0, y = 0;  // the cell the block last followed it to
@@ -129,7 +130,9 @@ BoardTouch touchOnCell(TouchPhase phase, int x, int y);
 // Play by touch. A finger put on a block, or within half a cell of one,
 // brings the hand there and takes it up; a tap leaves it held. A tap on the
 // held block turns it (as B); a second finger put down, or the mouse's
-// right button, mirrors it top to bottom (as X). Dragging carries the held
+// right button, mirrors it top to bottom (as X); the first finger, held
+// while the second tapped, is then no tap: lifted where it went down it
+// leaves the block held. Dragging carries the held
 // block: taken by the finger, it is carried kDragLiftRows above it (under
 // a mouse, right under it); from anywhere else on the board it follows the
 // finger by its own way, cell for cell, held back at the board's edge.

@@ -62,14 +62,36 @@ double estimateSearch(int cellCount, const std::vector<std::vector<std::vector<i
 }  // namespace
 
 Solver::Solver(const Shape& region, const std::vector<Shape>& pieces, bool mirror) {
-    build(region, pieces, mirror, false);
+    build(region, pieces, mirror, false, false);
 }
 
 Solver::Solver(const Shape& region, const std::vector<Shape>& pieces, bool mirror, bool estimateOrder) {
-    build(region, pieces, mirror, estimateOrder);
+    build(region, pieces, mirror, estimateOrder, false);
 }
 
-void Solver::build(const Shape& regionIn, const std::vector<Shape>& pieces, bool mirror, bool estimateOrder) {
+Solver::Solver(const Shape& region, const std::vector<Shape>& pieces, bool mirror, LaterTables) {
+    build(region, pieces, mirror, false, true);
+}
+
+bool Solver::buildTables(int cells) {
+    const int total = (breakPiece >= 0 ? 2 : 1) * cellCount;
+    while (!tablesBuilt && cells > 0 && tableCells < total) {
+        const bool narrowed = tableCells >= cellCount;
+        const int from = tableCells % cellCount, to = std::min(cellCount, from + cells);
+        buildTable(narrowed ? narrowTable : everyTable, pending, narrowed, from, to);
+        cells -= to - from;
+        tableCells += to - from;
+    }
+    if (tableCells >= total && !tablesBuilt) {
+        tablesBuilt = true;
+        pending = {};
+    }
+    return tablesBuilt;
+}
+
+void Solver::build(const Shape& regionIn, const std::vector<Shape>& pieces, bool mirror, bool estimateOrder,
+                   bool laterTables) {
+    tablesBuilt = !laterTables;
     Shape region = regionIn;
     std::sort(region.begin(), region.end());
     region.erase(std::unique(region.begin(), region.end()), region.end());
@@ -198,8 +220,12 @@ void Solver::build(const Shape& regionIn, const std::vector<Shape>& pieces, bool
 
     buildSymmetries(region);
     if (symmetries.size() > 1) narrow(byCell);
-    buildTable(everyTable, byCell, false);
-    if (breakPiece >= 0) buildTable(narrowTable, byCell, true);
+    if (laterTables) {
+        pending = std::move(byCell);
+        return;
+    }
+    buildTable(everyTable, byCell, false, 0, cellCount);
+    if (breakPiece >= 0) buildTable(narrowTable, byCell, true, 0, cellCount);
 }
 
 void Solver::buildSymmetries(const Shape& region) {
@@ -250,13 +276,15 @@ void Solver::narrow(const PlacementsByCell& byCell) {
     }
 }
 
-void Solver::buildTable(Table& t, const PlacementsByCell& byCell, bool narrowed) {
+void Solver::buildTable(Table& t, const PlacementsByCell& byCell, bool narrowed, int from, int to) {
     const uint32_t windows = 1u << kWindow;
-    t.masks.clear();
-    t.borderIds.clear();
-    t.borders.clear();
-    t.lists.assign((size_t)cellCount * windows, List{});
-    for (int c = 0; c < cellCount; ++c) {
+    if (from == 0) {
+        t.masks.clear();
+        t.borderIds.clear();
+        t.borders.clear();
+        t.lists.assign((size_t)cellCount * windows, List{});
+    }
+    for (int c = from; c < to; ++c) {
         const uint16_t firstId = (uint16_t)t.borders.size();  // of the placements at c, piece by piece
         for (int p = 0; p < pieceCount; ++p)
             for (uint64_t mask : byCell[c][p]) {

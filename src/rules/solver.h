@@ -38,6 +38,13 @@ public:
     // random paths finds smallest, instead of the fixed rule below. The same
     // tilings are found, in another order.
     Solver(const Shape& region, const std::vector<Shape>& pieces, bool mirror, bool estimateOrder);
+    // For a caller that must not wait for the whole set-up: the search's
+    // tables are left to buildTables, which builds those of at most `cells`
+    // more cells a call and is true once all are built. No search may start
+    // before.
+    struct LaterTables {};
+    Solver(const Shape& region, const std::vector<Shape>& pieces, bool mirror, LaterTables);
+    bool buildTables(int cells);
 
     // Empty when the problem can be searched; otherwise why not.
     const std::string& error() const { return problem; }
@@ -94,10 +101,12 @@ private:
     };
     using PlacementsByCell = std::vector<std::vector<std::vector<uint64_t>>>;  // [cell][piece]
 
-    void build(const Shape& region, const std::vector<Shape>& pieces, bool mirror, bool estimateOrder);
+    void build(const Shape& region, const std::vector<Shape>& pieces, bool mirror, bool estimateOrder,
+               bool laterTables);
     void buildSymmetries(const Shape& region);
     void narrow(const PlacementsByCell& byCell);
-    void buildTable(Table& table, const PlacementsByCell& byCell, bool narrowed);
+    // The lists of cells from .. to - 1 (the table cleared at 0).
+    void buildTable(Table& table, const PlacementsByCell& byCell, bool narrowed, int from, int to);
     uint64_t run(bool distinct, bool weighed, uint64_t limit,
                  const std::function<bool(const Solution&)>* visit);
     void begin(bool distinct, bool weigh);
@@ -111,6 +120,9 @@ private:
     const uint64_t* tilingMasks();
 
     std::string problem;
+    PlacementsByCell pending;  // the placements the tables are still to be built from
+    int tableCells = 0;        // cells of the tables built so far, the narrowed one's after
+    bool tablesBuilt = true;
     int cellCount = 0;
     int pieceCount = 0;
     uint64_t full = 0;

@@ -25,6 +25,8 @@ constexpr int kRowCursorY[] = {55, 79, 103, 127, 151, 175, 199};
 constexpr int kRows = sizeof kRowCursorY / sizeof kRowCursorY[0];
 constexpr int kLabelDX = 24;
 constexpr int kLabelDY = -9;
+// On the bottom edge once the browser holds a newer build of the page.
+constexpr char kNewVersionLine[] = "New version: reload";
 
 // The part of the frame a tap on a row hits: its cursor and its label.
 TapBox entryBox(int row) {
@@ -143,6 +145,7 @@ void titleMenuScreen() {
                         [&] {
                             blitAt(title, 0, 0, screen);
                             cursor.draw(kCursorX, kRowCursorY[cursor.getRow()]);
+                            if (platformNewVersionReady()) drawPrompt(kNewVersionLine, bottomPromptY());
                         }};
     frames.onTouch = [&](const PictureTouch& t) { handleTouch(t, cursor, entries); };
     runFrames(titleScreen, frames);

@@ -38,6 +38,22 @@ const Named kTracks[music::count] = {PV_TRACKS(PV_TRACK_ENTRY)};
 
 void (*audioObserver)(const char*, int) = nullptr;
 
+// The track the game last asked for and the screen it asked on: a track
+// that arrives late (the browser's) starts if that screen still wants it.
+int wantedTrack = -1;
+GameState wantedOn = intro;
+
+void trackArrived(const char* file) {
+    for (int slot = 0; slot < music::count; ++slot) {
+        if (std::strcmp(kTracks[slot].file, file) != 0 || musicTracks[slot]) continue;
+        musicTracks[slot] = Mix_LoadMUS(file);
+        if (!musicTracks[slot]) std::fprintf(stderr, "Cannot load music %s: %s\n", file, Mix_GetError());
+        if (musicTracks[slot] && audioAvailable && musicOn && slot == wantedTrack && gamestate == wantedOn &&
+            Mix_PlayingMusic() == 0)
+            Mix_PlayMusic(musicTracks[slot], -1);
+    }
+}
+
 }  // namespace
 
 namespace {
@@ -63,6 +79,19 @@ SDL_Surface* loadKeyedPicture(const char* path, Uint32 flags) {
     return s;
 }
 
+namespace {
+// A picture blitted whole every frame, in the screen's own format once the
+// screen is open: a straight copy a frame instead of a palette lookup a pixel.
+SDL_Surface* loadFullScreenPicture(const char* path) {
+    SDL_Surface* s = loadPicture(path);
+    if (!s || !screen || s->format->BitsPerPixel == screen->format->BitsPerPixel) return s;
+    SDL_Surface* shown = SDL_DisplayFormat(s);
+    if (!shown) return s;
+    SDL_FreeSurface(s);
+    return shown;
+}
+}  // namespace
+
 void blitAt(SDL_Surface* src, int x, int y, SDL_Surface* dst) {
     if (!src || !dst) return;
     SDL_Rect at = {static_cast<Sint16>(x), static_cast<Sint16>(y), 0, 0};
@@ -80,7 +109,7 @@ void loadImages() {
         std::snprintf(path, sizeof path, "./graphics/border%d.png", n);
         images.borders[n - 1] = loadKeyedPicture(path);
     }
-    images.roomBackground = loadPicture("./graphics/roombackground.png");
+    images.roomBackground = loadFullScreenPicture("./graphics/roombackground.png");
     images.stageClearKader = loadKeyedPicture("./graphics/stageclearkader.png");
     if (images.stageClearKader) SDL_SetAlpha(images.stageClearKader, SDL_SRCALPHA, 225);
     images.bridge = loadKeyedPicture("./graphics/bridge.png");
@@ -111,8 +140,10 @@ void loadSounds() {
 }
 
 void loadMusic() {
+    platformSetArrivalHandler(trackArrived);
     for (int slot = 0; slot < music::count; ++slot) {
         const char* file = kTracks[slot].file;
+        if (platformFileOnItsWay(file)) continue;  // loaded as it lands
         std::string why;
         musicTracks[slot] = checkDataFile(file, &why) == FileOpen::ok ? Mix_LoadMUS(file) : nullptr;
         if (!musicTracks[slot])
@@ -159,6 +190,8 @@ void playSound(int slot) {
 void playMusic(int slot) {
     if (!audioAvailable || !musicOn || slot < 0 || slot >= music::count) return;
     if (audioObserver) audioObserver("music", slot);
+    wantedTrack = slot;
+    wantedOn = gamestate;
     if (musicTracks[slot]) Mix_PlayMusic(musicTracks[slot], -1);
 }
 

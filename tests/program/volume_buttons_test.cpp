@@ -58,7 +58,12 @@ Seen runScreen(const ScreenCase& c, const std::vector<int>& presses) {
     currentLevel = c.level;
     for (int b : presses) h.press(c.frame, b);
     h.run(c.screen, c.state, kFrames);
-    return {volume, h.stateAfter(), h.audio(), h.log()};
+    // A room's track is drawn at random from the clock's second, which two
+    // runs may straddle: either counts as the same.
+    std::vector<std::string> audio = h.audio();
+    for (std::string& a : audio)
+        if (a == "music:game2") a = "music:game1";
+    return {volume, h.stateAfter(), audio, h.log()};
 }
 
 class VolumeButtons : public ::testing::TestWithParam<ScreenCase> {};

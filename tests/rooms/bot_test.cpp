@@ -235,8 +235,9 @@ TEST_P(ShippedRoomTest, BotClearsTheRoom) {
     expectCleared(level, o);
 }
 
-// By touch: taps take the blocks up, the buttons turn them, drags put them
-// on their cells, through the game's own touch rule.
+// By touch and by the mouse: taps take the blocks up and turn them, a second
+// finger (a right click) mirrors them, drags put them on their cells, through
+// the game's own touch rule.
 TEST_P(ShippedRoomTest, TapsAndDragsClearTheRoom) {
     if (!fs::is_directory("levels")) GTEST_SKIP() << "no levels/ in the game folder yet (target game_levels)";
     const int level = GetParam();
@@ -249,7 +250,9 @@ TEST_P(ShippedRoomTest, TapsAndDragsClearTheRoom) {
     bot::TouchPlan plan;
     std::string error;
     ASSERT_TRUE(bot::solveRoom(puzzleBoard, level, &targets, &error)) << error;
-    EXPECT_TRUE(bot::planTouchRoom(puzzleBoard, level, targets, &plan, &error)) << "room " << level << ": " << error;
+    for (const bool mouse : {false, true})
+        EXPECT_TRUE(bot::planTouchRoom(puzzleBoard, level, targets, &plan, &error, mouse))
+            << "room " << level << (mouse ? " by the mouse: " : " by touch: ") << error;
     currentLevel = 0;
 }
 

@@ -1,6 +1,6 @@
 // Room 1 cleared on the play screen by the mouse: clicks take blocks
 // up, a click on the held block turns it, a right click mirrors it, drags
-// carry it and put it down; the bot's touch plan played as a mouse plays.
+// carry it and put it down; the bot's mouse plan played as a mouse plays.
 // (The desktop's own mouse events reach the same touch queue.)
 #include <gtest/gtest.h>
 
@@ -35,31 +35,24 @@ TEST(MouseRoom, ClicksAndDragsClearRoomOne) {
     bot::TouchPlan plan;
     std::string error;
     ASSERT_TRUE(bot::solveRoom(puzzleBoard, 1, &targets, &error)) << error;
-    ASSERT_TRUE(bot::planTouchRoom(puzzleBoard, 1, targets, &plan, &error)) << error;
+    ASSERT_TRUE(bot::planTouchRoom(puzzleBoard, 1, targets, &plan, &error, true)) << error;
 
     Harness h;
     size_t next = 0;
     int mirrors = 0;
-    // A step a frame, from the third on (the plan turns by taps on the held
-    // block); X as the mouse gives it, a right click on the held block.
+    // A step a frame, from the third on: the left button down, moved and up,
+    // and the right button's clicks that mirror.
     h.onFrame([&](int f) {
         if (f < 2 || next >= plan.size() || gamestate != game) return;
         const bot::TouchStep& s = plan[next++];
         static const PictureTouch::Phase kPhases[] = {PictureTouch::down, PictureTouch::moved, PictureTouch::up};
-        if (s.kind != bot::TouchStep::press) {
+        if (s.kind != bot::TouchStep::second) {
             h.touch(f + 1, mouseOn(kPhases[s.kind], s.x, s.y));
-        } else if (s.button == button::x) {
-            int hx = -1, hy = -1;
-            for (int x = 0; x < kBoardWidth && hx < 0; x++)
-                for (int y = 0; y < kBoardHeight && hx < 0; y++)
-                    if (puzzleBoard.cell[kHeldLayer][x][y]) hx = x, hy = y;
-            ASSERT_GE(hx, 0) << "a block is held to mirror";
-            h.touch(f + 1, mouseOn(PictureTouch::down, hx, hy, true));
-            h.touch(f + 1, mouseOn(PictureTouch::up, hx, hy, true));
-            mirrors++;
-        } else {
-            h.press(f + 1, s.button);  // Y: no click mirrors left to right
+            return;
         }
+        h.touch(f + 1, mouseOn(PictureTouch::down, s.x, s.y, true));
+        h.touch(f + 1, mouseOn(PictureTouch::up, s.x, s.y, true));
+        mirrors++;
     });
     currentLevel = 1;
     h.run(Game, game, int(plan.size()) + 40);

@@ -1,10 +1,13 @@
 // Plays the browser build in Debian's chromium through the DevTools protocol:
-// the page loads cleanly, the title frame is the desktop's, keys start a new
+// the page loads cleanly, the title frame is the desktop's, the page's head,
+// labels and manifest serve assistive tools and installing, the music comes
+// after the first frame and every file is kept offline, keys start a new
 // game and walk into room 1, the bot's input clears it, a changed volume
 // survives a reload, a volume changed anywhere is saved when the tab is
 // hidden or left, the cleared room is still known after a reload (Continue
 // on the title), a link naming a room opens it, its result cleared is
-// shared through the clipboard, and quitting shows the closing card.
+// shared through the clipboard, the game starts with the network gone, and
+// quitting shows the closing card.
 //
 //   node browser_test.js --page DIR --shots DIR --plan PLAN.txt --made-plan PLAN.txt
 //
@@ -12,9 +15,10 @@
 // title-continue.bmp, options.bmp and made-room.bmp are used), PLAN.txt the bot's plan for room 1 (pv_bot_plan 1),
 // --made-plan the one for the room of BLOCKS (pv_bot_plan BLOCKS).
 "use strict";
+const fs = require("fs");
 const path = require("path");
 
-const { kWait, args, readBmp, readPlan, serve, sleep, Game, differences, check, launch, run } = require("./harness");
+const { kWait, engine, args, readBmp, readPlan, serve, sleep, Game, differences, check, cannotCheck, launch, run } = require("./harness");
 
 // The HUD's rows at the top of the picture.
 const kHudRows = 16;
@@ -42,6 +46,58 @@ function playPlan(page, plan) {
 
 // A text as a regular expression that matches it alone.
 function literally(text) { return text.replace(/[.*+?^${}()|[\]\\/]/g, "\\$&"); }
+
+// What assistive tools, phones and installing read of the page, and how it
+// loads: the music after the first frame, every file kept by the worker.
+async function checkPage(game, pageDir) {
+  const page = game.page;
+  const head = await page.evaluate(() => {
+    const attr = (sel, name) => { const el = document.querySelector(sel); return el && el.getAttribute(name); };
+    return { viewport: attr('meta[name="viewport"]', "content"), description: attr('meta[name="description"]', "content"),
+      canvasRole: attr("#canvas", "role"), canvasLabel: attr("#canvas", "aria-label"),
+      canvasTouch: getComputedStyle(document.getElementById("canvas")).touchAction,
+      barRole: attr("#bar", "role"), barNow: attr("#bar", "aria-valuenow"), barMax: attr("#bar", "aria-valuemax") };
+  });
+  check("the page lets the player zoom, describes itself, labels the game and shows loading as a progress bar",
+    /user-scalable\s*=\s*(no|0)|maximum-scale/.test(head.viewport) ? `the viewport is "${head.viewport}"` :
+      !head.description ? "no meta description" :
+        head.canvasRole !== "application" || !/Pentavale/.test(head.canvasLabel || "") ? `the canvas is ${head.canvasRole} "${head.canvasLabel}"` :
+          head.canvasTouch !== "none" ? `the game's area has touch-action ${head.canvasTouch}` :
+            head.barRole !== "progressbar" || head.barNow !== head.barMax ? `the bar is ${head.barRole} at ${head.barNow} of ${head.barMax}` : "");
+
+  // Each screenshot as big as the manifest says, one for wide screens, one for narrow.
+  const manifest = await page.evaluate(async () => {
+    const m = await (await fetch("manifest.webmanifest")).json();
+    m.shots = await Promise.all((m.screenshots || []).map((s) => new Promise((resolve) => {
+      const img = new Image();
+      img.onload = () => resolve(`${s.form_factor} ${s.sizes} ${img.naturalWidth}x${img.naturalHeight}`);
+      img.onerror = () => resolve(`${s.form_factor} ${s.src} missing`);
+      img.src = s.src;
+    })));
+    return m;
+  });
+  const shots = manifest.shots.map((s) => s.split(" ")).filter(([, said, real]) => said === real).map(([f]) => f).sort();
+  check("the manifest names its id, language, categories and a wide and a narrow screenshot of their sizes",
+    !manifest.id || !manifest.lang || !(manifest.categories || []).includes("games") ? `id ${manifest.id}, lang ${manifest.lang}, categories ${manifest.categories}` :
+      shots.join() !== "narrow,wide" ? `the screenshots: ${manifest.shots.join("; ")}` : "");
+
+  await game.until("the music and the worker", () => page.evaluate(async () => {
+    const r = await navigator.serviceWorker.getRegistration();
+    return Module.pvComing.length === 0 && !!(r && r.active);
+  }));
+  const load = await page.evaluate(async () => {
+    const frame = performance.getEntriesByName("pentavale-first-frame")[0].startTime;
+    const early = performance.getEntriesByType("resource").filter((e) => /\/music\//.test(e.name) && e.startTime < frame);
+    const kept = (await caches.open((await caches.keys()).find((n) => n.startsWith("pentavale-"))).then((c) => c.keys()))
+      .map((r) => r.url.replace(location.href, ""));
+    return { early: early.map((e) => e.name), kept, later: Module.pvArrived.length ? ["not taken"] : [] };
+  });
+  const music = fs.readdirSync(path.join(pageDir, "music")).map((t) => `music/${t}`);
+  const missing = ["", "index.html", "pentavale.wasm", "pentavale.data", "pentavale.js"].concat(music).filter((f) => !load.kept.includes(f));
+  check("the music is fetched after the first frame and every file, each track too, is kept for offline play",
+    load.early.length ? `fetched before the first frame: ${load.early}` : missing.length ? `not kept: ${missing.map((f) => f || "./")}` :
+      load.later.length ? "the game did not take the tracks that landed" : "");
+}
 
 async function main() {
   const a = args(["page", "shots", "plan", "made-plan"],
@@ -82,7 +138,18 @@ async function main() {
     const fps = ((await game.frame()) - f0) * 1000 / (Date.now() - t0);
     console.log(`    (the title ran at ${fps.toFixed(1)} frames a second)`);
     const audio = await audioState();
-    check("sound plays once a key is pressed", audio === "running" ? "" : `the audio is ${audio}`);
+    // Where no audio context of the page's own can run either (Firefox with
+    // no sound device on the machine), the game's sound cannot.
+    const anyAudio = audio === "running" || await page.evaluate(async () => {
+      const ctx = new AudioContext();
+      await Promise.race([ctx.resume(), new Promise((r) => setTimeout(r, 1000))]);
+      const state = ctx.state;
+      ctx.close();
+      return state === "running";
+    });
+    if (anyAudio) check("sound plays once a key is pressed", audio === "running" ? "" : `the audio is ${audio}`);
+    else cannotCheck("sound plays once a key is pressed", "no audio context runs here: no sound device");
+    await checkPage(game, a.page);
 
     // A new game: the story is skipped, the walk leads into room 1.
     await game.nextScreen(() => page.keyboard.press("Enter"));
@@ -169,7 +236,10 @@ async function main() {
     // Cleared, X on its stage clear shares the result: this browser has no
     // phone's share sheet, so the text goes to the clipboard, with the link
     // back to the room at the page's own address.
-    await browser.defaultBrowserContext().overridePermissions(url, ["clipboard-read", "clipboard-write"]);
+    // Reading the clipboard back needs a permission only chromium's DevTools grant.
+    if (engine === "chromium") {
+      await browser.defaultBrowserContext().overridePermissions(url, ["clipboard-read", "clipboard-write"]);
+    }
     const ended = game.count("Game Ended");
     await playPlan(page, madePlan);
     await game.log("Game Ended", ended + 1);
@@ -181,13 +251,26 @@ async function main() {
       literally(url) + "#room=BLOCKS\n$");
     check("X on the stage clear of BLOCKS shares its code, time, hints and link",
       wanted.test(shared) ? "" : `it shared ${JSON.stringify(shared)}`);
-    let copied = "";
-    await game.until("the text on the clipboard", async () => {
-      copied = await page.evaluate(() => navigator.clipboard.readText()).catch((e) => `unreadable: ${e}`);
-      return copied === shared;
-    }).catch(() => {});
-    check("the shared text is on the browser's clipboard", copied === shared ? "" : `it holds ${JSON.stringify(copied)}`);
+    if (engine === "chromium") {
+      let copied = "";
+      await game.until("the text on the clipboard", async () => {
+        copied = await page.evaluate(() => navigator.clipboard.readText()).catch((e) => `unreadable: ${e}`);
+        return copied === shared;
+      }).catch(() => {});
+      check("the shared text is on the browser's clipboard", copied === shared ? "" : `it holds ${JSON.stringify(copied)}`);
+    } else {
+      cannotCheck("the shared text is on the browser's clipboard", "reading it back needs chromium's permission override");
+    }
     await game.nextScreen(() => page.keyboard.press("Escape"));  // back to the title
+
+    // With the server gone the kept copy starts the game.
+    server.offline = true;
+    await page.goto("about:blank");
+    game = new Game(page);
+    await page.goto(url, { waitUntil: "load", timeout: kWait });
+    await toTitle(game);
+    server.offline = false;
+    check("with the network gone the game starts from the kept copy", game.errors.join("; "));
 
     // SELECT on the title quits: the closing card replaces the canvas.
     await page.keyboard.press("Escape");

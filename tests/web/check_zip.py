@@ -10,6 +10,12 @@ import zipfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 
 
+def page_files(page):
+    """Every file under the page, as paths with "/" (the music lies in a folder)."""
+    return sorted(os.path.relpath(os.path.join(folder, name), page).replace(os.sep, "/")
+                  for folder, _, names in os.walk(page) for name in names)
+
+
 def main(argv):
     if len(argv) != 3:
         print(__doc__, file=sys.stderr)
@@ -19,8 +25,8 @@ def main(argv):
     with zipfile.ZipFile(zip_name) as z:
         infos = z.infolist()
         names = [i.filename for i in infos]
-        if names != sorted(os.listdir(page)):
-            problems.append(f"the zip holds {names}, the page {sorted(os.listdir(page))}")
+        if names != page_files(page):
+            problems.append(f"the zip holds {names}, the page {page_files(page)}")
         if "index.html" not in names:
             problems.append("no index.html at the zip's root")
         for i in infos:
@@ -34,8 +40,9 @@ def main(argv):
         again = os.path.join(scratch, "again.zip")
         copy = os.path.join(scratch, "page")
         os.mkdir(copy)
-        for name in os.listdir(page):
+        for name in page_files(page):
             if name != "index.html":
+                os.makedirs(os.path.dirname(os.path.join(copy, name)), exist_ok=True)
                 with open(os.path.join(page, name), "rb") as f, open(os.path.join(copy, name), "wb") as g:
                     g.write(f.read())
         # index.html is made from its source; the page's own copy serves as one.

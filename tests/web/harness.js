@@ -59,7 +59,8 @@ function readPlan(file) {
 // connection is dropped, as when the network is gone.
 function serve(dir) {
   const types = { ".html": "text/html", ".js": "text/javascript", ".wasm": "application/wasm",
-    ".data": "application/octet-stream", ".png": "image/png", ".webmanifest": "application/manifest+json" };
+    ".data": "application/octet-stream", ".png": "image/png", ".webmanifest": "application/manifest+json",
+    ".ogg": "audio/ogg" };
   const server = http.createServer((req, res) => {
     if (server.offline) {
       req.socket.destroy();
@@ -73,6 +74,12 @@ function serve(dir) {
       return;
     }
     res.writeHead(200, { "Content-Type": types[path.extname(file)] || "application/octet-stream" });
+    // WebKit's driver runs no script before the page's: the page is served with its scripts first.
+    if (engine === "webkit" && path.basename(file) === "index.html") {
+      const first = require("./webkit").injected.map((js) => `<script>${js}</script>`).join("");
+      res.end(fs.readFileSync(file, "utf8").replace("<head>", "<head>" + first));
+      return;
+    }
     fs.createReadStream(file).pipe(res);
   });
   return new Promise((resolve) => server.listen(0, "127.0.0.1", () => resolve(server)));
@@ -151,9 +158,43 @@ function check(name, problem) {
   console.log(`ok  ${name}`);
 }
 
-// Debian's chromium, headless, with a profile of its own; `done` closes it.
-async function launch() {
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "pentavale-chromium-"));
+// The engine the suite runs in: --engine chromium (the default), firefox
+// (Debian's Firefox ESR over WebDriver BiDi) or webkit (WebKitGTK through its
+// WebDriver, see webkit.js).
+const kEngines = ["chromium", "firefox", "webkit"];
+const engine = (() => {
+  const i = process.argv.indexOf("--engine");
+  const name = i >= 0 ? process.argv[i + 1] : "chromium";
+  if (!kEngines.includes(name)) throw new Error(`--engine must be one of ${kEngines.join(", ")}`);
+  return name;
+})();
+
+// A check this engine cannot make: said, counted apart, never passed silently.
+const cannot = [];
+function cannotCheck(name, why) {
+  cannot.push(name);
+  console.log(`--  ${name}: ${engine} cannot (${why})`);
+}
+
+// The browser of --engine, headless, with a profile of its own; `done` closes
+// it. With `touch` Firefox is a touch screen throughout (chromium is made one
+// page by page through DevTools).
+async function launch({ touch = false } = {}) {
+  if (engine === "webkit") return require("./webkit").launch();
+  const profile = fs.mkdtempSync(path.join(os.tmpdir(), `pentavale-${engine}-`));
+  if (engine === "firefox") {
+    const browser = await puppeteer.launch({
+      browser: "firefox", executablePath: process.env.FIREFOX || "/usr/bin/firefox-esr", headless: true,
+      userDataDir: profile,
+      // A touch screen, as the viewport's hasTouch cannot make one over BiDi.
+      extraPrefsFirefox: touch ? { "dom.w3c_touch_events.enabled": 1, "dom.maxtouchpoints.testing.value": 5 } : {},
+    });
+    const done = async () => {
+      await browser.close();
+      fs.rmSync(profile, { recursive: true, force: true });
+    };
+    return { browser, done };
+  }
   const browser = await puppeteer.launch({
     executablePath: process.env.CHROMIUM || "/usr/bin/chromium",
     headless: true,
@@ -171,10 +212,12 @@ async function launch() {
 
 // Runs `main`, says how it went and sets the exit status.
 function run(name, main) {
-  main().then(() => console.log(checks.length ? `${name}: all ${checks.length} passed` : `${name}: done`), (e) => {
-    console.error(`${name} FAILED: ${e.message}`);
+  const summary = () => (checks.length ? `all ${checks.length} passed` : "no check made") +
+    (cannot.length ? `; ${cannot.length} the engine cannot make` : "");
+  main().then(() => console.log(`${name} in ${engine}: ${summary()}`), (e) => {
+    console.error(`${name} in ${engine} FAILED: ${e.message}`);
     process.exit(1);
   });
 }
 
-module.exports = { kButtons, kWait, args, readBmp, readPlan, serve, sleep, Game, differences, check, launch, run };
+module.exports = { kButtons, kWait, engine, args, readBmp, readPlan, serve, sleep, Game, differences, check, cannotCheck, launch, run };

@@ -10,9 +10,9 @@
 "use strict";
 const path = require("path");
 const { kWait, args, serve, Game, check, launch, run } = require("./harness");
-const { kPhone, Fingers, rectOf, Stepper, tapIntoRoom1, readTouchPlan } = require("./touch");
+const { kPhone, Fingers, rectOf, Stepper, tapIntoRoom1, readTouchPlan, playTouchStep } = require("./touch");
 
-const kUndo = 19;  // the undo button's number, as the page sends it
+const kUndo = 19;  // the undo button's number: the pad's Undo control sends it
 
 // The room in progress as the game keeps it, in the page's files.
 const keptRoom = (page) => page.evaluate(() => {
@@ -63,16 +63,7 @@ async function main() {
     const playUntil = async (moves) => {
       while (movesIn(await keptRoom(page)) < moves) {
         if (next >= plan.length) throw new Error(`the plan ended before ${moves} moves`);
-        const [kind, x, y] = plan[next++];
-        if (kind === "press") {
-          await s.tap(x, 2);
-        } else {
-          const c = await s.cell(x, y);
-          if (kind === "down") await fingers.put(1, c.x, c.y);
-          else if (kind === "moved") await fingers.slide(1, c.x, c.y);
-          else await fingers.slide(1, c.x, c.y), await fingers.lift(1);
-        }
-        await s.step();
+        await playTouchStep(s, plan[next++]);
       }
     };
     await playUntil(2);
@@ -80,18 +71,14 @@ async function main() {
     check("two blocks moved by taps and drags are kept after each move",
       movesIn(afterTwo) === 2 && rowsOf(afterTwo) !== rowsOf(start) ? "" : afterTwo);
 
-    // Undo by touch: the page's control when it has one, else the input it sends.
-    const undoControl = await rectOf(page, `[data-b="${kUndo}"]`);
+    // Undo by touch: a tap on the pad's Undo control.
+    const undoControl = await rectOf(page, `[data-b="${kUndo}"][aria-label="Undo"]`);
+    check("the pad shows its Undo control in a room", undoControl && undoControl.shown ? "" :
+      `the Undo control is ${undoControl ? "hidden" : "missing"}`);
     const undo = async () => {
-      if (undoControl && undoControl.shown) {
-        await fingers.put(3, undoControl.x + undoControl.w / 2, undoControl.y + undoControl.h / 2);
-        await fingers.lift(3);
-      } else {
-        await page.evaluate((b) => { Module.pvInput.push(b * 2 + 1, b * 2); }, kUndo);
-      }
+      await s.tap("Undo", 3);
       await s.step(2);
     };
-    console.log(`    (undo by ${undoControl && undoControl.shown ? "the page's Undo control" : "the page's undo input, button 19"})`);
     const counts = [];
     for (let i = 0; i < 3; i++) {
       await undo();

@@ -1,33 +1,41 @@
-// Touch on the page through the DevTools protocol: fingers, the controls
-// found by their labels, the game run a frame at a time, and the bot's
-// touch plan read.
+// Touch on the page (the DevTools protocol in chromium): fingers, the controls
+// found by their labels, the game run a frame at a time, and the bot's touch
+// plan read and played.
 "use strict";
 const fs = require("fs");
 
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
-// Fingers on the page's screen, through Input.dispatchTouchEvent: every
-// start or move names all the fingers down, as a touch screen reports
-// them; an end names the finger lifted.
+// Fingers on the page's screen. In chromium through Input.dispatchTouchEvent:
+// every start or move names all the fingers down, as a touch screen reports
+// them; an end names the finger lifted. Elsewhere (no DevTools session)
+// through the driver's own touch input, one handle a finger.
 class Fingers {
   constructor(page, cdp) {
     this.page = page;
     this.cdp = cdp;
     this.down = new Map();
+    this.handles = new Map();
   }
   points() { return [...this.down].map(([id, p]) => ({ x: p.x, y: p.y, id })); }
   async put(id, x, y) {
     this.down.set(id, { x, y });
-    await this.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: this.points() });
+    if (this.cdp) await this.cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: this.points() });
+    else this.handles.set(id, await this.page.touchscreen.touchStart(x, y));
   }
   async slide(id, x, y) {
     this.down.set(id, { x, y });
-    await this.cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: this.points() });
+    if (this.cdp) await this.cdp.send("Input.dispatchTouchEvent", { type: "touchMove", touchPoints: this.points() });
+    else await this.handles.get(id).move(x, y);
   }
   async lift(id) {
     const p = this.down.get(id);
     this.down.delete(id);
-    await this.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [{ x: p.x, y: p.y, id }] });
+    if (this.cdp) await this.cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [{ x: p.x, y: p.y, id }] });
+    else {
+      await this.handles.get(id).end();
+      this.handles.delete(id);
+    }
   }
 }
 
@@ -99,23 +107,33 @@ async function tapIntoRoom1(s, roomsBefore) {
   await s.game.log("Game Started 6", roomsBefore + 1);
 }
 
-// The plan's button names as the pad's labels.
+// The pad plan's button names as the pad's labels.
 const kLabelOf = { "UP": "Up", "UP-LEFT": "Up-Left", "LEFT": "Left", "DOWN-LEFT": "Down-Left", "DOWN": "Down",
   "DOWN-RIGHT": "Down-Right", "RIGHT": "Right", "UP-RIGHT": "Up-Right", "START": "Start", "SELECT": "Select",
   "L": "L", "R": "R", "A": "A", "B": "B", "X": "X", "Y": "Y" };
 
-// pv_bot_plan --touch: steps of [kind, x, y] (board cells) or ["press",
-// what `press` makes of the button's name: by default the pad's label].
-function readTouchPlan(file, press = (name) => kLabelOf[name]) {
+// pv_bot_plan --touch: steps of [kind, x, y] on board cells, kind down,
+// moved, up (the first finger) or second (a second finger's tap).
+function readTouchPlan(file) {
   const steps = [];
   for (const line of fs.readFileSync(file, "utf8").split("\n")) {
-    let m = /^touch (down|moved|up) (-?\d+) (-?\d+)$/.exec(line);
+    const m = /^touch (down|moved|up|second) (-?\d+) (-?\d+)$/.exec(line);
     if (m) steps.push([m[1], Number(m[2]), Number(m[3])]);
-    m = /^press (\S+)$/.exec(line);
-    if (m) steps.push(["press", press(m[1])]);
   }
   if (!steps.length) throw new Error(`${file}: no steps in the touch plan`);
   return steps;
 }
 
-module.exports = { kPhone, kLabelOf, Fingers, rectOf, labelled, centre, Stepper, tapIntoRoom1, readTouchPlan };
+// One step of the touch plan played on the board, then a frame run: the
+// second finger is put down and lifted while the first rests.
+async function playTouchStep(s, [kind, x, y]) {
+  const c = await s.cell(x, y);
+  if (kind === "down") await s.fingers.put(1, c.x, c.y);
+  else if (kind === "moved") await s.fingers.slide(1, c.x, c.y);
+  else if (kind === "up") await s.fingers.slide(1, c.x, c.y), await s.fingers.lift(1);
+  else await s.fingers.put(2, c.x, c.y), await s.fingers.lift(2);
+  await s.step();
+}
+
+module.exports = { kPhone, kLabelOf, Fingers, rectOf, labelled, centre, Stepper, tapIntoRoom1, readTouchPlan,
+  playTouchStep };

@@ -6,13 +6,13 @@
 //
 //   node touch_journey_test.js --page DIR --touch-plan TOUCH.txt
 //
-// TOUCH.txt is the bot's touch plan for room 1 (pv_bot_plan --touch 1); its
-// presses (the turns and mirrors) are keys, as the board's own taps for them
-// are the play screen's.
+// TOUCH.txt is the bot's touch plan for room 1 (pv_bot_plan --touch 1): taps
+// take the blocks up and turn them, a second finger's tap mirrors, drags put
+// them down. No key is pressed.
 "use strict";
 const path = require("path");
 const { kWait, args, serve, Game, check, launch, run } = require("./harness");
-const { kPhone, Fingers, rectOf, Stepper, readTouchPlan } = require("./touch");
+const { kPhone, Fingers, rectOf, Stepper, readTouchPlan, playTouchStep } = require("./touch");
 
 // Where the screens draw what a tap hits, in the game's pixels.
 const kTitleRow = (row) => ({ x: 140, y: 58 + 24 * row });  // row 0 the frame's first entry
@@ -25,14 +25,10 @@ const kTodaysRoom = { x: 120, y: 77 };
 const kAnywhere = { x: 160, y: 120 };
 // The title's entries once a room is cleared: Continue comes first.
 const kWithProgress = { password: 2, options: 3, moreRooms: 5 };
-const kKeyOf = { B: "b", X: "x", Y: "y", A: "a" };
 
 async function main() {
   const a = args(["page", "touch-plan"], "node touch_journey_test.js --page DIR --touch-plan TOUCH.txt");
-  const touchPlan = readTouchPlan(a["touch-plan"], (name) => {
-    if (!kKeyOf[name]) throw new Error(`no key for the touch plan's ${name}`);
-    return kKeyOf[name];
-  });
+  const touchPlan = readTouchPlan(a["touch-plan"]);
   const server = await serve(path.resolve(a.page));
   const url = `http://localhost:${server.address().port}/`;
   const { browser, done } = await launch();
@@ -92,18 +88,9 @@ async function main() {
     await tap(kRightBuilding);
     check("a tap on room 1's building walks there and enters it", await until("Game Started 6", 1));
 
-    for (const [kind, x, y] of touchPlan) {
-      if (kind === "press") {
-        await page.keyboard.press(x);
-      } else {
-        const c = await s.cell(x, y);
-        if (kind === "down") await fingers.put(1, c.x, c.y);
-        else if (kind === "moved") await fingers.slide(1, c.x, c.y);
-        else await fingers.slide(1, c.x, c.y), await fingers.lift(1);
-      }
-      await s.step();
-    }
-    check("room 1 is cleared by touch on the board", await until("Game Ended", 1, 30));
+    for (const step of touchPlan) await playTouchStep(s, step);
+    check("room 1 is cleared by touch on the board, turned by taps and mirrored by a second finger",
+      await until("Game Ended", 1, 30));
 
     const before = screens();
     await s.step(3);

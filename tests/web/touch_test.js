@@ -12,9 +12,10 @@
 "use strict";
 const fs = require("fs");
 const path = require("path");
-const { kButtons, kWait, args, readBmp, readPlan, serve, sleep, Game, differences, check, launch, run } =
+const { kButtons, kWait, engine, args, readBmp, readPlan, serve, sleep, Game, differences, check, cannotCheck, launch, run } =
   require("./harness");
-const { kPhone, kLabelOf, Fingers, rectOf, labelled, Stepper, tapIntoRoom1, readTouchPlan } = require("./touch");
+const { kPhone, kLabelOf, Fingers, rectOf, labelled, Stepper, tapIntoRoom1, readTouchPlan, playTouchStep } =
+  require("./touch");
 
 const kLabels = ["Up", "Down", "Left", "Right", "Up-Left", "Up-Right", "Down-Left", "Down-Right",
   "A", "B", "X", "Y", "Start", "Select", "L", "R"];
@@ -45,20 +46,29 @@ async function main() {
   const page_dir = path.resolve(a.page);
   const options = readBmp(path.join(a.shots, "options-touch.bmp"));
   const plan = readPlan(a.plan);
-  const touchPlan = readTouchPlan(a["touch-plan"], (name) => kLabelOf[name]);
+  const touchPlan = readTouchPlan(a["touch-plan"]);
   const server = await serve(page_dir);
   // localhost is a secure context: the offline worker and installing need one.
   const url = `http://localhost:${server.address().port}/`;
-  const { browser, done } = await launch();
+  const { browser, done } = await launch({ touch: true });
   try {
     const page = await browser.newPage();
-    const cdp = await page.createCDPSession();
-    await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    // Chromium is made a touch screen through DevTools; the other engines take the viewport's hasTouch.
+    const cdp = engine === "chromium" ? await page.createCDPSession() : null;
+    if (cdp) await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
     await page.setViewport(kPhone);
     let game = new Game(page);
     await page.goto(url, { waitUntil: "load", timeout: kWait });
     await game.log("Succesfully Loaded font");
     await game.frames(2);
+    // WebKitGTK's driver turns touch input into the mouse's: no touch points,
+    // no touch events, so no check here can be made (browser_test.js makes
+    // the loading, offline and manifest checks in every engine).
+    const why = await page.evaluate(() => navigator.maxTouchPoints > 0 ? "" : "no touch screen can be emulated, no touch events sent");
+    if (why) {
+      cannotCheck("the on-screen pad, its layouts and every check by touch", why);
+      return;
+    }
 
     // Loading: the bar counts the bytes of every file the game loads.
     const sizes = await page.evaluate(() => (/var pageFiles = (\{[^}]*\})/.exec(document.documentElement.outerHTML) || [])[1]);
@@ -190,17 +200,7 @@ async function main() {
     // held block turn them, the pad's X and Y mirror them, drags carry them
     // and put them down.
     await s.hold();
-    for (const [kind, x, y] of touchPlan) {
-      if (kind === "press") {
-        await s.tap(x, 2);
-      } else {
-        const c = await s.cell(x, y);
-        if (kind === "down") await fingers.put(1, c.x, c.y);
-        else if (kind === "moved") await fingers.slide(1, c.x, c.y);
-        else await fingers.slide(1, c.x, c.y), await fingers.lift(1);
-      }
-      await s.step();
-    }
+    for (const step of touchPlan) await playTouchStep(s, step);
     for (let i = 0; i < 30 && game.count("Game Ended") < 2; i++) await s.step();
     check("touch on the board clears room 1 (the bot's taps and drags)", game.count("Game Ended") === 2 ? "" :
       "the room is not cleared");
@@ -234,14 +234,20 @@ async function main() {
     const missing = [];
     for (const link of links) if (!link || (await page.evaluate((u) => fetch(u).then((r) => r.ok), link)) !== true) missing.push(link);
     check("the favicon, apple-touch-icon and manifest load", missing.join(", "));
-    const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
-    check("Chrome's installability check reports nothing",
-      installabilityErrors.length ? installabilityErrors.map((e) => e.errorId).join(", ") : "");
+    if (cdp) {
+      const { installabilityErrors } = await cdp.send("Page.getInstallabilityErrors");
+      check("Chrome's installability check reports nothing",
+        installabilityErrors.length ? installabilityErrors.map((e) => e.errorId).join(", ") : "");
+    } else {
+      cannotCheck("Chrome's installability check reports nothing", "the check is Chrome's own, through DevTools");
+    }
 
     // A game host's 960x720 frame, 20 loads: every one at 3x. Every other
     // frame is 0x0 when the game starts and gets its size only later.
-    const host = await browser.newPage();
-    await host.setViewport({ width: 1100, height: 800 });
+    // Firefox is a touch screen throughout: the host is a desktop of its own.
+    const desktop = engine === "chromium" ? null : await launch();
+    const host = await (desktop ? desktop.browser : browser).newPage();
+    await host.setViewport({ width: 1100, height: 800, deviceScaleFactor: 1 });
     const scales = [];
     for (let load = 0; load < 20; load++) {
       const late = load % 2 === 1;
@@ -262,8 +268,10 @@ async function main() {
       const first = await frames();
       while ((await frames()) < first + 2) await sleep(50);
       scales.push(await frame.evaluate(() => document.getElementById("canvas").getBoundingClientRect().width / 320));
+      if (scales[load] !== 3) scales[load] += ` (${await frame.evaluate(() => `${document.documentElement.clientWidth}x${document.documentElement.clientHeight} CSS px at ${devicePixelRatio}`)})`;
     }
     await host.close();
+    if (desktop) await desktop.done();
     check("20 loads in a 960x720 frame are all at 3x", scales.every((x) => x === 3) ? "" : `scales ${scales.join(" ")}`);
   } catch (e) {
     if (process.env.PV_WEB_FAILSHOT) await browser.pages().then((p) => p[p.length - 1].screenshot({ path: process.env.PV_WEB_FAILSHOT })).catch(() => {});

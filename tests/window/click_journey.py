@@ -9,8 +9,10 @@ draws what it hits, through the window's scale.
 Usage: click_journey.py SCREEN_PROBE BOT_PLAN GAME_DIR. Starts its own Xvfb
 server; exits 77 (skipped) when Xvfb, xdotool or xwininfo is missing. The
 probe logs each frame's screen, so every click waits for its effect: a slow
-machine makes it slower, not flaky. The touch plan's presses (the turns and
-mirrors) are keys, as the board's own clicks for them are the play screen's.
+machine makes it slower, not flaky. Room 1 is the bot's mouse plan
+(pv_bot_plan --touch --mouse): clicks take the blocks up and turn them, a
+right click mirrors, drags put them down; no key is pressed until Escape
+ends each leg, as a player leaves the game.
 """
 import os
 import re
@@ -35,7 +37,6 @@ RIGHT_BUILDING = (285, 110)
 TODAYS_ROOM = (120, 77)
 VOLUME_DOWN = (130, 87)
 OFF_THE_LINES = (160, 200)
-KEYS = {"B": "b", "X": "x", "Y": "y", "A": "a"}
 
 
 def title_row(row):
@@ -61,19 +62,16 @@ RUNNING = []  # the games started, ended at the last if a check failed first
 WITH_PROGRESS = {"password": 2, "options": 3, "more rooms": 5}
 
 
-def read_touch_plan(plan_tool, data):
-    out = subprocess.run([plan_tool, "--touch", "1"], cwd=data, capture_output=True, text=True, check=True,
-                         timeout=300).stdout
+def read_mouse_plan(plan_tool, data):
+    out = subprocess.run([plan_tool, "--touch", "--mouse", "1"], cwd=data, capture_output=True, text=True,
+                         check=True, timeout=300).stdout
     steps = []
     for line in out.splitlines():
-        m = re.match(r"touch (down|moved|up) (-?\d+) (-?\d+)$", line)
+        m = re.match(r"touch (down|moved|up|second) (-?\d+) (-?\d+)$", line)
         if m:
             steps.append((m.group(1), int(m.group(2)), int(m.group(3))))
-        m = re.match(r"press (\S+)$", line)
-        if m:
-            steps.append(("press", KEYS[m.group(1)], 0))
     if not steps:
-        raise SystemExit("the bot gave no touch plan for room 1")
+        raise SystemExit("the bot gave no mouse plan for room 1")
     return steps
 
 
@@ -171,19 +169,13 @@ def journey(probe, plan, scratch, display):
     g.screen("betweenStage", 0)
     g.click(RIGHT_BUILDING)
     g.screen("game", 1)
+    # The left button down, moved and up; second, a right click.
+    actions = {"down": ["mousedown", "1"], "moved": [], "up": ["mouseup", "1"], "second": ["click", "3"]}
     for kind, x, y in plan:
-        if kind == "press":
-            xdotool(display, "key", x)
-        else:
-            spot = g.point(cell(x, y))
-            if kind == "down":
-                xdotool(display, "mousemove", *spot, "mousedown", "1")
-            elif kind == "moved":
-                xdotool(display, "mousemove", *spot)
-            else:
-                xdotool(display, "mousemove", *spot, "mouseup", "1")
+        xdotool(display, "mousemove", *g.point(cell(x, y)), *actions[kind])
         g.settle()
     g.screen("stageClear", 1)
+    print("ok  room 1 cleared by clicks, drags and a right click")
     g.click(ANYWHERE)
     g.screen("betweenStage", 1)
     g.click(RIGHT_BUILDING)
@@ -234,7 +226,7 @@ def main():
         if not shutil.which(tool):
             print(f"{tool} is not installed: skipped")
             return 77
-    plan = read_touch_plan(plan_tool, data)
+    plan = read_mouse_plan(plan_tool, data)
     with tempfile.TemporaryDirectory(prefix="pentavale-clicks-") as scratch:
         for entry in DATA_PARTS:
             os.symlink(os.path.join(data, entry), os.path.join(scratch, entry))

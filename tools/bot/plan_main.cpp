@@ -1,5 +1,5 @@
-// pv_bot_plan: prints the bot's plan for a room, by the pad or by touch, run
-// in the game folder; a room of six letters is the room made from that code.
+// pv_bot_plan: prints the bot's plan for a room, by the pad, by touch or by
+// the mouse, run in the game folder; a room of six letters is the room made from that code.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -23,22 +23,17 @@ std::string names(const std::vector<int>& buttons) {
     return text.empty() ? "-" : text;
 }
 
-// The touch plan, a step a line: "touch down|moved|up X Y" on board cell
-// (X, Y), or "press B" for a tap of that button.
-int printTouchPlan(const Board& board, int level, const bot::Targets& targets) {
+// The touch plan, a step a line: "touch down|moved|up|second X Y" on board
+// cell (X, Y), second a second finger's tap (a right click by the mouse).
+int printTouchPlan(const Board& board, int level, const bot::Targets& targets, bool mouse) {
     bot::TouchPlan plan;
     std::string error;
-    if (!bot::planTouchRoom(board, level, targets, &plan, &error)) {
+    if (!bot::planTouchRoom(board, level, targets, &plan, &error, mouse)) {
         std::fprintf(stderr, "pv_bot_plan: %s\n", error.c_str());
         return 1;
     }
-    static const char* const kKinds[] = {"down", "moved", "up"};
-    for (const bot::TouchStep& s : plan) {
-        if (s.kind == bot::TouchStep::press)
-            std::printf("press %s\n", kButtonNames[s.button]);
-        else
-            std::printf("touch %s %d %d\n", kKinds[s.kind], s.x, s.y);
-    }
+    static const char* const kKinds[] = {"down", "moved", "up", "second"};
+    for (const bot::TouchStep& s : plan) std::printf("touch %s %d %d\n", kKinds[s.kind], s.x, s.y);
     std::printf("%zu steps\n", plan.size());
     return 0;
 }
@@ -47,13 +42,15 @@ int printTouchPlan(const Board& board, int level, const bot::Targets& targets) {
 
 int main(int argc, char** argv) {
     checkOutputAtExit("pv_bot_plan");
-    const bool touch = argc == 3 && std::string(argv[1]) == "--touch";
-    const std::string room = argc == 2 || touch ? argv[argc - 1] : "";
+    const bool touch = (argc == 3 || argc == 4) && std::string(argv[1]) == "--touch";
+    const bool mouse = touch && argc == 4 && std::string(argv[2]) == "--mouse";
+    const std::string room = argc == 2 || (touch && (argc == 3 || mouse)) ? argv[argc - 1] : "";
     const bool made = isRoomCode(room);
     const int level = made ? kMadeRoom : std::atoi(room.c_str());
     if (!made && level <= 0) {
         std::fprintf(stderr,
-                     "usage: pv_bot_plan [--touch] ROOM   (in the game folder, reads ./levels/level<ROOM>.lev;\n"
+                     "usage: pv_bot_plan [--touch [--mouse]] ROOM   (in the game folder, reads\n"
+                     "       ./levels/level<ROOM>.lev;\n"
                      "       a ROOM of six capital letters is the room made from that code)\n");
         return 2;
     }
@@ -69,7 +66,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "pv_bot_plan: %s\n", error.c_str());
         return 1;
     }
-    if (touch) return printTouchPlan(board, level, targets);
+    if (touch) return printTouchPlan(board, level, targets, mouse);
     if (!bot::planRoom(board, level, targets, &plan, &error)) {
         std::fprintf(stderr, "pv_bot_plan: %s\n", error.c_str());
         return 1;

@@ -70,9 +70,9 @@ Shape afterButton(const Shape& shape, int pressed) {
     return pv::normalize(out);
 }
 
-// The fewest presses of B, X and Y that give shape `from` the orientation of
-// `to` (both normalized); false when no turn or mirror does.
-bool fewestPresses(const Shape& from, const Shape& to, std::vector<int>* presses) {
+// The fewest presses of B, X and (with `withY`) Y that give shape `from` the
+// orientation of `to` (both normalized); false when no turn or mirror does.
+bool fewestPresses(const Shape& from, const Shape& to, std::vector<int>* presses, bool withY = true) {
     std::deque<std::pair<Shape, std::vector<int>>> queue{{from, {}}};
     std::vector<Shape> seen{from};
     while (!queue.empty()) {
@@ -83,6 +83,7 @@ bool fewestPresses(const Shape& from, const Shape& to, std::vector<int>* presses
             return true;
         }
         for (int b : {button::b, button::x, button::y}) {
+            if (b == button::y && !withY) continue;
             Shape next = afterButton(shape, b);
             if (std::find(seen.begin(), seen.end(), next) != seen.end()) continue;
             seen.push_back(next);
@@ -344,8 +345,8 @@ bool planRoom(const Board& loaded, int room, const Targets& targets, Plan* plan,
     return planRoom(loaded, room, targets, plan, error, kHandStartX, kHandStartY);
 }
 
-bool orientingPresses(const pv::Shape& from, const pv::Shape& to, std::vector<int>* presses) {
-    return fewestPresses(from, to, presses);
+bool orientingPresses(const pv::Shape& from, const pv::Shape& to, std::vector<int>* presses, bool withY) {
+    return fewestPresses(from, to, presses, withY);
 }
 
 }  // namespace bot

@@ -32,9 +32,10 @@ bool planRoom(const Board& loaded, int room, const Targets& targets, Plan* plan,
 bool planCarry(const Board& now, int room, int block, const pv::Shape& cells, int handX, int handY, Plan* plan,
                std::string* error);
 
-// The fewest presses of B, X and Y that give the normalized shape `from`
-// the orientation of `to`; false when no turn or mirror does.
-bool orientingPresses(const pv::Shape& from, const pv::Shape& to, std::vector<int>* presses);
+// The fewest presses of B, X and Y (without Y: B and X only, as touch has
+// no mirror left to right) that give the normalized shape `from` the
+// orientation of `to`; false when no turn or mirror does.
+bool orientingPresses(const pv::Shape& from, const pv::Shape& to, std::vector<int>* presses, bool withY = true);
 
 // Cells of `layer` holding `value`, or any block when `value` is 0.
 pv::Shape cellsOf(const Board& board, int layer, int value);

@@ -41,8 +41,14 @@ public:
         move(frame.held);
     }
 
-    // A finger on the middle of cell (x, y) of the board, between two frames.
-    PlayEvent touch(TouchPhase phase, int x, int y) { return playTouch(state, current, touchOnCell(phase, x, y)); }
+    // A finger (or the mouse) on the middle of cell (x, y) of the board,
+    // between two frames; `second` a second finger, or the right button.
+    PlayEvent touch(TouchPhase phase, int x, int y, bool second = false, bool mouse = false) {
+        BoardTouch t = touchOnCell(phase, x, y);
+        t.second = second;
+        t.mouse = mouse;
+        return playTouch(state, current, t);
+    }
 
     const Board& board() const { return current; }
     int handX() const { return state.handX; }

@@ -1,6 +1,6 @@
 // Planning a room by touch: tap a block to take it up, turn it with taps on
-// it and mirror it with the buttons (dragged toward the middle first where a
-// turn is refused), drag it onto its cells.
+// it and mirror it with a second finger (dragged toward the middle first
+// where a turn is refused), drag it onto its cells.
 #include "touch_planner.h"
 
 #include <algorithm>
@@ -17,7 +17,8 @@ using pv::Shape;
 
 class TouchPlanner {
 public:
-    TouchPlanner(const Board& loaded, int room, const Targets& targets) : targets(targets), sim(loaded, room) {}
+    TouchPlanner(const Board& loaded, int room, const Targets& targets, bool mouse)
+        : targets(targets), sim(loaded, room), mouse(mouse) {}
 
     bool run() {
         std::vector<int> left;
@@ -58,22 +59,26 @@ private:
     PlayEvent touch(TouchStep::Kind kind, int x, int y) {
         steps.push_back({kind, x, y});
         static const TouchPhase kPhases[] = {TouchPhase::down, TouchPhase::moved, TouchPhase::up};
-        return sim.touch(kPhases[kind], x, y);
+        if (kind != TouchStep::second) return sim.touch(kPhases[kind], x, y, false, mouse);
+        const PlayEvent event = sim.touch(TouchPhase::down, x, y, true, mouse);
+        sim.touch(TouchPhase::up, x, y, true, mouse);
+        return event;
     }
     PlayEvent tap(Cell c) {
         const PlayEvent first = touch(TouchStep::down, c.x, c.y);
         const PlayEvent second = touch(TouchStep::up, c.x, c.y);
         return first != PlayEvent::none ? first : second;
     }
-    PlayEvent press(int button) {
-        steps.push_back({TouchStep::press, 0, 0, button});
-        return sim.press(button);
-    }
-    // B as a tap on the held block; X and Y as their buttons.
+    // B as a tap on the held block; X as a second finger's tap while a
+    // finger rests on it, or a right click on it.
     PlayEvent turnOrMirror(int button) {
-        if (button != button::b) return press(button);
         const Cell on = held().front();
-        return tap(on);
+        if (button == button::b) return tap(on);
+        if (mouse) return touch(TouchStep::second, on.x, on.y);
+        touch(TouchStep::down, on.x, on.y);
+        const PlayEvent event = touch(TouchStep::second, on.x, on.y);
+        touch(TouchStep::up, on.x, on.y);
+        return event;
     }
     // Whether a finger on cell (x, y) would take hold of the held block
     // itself (and so carry it above the finger) rather than lead it.
@@ -99,7 +104,7 @@ private:
         const std::string name = "block " + std::to_string(block);
         if (tap(lying(block).front()) != PlayEvent::pickedUp) return fail("a tap could not take up " + name);
         std::vector<int> presses;
-        if (!orientingPresses(pv::normalize(held()), pv::normalize(targets.at(block)), &presses))
+        if (!orientingPresses(pv::normalize(held()), pv::normalize(targets.at(block)), &presses, false))
             return fail(name + " cannot be turned into the shape of its target");
         for (int b : presses) {
             if (turnOrMirror(b) != PlayEvent::refused) continue;
@@ -120,14 +125,16 @@ private:
 
     const Targets& targets;
     PlaySim sim;
+    const bool mouse;
     TouchPlan steps;
     std::string error;
 };
 
 }  // namespace
 
-bool planTouchRoom(const Board& loaded, int room, const Targets& targets, TouchPlan* plan, std::string* error) {
-    TouchPlanner planner(loaded, room, targets);
+bool planTouchRoom(const Board& loaded, int room, const Targets& targets, TouchPlan* plan, std::string* error,
+                   bool mouse) {
+    TouchPlanner planner(loaded, room, targets, mouse);
     if (!planner.run()) {
         *error = planner.why();
         return false;

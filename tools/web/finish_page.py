@@ -6,11 +6,13 @@ Gives the data package in PAGE_DIR/pentavale.js a uuid made from
 pentavale.data's contents (Emscripten's file packager draws a new one at
 every link, so no two builds were alike).
 Writes PAGE_DIR/index.html from WEB_SRC/index.html with the sizes of
-pentavale.js, .wasm and .data filled in, PAGE_DIR/sw.js from WEB_SRC/sw.js
-with the list of the page's files and a cache name made from their contents
-(so it changes with every build), and ZIP_FILE: the page's files with
-index.html at the root, sorted, with fixed times and modes, so the same
-files give the same zip byte for byte.
+pentavale.js, .wasm and .data and the list of the files fetched after the
+first frame (the music, in PAGE_DIR/music) filled in, PAGE_DIR/sw.js from
+WEB_SRC/sw.js with the list of the files kept for offline play (all but the
+worker and the install screenshots) and a cache name made from the page's
+contents (so it changes with every build), and ZIP_FILE: the page's files
+with index.html at the root, sorted, with fixed times and modes, so the
+same files give the same zip byte for byte.
 """
 import hashlib
 import json
@@ -21,6 +23,7 @@ import uuid
 import zipfile
 
 LOADED = ["pentavale.js", "pentavale.wasm", "pentavale.data"]
+LATER = "music"  # the folder the page fetches after the first frame
 ZIP_TIME = (1980, 1, 1, 0, 0, 0)
 PACKAGE_UUID = re.compile(r'"package_uuid":"[0-9a-f-]{36}"')
 
@@ -40,8 +43,19 @@ def fix_package_uuid(page):
 
 
 def page_files(page):
-    return sorted(name for name in os.listdir(page)
-                  if os.path.isfile(os.path.join(page, name)) and name != "sw.js")
+    """Every file of the page but the worker, as paths under it with "/"."""
+    found = []
+    for folder, _, names in os.walk(page):
+        for name in names:
+            found.append(os.path.relpath(os.path.join(folder, name), page).replace(os.sep, "/"))
+    return sorted(name for name in found if name != "sw.js")
+
+
+def fill(html, name, value):
+    pattern = re.compile(r"var " + name + r" = [\[{][^\]}]*[\]}];")
+    if not pattern.search(html):
+        raise ValueError(f"index.html has no {name} table")
+    return pattern.sub(lambda m: f"var {name} = " + json.dumps(value) + ";", html, count=1)
 
 
 def main(argv):
@@ -54,10 +68,8 @@ def main(argv):
         sizes = {name: os.path.getsize(os.path.join(page, name)) for name in LOADED}
         with open(os.path.join(src, "index.html"), encoding="utf-8") as f:
             html = f.read()
-        pattern = re.compile(r"var pageFiles = \{[^}]*\};")
-        if not pattern.search(html):
-            raise ValueError("index.html has no pageFiles table")
-        html = pattern.sub(lambda m: "var pageFiles = " + json.dumps(sizes) + ";", html, count=1)
+        html = fill(html, "pageFiles", sizes)
+        html = fill(html, "laterFiles", [name for name in page_files(page) if name.startswith(LATER + "/")])
         with open(os.path.join(page, "index.html"), "w", encoding="utf-8") as f:
             f.write(html)
 
@@ -69,7 +81,8 @@ def main(argv):
         with open(os.path.join(src, "sw.js"), encoding="utf-8") as f:
             worker = f.read()
         worker = worker.replace("@BUILD_ID@", digest.hexdigest()[:16])
-        worker = worker.replace("@PAGE_FILES@", json.dumps(["./"] + files))
+        kept = [name for name in files if not name.startswith("screenshot-")]
+        worker = worker.replace("@PAGE_FILES@", json.dumps(["./"] + kept))
         with open(os.path.join(page, "sw.js"), "w", encoding="utf-8") as f:
             f.write(worker)
 

@@ -68,6 +68,20 @@ KeptFile keptFiles[] = {{kSettingsFile, "pentavale-settings", ""},
                         {"/progress.dat", "pentavale-progress", ""},
                         {"/room.dat", "pentavale-room", ""}};
 void (*saveHandler)() = nullptr;
+void (*arrivalHandler)(const char*) = nullptr;
+
+// Hands each file the page has put in the file system since the last frame
+// (Module.pvArrived, see index.html) to the game.
+void takeArrivals() {
+    char name[256];
+    while (EM_ASM_INT({
+        var q = Module["pvArrived"];
+        if (!q || !q.length) return 0;
+        stringToUTF8("./" + q.shift(), $0, $1);
+        return 1;
+    }, name, int(sizeof name)))
+        if (arrivalHandler) arrivalHandler(name);
+}
 
 // Copies the 16-bit screen to the canvas, each colour widened as SDL widens
 // it on the desktop.
@@ -227,6 +241,7 @@ int platformFlip(SDL_Surface* surface) {
     if (surface == shown) present();
     ++frameCount;
     if (frameCount % kSettingsCheckFrames == 0) keepSettings();
+    takeArrivals();
     // The page always goes back to the browser for a moment, so it can paint
     // and deliver input, until the clock's next tick.
     core::endFrame();
@@ -254,6 +269,23 @@ void platformSetSaveHandler(void (*handler)()) {
         window.addEventListener("pagehide", save);
     });
 }
+
+// The page lists the files it fetches after the first frame (Module.pvComing)
+// until they have landed or failed, and fetches first those the game asked for.
+bool platformFileOnItsWay(const char* file) {
+    return EM_ASM_INT({
+        var coming = Module["pvComing"];
+        var name = UTF8ToString($0);
+        if (name.indexOf("./") == 0) name = name.substring(2);
+        if (!coming || coming.indexOf(name) < 0) return 0;
+        Module["pvAsked"].push(name);
+        return 1;
+    }, file);
+}
+
+void platformSetArrivalHandler(void (*arrived)(const char*)) { arrivalHandler = arrived; }
+
+bool platformNewVersionReady() { return EM_ASM_INT({ return Module["pvNewVersion"] ? 1 : 0; }); }
 
 // The page's data is preloaded at the root of the browser's file system.
 void platformEnterGameFolder() {
