@@ -1,10 +1,12 @@
 // Files by name on POSIX systems (Linux, the browser): names are bytes as given.
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <vector>
 
 #include "platform/platform.h"
@@ -52,7 +54,41 @@ std::string flushFolder(const std::string& folder) {
     return why;
 }
 
+// The name mkstemp gives a temporary of `name`: "<name>." and six letters or digits.
+bool isTemporaryOf(const std::string& entry, const std::string& name) {
+    if (entry.size() != name.size() + 7 || entry.compare(0, name.size(), name) != 0 || entry[name.size()] != '.')
+        return false;
+    for (size_t i = name.size() + 1; i < entry.size(); ++i) {
+        const char c = entry[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+std::string platformRenameFile(const std::string& path, const std::string& newPath) {
+    struct stat st{};
+    if (lstat(newPath.c_str(), &st) == 0) return std::strerror(EEXIST);
+    return std::rename(path.c_str(), newPath.c_str()) == 0 ? "" : std::strerror(errno);
+}
+
+void platformRemoveLeftovers(const std::string& path) {
+    const std::string folder = folderOf(path);
+    const size_t slash = path.rfind('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return;
+    const std::time_t minuteAgo = std::time(nullptr) - 60;
+    while (const dirent* entry = readdir(dir)) {
+        if (!isTemporaryOf(entry->d_name, name)) continue;
+        const std::string leftover = folder + "/" + entry->d_name;
+        struct stat st{};
+        if (lstat(leftover.c_str(), &st) == 0 && S_ISREG(st.st_mode) && st.st_mtime < minuteAgo)
+            unlink(leftover.c_str());
+    }
+    closedir(dir);
+}
 
 // Each save writes a temporary file of its own beside the file, so copies
 // of the game saving at once never write into each other's, and renames it

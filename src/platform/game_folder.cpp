@@ -84,13 +84,13 @@ SettingsPlace chooseSettingsFile(const std::string& exeFolder, const std::string
     } else if (isAbsolute(home)) {
         config = std::string(home) + "/.config";
     } else {
-        place.problem = "No home folder for the settings file: the settings will not be saved";
+        place.problem = "no home folder for the settings file: the settings will not be saved";
         return place;
     }
     std::string folder = config + "/pentavale";
     std::string why = makeFolders(folder);
     if (!why.empty()) {
-        place.problem = "Cannot make the settings folder " + folder + ": " + why +
+        place.problem = "cannot make the settings folder " + folder + ": " + why +
                         "; the settings will not be saved";
         return place;
     }
@@ -98,11 +98,18 @@ SettingsPlace chooseSettingsFile(const std::string& exeFolder, const std::string
     return place;
 }
 
+std::string platformLeftBehindFile(const std::string& name) {
+    const std::string exe = executableFolder();
+    if (exe.empty() || findDataFolder(exe, PV_INSTALLED_DATA) != exe || access(exe.c_str(), W_OK) == 0) return "";
+    const std::string path = exe + "/" + name;
+    return access(path.c_str(), F_OK) == 0 ? path : "";
+}
+
 void platformEnterGameFolder() {
     std::string exe = executableFolder();
     std::string data = exe.empty() ? "" : findDataFolder(exe, PV_INSTALLED_DATA);
     if (!data.empty() && chdir(data.c_str()) != 0)
-        std::fprintf(stderr, "Cannot enter the game's folder %s: %s\n", data.c_str(), std::strerror(errno));
+        std::fprintf(stderr, "pentavale: cannot enter the game's folder %s: %s\n", data.c_str(), std::strerror(errno));
 }
 
 std::string platformSettingsFile() {
@@ -114,6 +121,6 @@ std::string platformSettingsFile() {
         home = user ? user->pw_dir : nullptr;
     }
     SettingsPlace place = chooseSettingsFile(exe, PV_INSTALLED_DATA, std::getenv("XDG_CONFIG_HOME"), home);
-    if (!place.problem.empty()) std::fprintf(stderr, "%s\n", place.problem.c_str());
+    if (!place.problem.empty()) std::fprintf(stderr, "pentavale: %s\n", place.problem.c_str());
     return place.file;
 }

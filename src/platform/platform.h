@@ -67,11 +67,35 @@ void platformEnterGameFolder();
 // there is none (said once on standard error).
 std::string platformSettingsFile();
 
+// The file `name` (such as "progress.dat") in the game's own folder when
+// that folder holds one but cannot be written, so that the game keeps its
+// files in the player's folder instead; "" otherwise.
+std::string platformLeftBehindFile(const std::string& name);
+
 // Writes `text` as the whole file at `path`: written to a temporary file of
 // its own beside it first, made to reach the disk, then put in its place, so
 // the file is always whole, even with several copies of the game saving at
 // once. "" on success, else why it failed (the old file is then untouched).
 std::string platformSaveFile(const std::string& path, const std::string& text);
+
+// The lock one copy of the game holds while it reads `path` again, merges
+// and saves it, so that two copies saving at once keep each other's
+// changes: a lock file "<path>.lock" beside it for the time of the save
+// (flock; on Windows the file opened unshared); in the browser, where two
+// tabs share the storage, what
+// another tab kept meanwhile is put in the file first. Null when no lock
+// can be had (a folder that takes no new file): the save goes on without.
+struct FileLock;
+FileLock* platformLockFile(const std::string& path);
+void platformUnlockFile(FileLock* lock);
+
+// Renames `path` to `newPath`, which must not exist yet. "" on success, else why.
+std::string platformRenameFile(const std::string& path, const std::string& newPath);
+
+// Removes what saves of `path` that died midway left beside it (their
+// temporary files), once they are older than a minute: a save running in
+// another copy now is never touched.
+void platformRemoveLeftovers(const std::string& path);
 
 // The time in whole seconds, as time() gives it, for the play screen's
 // clock. In the browser it stands still while the page is hidden.

@@ -29,6 +29,7 @@ int main() {
     const std::string settings = platformSettingsFile();
     setSettingsFile(settings);
     setProgressFile(progressFileBeside(settings));
+    setProgressLeftBehind(platformLeftBehindFile("progress.dat"));
     setRoomFile(roomFileBeside(progressFileBeside(settings)));
 #ifdef __EMSCRIPTEN__
     openLinkedRoom();

@@ -1,7 +1,6 @@
 // Level loader: 320 numbers, column by column, read as "%d," into the room layer.
 #include "rules/level.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -23,16 +22,20 @@ bool read(int room, Board& board, bool tell) {
     // filled would be cleared by its first drop.
     clearBoard(board);
     // A FIFO or a device in the file's place is not waited on: the room is
-    // then as if its file were missing.
-    std::string why;
-    FILE* file = openDataFile(path, nullptr, &why);
-    if (!file) {
+    // then as if its file were missing. A file far longer than a room is
+    // not read past the limit.
+    std::string why, text;
+    const FileOpen opened = readDataFile(path, &text, &why);
+    if (opened == FileOpen::missing || opened == FileOpen::unusable) {
         if (!tell) return false;
         printf("File load Failed:%s\n", path);
         fprintf(stderr, "pentavale: cannot open level file %s: %s; the room is empty\n", path, why.c_str());
         return false;
     }
     if (tell) printf("File load Success:%s\n", path);
+    if (tell && opened == FileOpen::tooLarge)
+        fprintf(stderr, "pentavale: %s: %s; only its first %s is read\n", path, why.c_str(), kDataFileLimitText);
+    TextReader file(text);
 
     // A number that cannot be read leaves `value` as it was, so a short or
     // broken file repeats its last good number to the end of the board.
@@ -65,17 +68,6 @@ bool read(int room, Board& board, bool tell) {
             board.cell[kRoomLayer][x][y] = value;
             board.cell[kHeldLayer][x][y] = 0;
         }
-    }
-    const bool readError = ferror(file) != 0;
-    const int readErrno = errno;
-    fclose(file);
-
-    if (readError) {
-        clearBoard(board);
-        if (tell)
-            fprintf(stderr, "pentavale: cannot read level file %s: %s; the room is empty\n", path,
-                    strerror(readErrno));
-        return false;
     }
     std::string faults;
     if (badNumbers > 0) {

@@ -11,42 +11,42 @@ namespace {
 bool isDigit(int c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
-void skipBlanks(FILE* file) {
+void skipBlanks(TextReader& file) {
     int c;
-    while ((c = std::fgetc(file)) != EOF && std::isspace(c)) {
+    while ((c = file.get()) != EOF && std::isspace(c)) {
     }
-    if (c != EOF) std::ungetc(c, file);
+    file.unget(c);
 }
 
-bool readText(FILE* file, const char* text) {
+bool readText(TextReader& file, const char* text) {
     for (; *text; ++text) {
-        const int c = std::fgetc(file);
+        const int c = file.get();
         if (c != static_cast<unsigned char>(*text)) {
-            if (c != EOF) std::ungetc(c, file);
+            file.unget(c);
             return false;
         }
     }
     return true;
 }
 
-NumberRead readNumber(FILE* file, int* value) {
+NumberRead readNumber(TextReader& file, int* value) {
     skipBlanks(file);
     // Sign and significant digits; a number longer than this is out of range
     // whatever its digits.
     char digits[24];
     size_t used = 0;
     bool tooLong = false;
-    int c = std::fgetc(file);
+    int c = file.get();
     if (c == '+' || c == '-') {
         digits[used++] = static_cast<char>(c);
-        c = std::fgetc(file);
+        c = file.get();
     }
     if (!isDigit(c)) {
-        if (c != EOF) std::ungetc(c, file);
+        file.unget(c);
         return NumberRead::none;
     }
     bool significant = false;
-    for (; isDigit(c); c = std::fgetc(file)) {
+    for (; isDigit(c); c = file.get()) {
         if (c == '0' && !significant) continue;  // leading zeros change nothing
         significant = true;
         if (used + 1 < sizeof digits)
@@ -54,7 +54,7 @@ NumberRead readNumber(FILE* file, int* value) {
         else
             tooLong = true;
     }
-    if (c != EOF) std::ungetc(c, file);
+    file.unget(c);
     if (!significant) digits[used++] = '0';
     digits[used] = '\0';
 

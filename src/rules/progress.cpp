@@ -4,8 +4,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
+#include <map>
+#include <set>
+#include <utility>
 #include <vector>
 
+#include "rules/data_file.h"
 #include "rules/generator.h"
 
 namespace {
@@ -29,24 +34,55 @@ bool keepBest(long& best, long seconds) {
     return true;
 }
 
-// A clearing kept as the best with its hints when it is shorter, or as
-// short with fewer hints; a best of unknown hints takes the hints of a
-// clearing as short (no better for that). With no hint it is kept as the
-// best without hints too. True when the best became better.
+// The hints of a best as they rank: one of hints not known counts as more
+// than any known.
+long hintsRank(int hints) { return hints == kHintsUnknown ? kMostHintsKept + 1L : hints; }
+
+// Whether a best with its hints beats another: it is there and the other is
+// not, it is shorter, or as short with fewer hints. A best and its hints
+// always go together.
+bool betterBest(long time, int hints, long thanTime, int thanHints) {
+    if (time == kNoTime) return false;
+    if (thanTime == kNoTime) return true;
+    if (time != thanTime) return time < thanTime;
+    return hintsRank(hints) < hintsRank(thanHints);
+}
+
+// A clearing kept as the best with its hints when it beats it; a best of
+// unknown hints takes the hints of a clearing as short (no better for
+// that). With no hint it is kept as the best without hints too. True when
+// the best became better.
 bool keepClearing(long& best, int& bestHints, long& noHints, long seconds, int hints) {
     hints = std::clamp(hints, 0, kMostHintsKept);
     if (hints == 0) keepBest(noHints, seconds);
     const long time = std::clamp(seconds, 0L, kLongestTime);
-    if (best != kNoTime && best == time) {
-        if (bestHints != kHintsUnknown && hints >= bestHints) return false;
-        const bool fewer = bestHints != kHintsUnknown;
-        bestHints = hints;
-        return fewer;
-    }
-    if (best != kNoTime && best < time) return false;
+    if (!betterBest(time, hints, best, bestHints)) return false;
+    const bool better = !(best == time && bestHints == kHintsUnknown);
     best = time;
     bestHints = hints;
-    return true;
+    return better;
+}
+
+// Of two records of one room, the better best with its own hints and the
+// shorter best without hints: what either kept. `b`'s best on a tie.
+RoomRecord betterRecord(const RoomRecord& a, const RoomRecord& b) {
+    RoomRecord r = betterBest(a.best, a.hints, b.best, b.hints) ? a : b;
+    r.noHintsBest = b.noHintsBest;
+    if (a.noHintsBest != kNoTime) keepBest(r.noHintsBest, a.noHintsBest);
+    return r;
+}
+
+// A code's room's record set whole (an entry only for what is known).
+void setCodeRecord(Progress& progress, const std::string& code, const RoomRecord& r) {
+    auto set = [&code](auto& map, auto value, auto none) {
+        if (value == none)
+            map.erase(code);
+        else
+            map[code] = value;
+    };
+    set(progress.codeBest, r.best, kNoTime);
+    set(progress.codeBestHints, r.hints, kHintsUnknown);
+    set(progress.codeNoHintsBest, r.noHintsBest, kNoTime);
 }
 
 // Days from 1970-01-01 of a date of the proleptic Gregorian calendar.
@@ -108,81 +144,188 @@ bool readTime(const std::string& text, long* seconds) {
     return true;
 }
 
-// The file's lines, without their line ends; false when the text does not
-// end with one (a file cut short).
-bool splitLines(const std::string& text, std::vector<std::string>* lines) {
-    if (text.empty() || text.back() != '\n') return false;
-    size_t start = 0;
-    for (size_t nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
-        std::string line = text.substr(start, nl - start);
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        lines->push_back(line);
+// The file's lines, without their line ends, a byte-order mark, carriage
+// returns or the blanks around them; the last needs no line end.
+std::vector<std::string> splitLines(const std::string& text) {
+    std::vector<std::string> lines;
+    size_t start = text.compare(0, 3, "\xef\xbb\xbf") == 0 ? 3 : 0;
+    while (start < text.size()) {
+        size_t end = text.find('\n', start);
+        if (end == std::string::npos) end = text.size();
+        size_t first = start, last = end;
+        auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+        while (first < last && blank(text[first])) ++first;
+        while (last > first && blank(text[last - 1])) --last;
+        lines.push_back(text.substr(first, last - first));
+        start = end + 1;
     }
-    return true;
+    return lines;
 }
 
 std::string atLine(size_t index, const std::string& why) { return "line " + std::to_string(index + 1) + ": " + why; }
 
-// "Streak2026-12-30=5": five days from that one, each day's room cleared on its day.
-std::string readStreak(const std::string& key, const std::string& value, Progress* read) {
+// The name of a fact of a newer version: letters, digits and '_'.
+bool isKey(const std::string& key) {
+    if (key.empty()) return false;
+    for (char c : key)
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || isDigit(c) || c == '_')) return false;
+    return true;
+}
+
+std::string keyOf(const std::string& line) { return line.substr(0, line.find('=')); }
+
+std::string notAFact(const std::string& line) { return "\"" + shownText(line) + "\" is no fact of progress"; }
+
+// A Best or Hints line of one room or code, kept until the file is read so
+// that each Hints line goes with its own Best line, however many there are.
+struct BestLine {
+    size_t line;
+    bool hints;  // a Hints line, else a Best line
+    bool read;   // its value was understood
+    long value;  // the time or the hints
+};
+
+// What the lines read so far hold beyond `Progress`'s own facts.
+struct Reading {
+    Progress* progress = nullptr;
+    // The Best and Hints lines of each room ("12") and code, in file order.
+    std::map<std::string, std::vector<BestLine>> bestLines;
+    // The days of the Streak lines as runs, each first day to its last,
+    // joined where they meet; and how many days they hold.
+    std::map<long, long> runs;
+    long days = 0;
+    // The lines not understood, by line.
+    std::vector<std::pair<size_t, std::string>> faults;
+};
+
+// "Streak2026-12-30=5": five days from that one, each day's room cleared on
+// its day. Runs may overlap (a line twice): the days count once.
+std::string readStreak(const std::string& key, const std::string& value, Reading* reading) {
     long first, length;
-    if (!readDay(key.substr(6), &first)) return key + " does not name a day as Streak2027-01-03";
+    if (!readDay(key.substr(6), &first)) return shownText(key) + " does not name a day as Streak2027-01-03";
     if (!readCount(value, &length) || length < 1 || length > kMostDays)
-        return key + "=" + value + " is not a number of days of 1.." + std::to_string(kMostDays);
-    if (long(read->daysCleared.size()) + length > kMostDays)
-        return "the Streak lines count more than " + std::to_string(kMostDays) + " days";
-    for (long day = first; day < first + length; ++day) read->daysCleared.insert(day);
+        return key + "=" + shownText(value) + " is not a number of days of 1.." + std::to_string(kMostDays);
+    long last = first + length - 1, days = reading->days + length;
+    // The runs this one touches become one.
+    auto run = reading->runs.upper_bound(first);
+    if (run != reading->runs.begin() && std::prev(run)->second >= first - 1) --run;
+    auto end = run;
+    for (; end != reading->runs.end() && end->first <= last + 1; ++end) {
+        first = std::min(first, end->first);
+        last = std::max(last, end->second);
+        days -= end->second - end->first + 1;
+    }
+    days -= length - (last - first + 1);
+    if (days > kMostDays) return "the Streak lines count more than " + std::to_string(kMostDays) + " days";
+    reading->runs.erase(run, end);
+    reading->runs[first] = last;
+    reading->days = days;
     return "";
 }
 
-// One line between the header and the end.
-std::string readFact(const std::string& line, Progress* read, bool* furthestSeen) {
-    const size_t equals = line.find('=');
-    if (equals == std::string::npos) return "\"" + line + "\" is no fact of progress";
-    const std::string key = line.substr(0, equals), value = line.substr(equals + 1);
-    if (key == "Furthest") {
-        int point;
-        if (*furthestSeen) return "a second Furthest line";
-        if (!readSmallNumber(value, &point) || point > kRoomCount)
-            return "Furthest=" + value + " is not a point of 0.." + std::to_string(kRoomCount);
-        *furthestSeen = true;
-        read->furthest = point;
-        return "";
-    }
-    if (key.compare(0, 6, "Streak") == 0) return readStreak(key, value, read);
-    // Best, Hints and NoHints lines, of a room or of a code.
+// "Best12=...", "Hints12=...", "NoHints12=..." and the same of a code.
+std::string readBestLine(const std::string& line, const std::string& key, const std::string& value,
+                         Reading* reading, size_t index) {
     const char* const kinds[] = {"Best", "Hints", "NoHints"};
     int kind = 0;
     while (kind < 3 && key.compare(0, std::strlen(kinds[kind]), kinds[kind]) != 0) ++kind;
-    if (kind == 3) return "\"" + line + "\" is no fact of progress";
-    const std::string of = key.substr(std::strlen(kinds[kind]));
-    long* time = nullptr;
-    int* hints = nullptr;
-    int room;
-    if (isRoomCode(of)) {
-        if ((kind == 0 && read->codeBest.count(of)) || (kind == 1 && read->codeBestHints.count(of)) ||
-            (kind == 2 && read->codeNoHintsBest.count(of)))
-            return "a second " + key + " line";
-        if (kind == 0) time = &read->codeBest[of];
-        if (kind == 1) hints = &read->codeBestHints[of];
-        if (kind == 2) time = &read->codeNoHintsBest[of];
-    } else if (readSmallNumber(of, &room)) {
-        if (!validRoom(room)) return key + " is not a room of 1.." + std::to_string(kRoomCount);
-        if ((kind == 0 && read->best[room - 1] != kNoTime) || (kind == 1 && read->bestHints[room - 1] != kHintsUnknown) ||
-            (kind == 2 && read->noHintsBest[room - 1] != kNoTime))
-            return "a second " + key + " line";
-        if (kind == 0) time = &read->best[room - 1];
-        if (kind == 1) hints = &read->bestHints[room - 1];
-        if (kind == 2) time = &read->noHintsBest[room - 1];
-    } else {
-        return "\"" + line + "\" is no fact of progress";
+    const std::string of = kind < 3 ? key.substr(std::strlen(kinds[kind])) : "";
+    int room = 0;
+    const bool code = isRoomCode(of);
+    if (kind == 3 || (!code && !readSmallNumber(of, &room))) return notAFact(line);
+    if (!code && !validRoom(room)) return key + " is not a room of 1.." + std::to_string(kRoomCount);
+    const std::string name = code ? of : std::to_string(room);
+    Progress& progress = *reading->progress;
+    long number;
+    std::string why;
+    if (kind == 1) {
+        int hints;
+        if (readSmallNumber(value, &hints))
+            number = hints;
+        else
+            why = key + "=" + shownText(value) + " is not a number of hints of 0.." + std::to_string(kMostHintsKept);
+    } else if (!readTime(value, &number)) {
+        why = key + "=" + shownText(value) + " is not a time from 00:00:00 to 99:59:59";
     }
-    if (hints) {
-        if (!readSmallNumber(value, hints)) return key + "=" + value + " is not a number of hints of 0..999";
+    if (kind == 2) {
+        if (why.empty())
+            keepBest(code ? progress.codeNoHintsBest.emplace(of, kNoTime).first->second
+                          : progress.noHintsBest[room - 1],
+                     number);
+        return why;
+    }
+    reading->bestLines[name].push_back({index, kind == 1, why.empty(), why.empty() ? number : 0});
+    return why;
+}
+
+// One line of facts into `reading`; "" when it was understood, else why not.
+std::string readFact(const std::string& line, Reading* reading, size_t index) {
+    const size_t equals = line.find('=');
+    if (equals == std::string::npos) return notAFact(line);
+    const std::string key = line.substr(0, equals), value = line.substr(equals + 1);
+    Progress* read = reading->progress;
+    if (key == "Furthest") {
+        int point;
+        if (!readSmallNumber(value, &point) || point > kRoomCount)
+            return "Furthest=" + shownText(value) + " is not a point of 0.." + std::to_string(kRoomCount);
+        read->furthest = std::max(read->furthest, point);
         return "";
     }
-    if (!readTime(value, time)) return key + "=" + value + " is not a time from 00:00:00 to 99:59:59";
+    if (key.compare(0, 6, "Streak") == 0) return readStreak(key, value, reading);
+    if (key.compare(0, 4, "Best") == 0 || key.compare(0, 5, "Hints") == 0 || key.compare(0, 7, "NoHints") == 0)
+        return readBestLine(line, key, value, reading, index);
+    if (!isKey(key)) return notAFact(line);
+    for (char c : value)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) return notAFact(line);
+    // A newer version's fact: kept as it is, once a key.
+    for (std::string& kept : read->other)
+        if (keyOf(kept) == key) {
+            kept = line;
+            return "";
+        }
+    read->other.push_back(line);
     return "";
+}
+
+// The Best and Hints lines of a room or code as its best: each Hints line
+// goes with the Best line before it (or, before any, the one after it); a
+// Best line given twice, or its hints, count at their best, a Best always
+// with its own hints.
+void keepBestLines(const std::string& of, const std::vector<BestLine>& lines, Reading* reading) {
+    std::vector<int> hintsOf(lines.size(), kHintsUnknown);
+    // The Best line the next Hints line goes with: before any, the first.
+    size_t best = 0;
+    while (best < lines.size() && lines[best].hints) ++best;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (!lines[i].hints) {
+            best = i;
+            continue;
+        }
+        const size_t with = best;
+        const std::string key = "Hints" + of;
+        if (with == lines.size()) {
+            if (lines[i].read) reading->faults.push_back({lines[i].line, key + " has no Best" + of + " line"});
+        } else if (lines[i].read && !lines[with].read) {
+            reading->faults.push_back({lines[i].line, key + " goes with a Best" + of + " line not understood"});
+        } else if (lines[i].read && hintsRank(int(lines[i].value)) < hintsRank(hintsOf[with])) {
+            hintsOf[with] = int(lines[i].value);
+        }
+    }
+    RoomRecord record;
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (!lines[i].hints && lines[i].read && betterBest(lines[i].value, hintsOf[i], record.best, record.hints)) {
+            record.best = lines[i].value;
+            record.hints = hintsOf[i];
+        }
+    Progress& progress = *reading->progress;
+    if (isRoomCode(of)) {
+        record.noHintsBest = progressCodeRecord(progress, of).noHintsBest;
+        setCodeRecord(progress, of, record);
+    } else {
+        const int room = std::stoi(of);
+        progress.best[room - 1] = record.best;
+        progress.bestHints[room - 1] = record.hints;
+    }
 }
 
 }  // namespace
@@ -257,6 +400,32 @@ std::string formatTime(long seconds) {
     return text;
 }
 
+Progress mergeProgress(const Progress& older, const Progress& newer) {
+    Progress merged = newer;
+    merged.furthest = std::max(older.furthest, newer.furthest);
+    for (int room = 1; room <= kRoomCount; ++room) {
+        const RoomRecord r = betterRecord(progressRecord(older, room), progressRecord(newer, room));
+        merged.best[room - 1] = r.best;
+        merged.bestHints[room - 1] = r.hints;
+        merged.noHintsBest[room - 1] = r.noHintsBest;
+    }
+    std::set<std::string> codes;
+    for (const Progress* p : {&older, &newer}) {
+        for (const auto& kept : p->codeBest) codes.insert(kept.first);
+        for (const auto& kept : p->codeBestHints) codes.insert(kept.first);
+        for (const auto& kept : p->codeNoHintsBest) codes.insert(kept.first);
+    }
+    for (const std::string& code : codes)
+        setCodeRecord(merged, code, betterRecord(progressCodeRecord(older, code), progressCodeRecord(newer, code)));
+    merged.daysCleared.insert(older.daysCleared.begin(), older.daysCleared.end());
+    for (const std::string& line : older.other) {
+        bool there = false;
+        for (const std::string& kept : newer.other) there = there || keyOf(kept) == keyOf(line);
+        if (!there) merged.other.push_back(line);
+    }
+    return merged;
+}
+
 std::string progressText(const Progress& progress) {
     std::string text = std::string(kHeader) + "\nFurthest=" + std::to_string(progress.furthest) + "\n";
     // A room's lines together: its best, that best's hints, its best without hints.
@@ -278,31 +447,33 @@ std::string progressText(const Progress& progress) {
         while (day != progress.daysCleared.end() && *day == first + length) ++day, ++length;
         text += "Streak" + formatDay(first) + "=" + std::to_string(length) + "\n";
     }
+    for (const std::string& line : progress.other) text += line + "\n";
     return text + kEnd + "\n";
 }
 
-std::string readProgressText(const std::string& text, Progress* progress) {
+std::string readProgressText(const std::string& text, Progress* progress, bool* nothingRead) {
     *progress = Progress();
-    std::vector<std::string> lines;
-    if (!splitLines(text, &lines)) return text.empty() ? "the file is empty" : "the file is cut short";
-    // Blank lines are a person's editing; the facts are what count.
-    std::vector<size_t> facts;
-    for (size_t i = 0; i < lines.size(); ++i)
-        if (!lines[i].empty()) facts.push_back(i);
-    if (facts.empty() || lines[facts.front()] != kHeader)
-        return "the file does not begin with \"" + std::string(kHeader) + "\"";
-    if (facts.size() < 2 || lines[facts.back()] != kEnd) {
-        for (size_t f = 1; f < facts.size(); ++f)
-            if (lines[facts[f - 1]] == kEnd) return atLine(facts[f], "a line after End");
-        return "the file is cut short";
+    Reading reading;
+    reading.progress = progress;
+    size_t factLines = 0;
+    const std::vector<std::string> lines = splitLines(text);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (line.empty()) continue;
+        ++factLines;
+        // The header and End frame the facts; what stands outside them still counts.
+        std::string why = line == kHeader || line == kEnd ? "" : readFact(line, &reading, i);
+        if (!why.empty()) reading.faults.push_back({i, why});
     }
-    Progress read;
-    bool furthestSeen = false;
-    for (size_t f = 1; f + 1 < facts.size(); ++f) {
-        const std::string why = readFact(lines[facts[f]], &read, &furthestSeen);
-        if (!why.empty()) return atLine(facts[f], why);
-    }
-    if (!furthestSeen) return "the file has no Furthest line";
-    *progress = read;
-    return "";
+    for (const auto& [of, bestLines] : reading.bestLines) keepBestLines(of, bestLines, &reading);
+    for (const auto& [first, last] : reading.runs)
+        for (long day = first; day <= last; ++day) progress->daysCleared.insert(progress->daysCleared.end(), day);
+    std::stable_sort(reading.faults.begin(), reading.faults.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::string faults;
+    for (const auto& [index, why] : reading.faults) faults += (faults.empty() ? "" : "; ") + atLine(index, why);
+    if (!factLines) faults = "the file is empty";
+    // Each line is named at most once.
+    if (nothingRead) *nothingRead = reading.faults.size() == factLines;
+    return faults;
 }

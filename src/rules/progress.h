@@ -7,6 +7,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "rules/room_count.h"
 
@@ -40,6 +41,9 @@ struct Progress {
     // The days (UTC, counted from 1970-01-01 as 0) whose room of the day was
     // cleared on that day: the streaks.
     std::set<long> daysCleared;
+    // Lines of facts this game does not know ("Key=value", as a newer
+    // version writes them), kept as they were, in the file's order.
+    std::vector<std::string> other;
     Progress() {
         for (long& b : best) b = kNoTime;
         for (int& h : bestHints) h = kHintsUnknown;
@@ -78,6 +82,14 @@ std::string formatTime(long seconds);
 // "2027-01-03": the day's date.
 std::string formatDay(long day);
 
+// The progress of two copies of the game, or of the file and this run, as
+// one: the furthest point of either; for each room and code the better best
+// (the shorter, or as short with fewer hints, hints not known counting as
+// more) taken with its own hints, and the shorter best without hints; the
+// days of both; and the other lines of both (`newer`'s where both have a
+// line of one key). Nothing either holds is lost.
+Progress mergeProgress(const Progress& older, const Progress& newer);
+
 // The file's text, one fact a line:
 //   Pentavale progress
 //   Furthest=12
@@ -89,12 +101,19 @@ std::string formatDay(long day);
 //   NoHintsLUNARS=00:02:05
 //   Streak2026-12-30=5  (each run of days in a row whose room of the day was
 //                        cleared on its day: its first day and its length)
+//   Daily=...           (the other lines, as they were read)
 //   End
 // A file from before the hints and the days were kept is read as it is:
 // its bests' hints are not known.
 std::string progressText(const Progress& progress);
 
-// Reads a whole file's text. "" when it is that form whole (blank lines,
-// carriage returns before the line ends and the Best lines in any order
-// allowed); else why not, naming the line, and `progress` is no progress.
-std::string readProgressText(const std::string& text, Progress* progress);
+// Reads a file's text as a person would: a byte-order mark, carriage
+// returns, blanks around a line, a missing last line end, blank lines,
+// lines after End and a missing header change nothing; a fact given twice
+// counts at its best, a Best line always with the Hints line after it (or,
+// before any Best line of that room, before it), and days given twice count
+// once. `progress` gets every fact that could be read.
+// "" when every line was understood, else the lines that were not, each
+// named ("line 3: Best1=100:00:00 is not a time from 00:00:00 to 99:59:59"),
+// joined by "; ". `nothingRead` is set when no line was understood at all.
+std::string readProgressText(const std::string& text, Progress* progress, bool* nothingRead = nullptr);

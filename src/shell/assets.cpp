@@ -69,7 +69,7 @@ SDL_Surface* loadPicture(const char* path) {
     std::string why;
     SDL_Surface* s = checkDataFile(path, &why) == FileOpen::ok ? IMG_Load(path) : nullptr;
     if (!s && brokenPictures().insert(path).second)
-        std::fprintf(stderr, "Cannot load picture %s: %s\n", path, why.empty() ? IMG_GetError() : why.c_str());
+        std::fprintf(stderr, "pentavale: cannot load picture %s: %s\n", path, why.empty() ? IMG_GetError() : why.c_str());
     return s;
 }
 
@@ -135,7 +135,7 @@ void loadSounds() {
         for (int earlier = 0; earlier < slot; ++earlier)
             named = named || (!soundChunks[earlier] && std::strcmp(kSounds[earlier].file, file) == 0);
         if (!soundChunks[slot] && !named)
-            std::fprintf(stderr, "Cannot load sound %s: %s\n", file, why.empty() ? Mix_GetError() : why.c_str());
+            std::fprintf(stderr, "pentavale: cannot load sound %s: %s\n", file, why.empty() ? Mix_GetError() : why.c_str());
     }
 }
 
@@ -147,7 +147,7 @@ void loadMusic() {
         std::string why;
         musicTracks[slot] = checkDataFile(file, &why) == FileOpen::ok ? Mix_LoadMUS(file) : nullptr;
         if (!musicTracks[slot])
-            std::fprintf(stderr, "Cannot load music %s: %s\n", file, why.empty() ? Mix_GetError() : why.c_str());
+            std::fprintf(stderr, "pentavale: cannot load music %s: %s\n", file, why.empty() ? Mix_GetError() : why.c_str());
     }
 }
 

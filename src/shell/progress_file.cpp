@@ -1,9 +1,8 @@
-// The progress file: read once at start-up, written whole at each change.
+// The progress file: read once at start-up, merged with the file as it
+// stands and written whole at each change.
 #include "shell/progress_file.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "shell/kept_file.h"
@@ -15,18 +14,42 @@ namespace {
 const char kProgressName[] = "progress.dat";
 const char kNoProgress[] = "starting with no progress";
 KeptFile file{"./progress.dat", kNoProgress};
+std::string leftBehind;
 
-// The rest of `f`'s text; false on a read error, with why.
-bool readAll(std::FILE* f, std::string* text, std::string* why) {
-    char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text->append(chunk, n);
-    if (!std::ferror(f)) return true;
-    *why = std::strerror(errno);
-    return false;
+bool blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }
+
+// Saves `mine` merged with the file as it stands, which `progress` becomes.
+// True when the file changed.
+bool save(const Progress& mine) {
+    progress = mine;
+    bool changed = false;
+    mergeKeptFile(file, [&](const std::string& now, FileOpen found) {
+        KeptMerge result;
+        Progress onDisk;
+        if (found == FileOpen::ok) {
+            // A file with lines not understood is kept as it was, under another name.
+            const std::string faults = readProgressText(now, &onDisk);
+            if (!faults.empty() && !blank(now)) result.setAside = "lines not understood (" + faults + ")";
+        }
+        progress = mergeProgress(progress, onDisk);
+        result.text = progressText(progress);
+        result.write = changed = result.text != now;
+        return result;
+    });
+    return changed;
 }
 
-void save() { saveKeptFile(file, progressText(progress)); }
+// The left-behind file's progress into the kept one.
+void carryLeftBehind() {
+    std::string text;
+    if (leftBehind.empty() || file.path.empty() || readDataFile(leftBehind, &text) != FileOpen::ok) return;
+    Progress old;
+    readProgressText(text, &old);
+    if (progressText(old) == progressText(Progress())) return;
+    if (save(mergeProgress(old, progress)))
+        std::fprintf(stderr, "pentavale: %s cannot be written; its progress is carried to %s\n", leftBehind.c_str(),
+                     file.path.c_str());
+}
 
 }  // namespace
 
@@ -38,32 +61,40 @@ std::string progressFileBeside(const std::string& settingsPath) {
 
 void setProgressFile(const std::string& path) { file = KeptFile{path, kNoProgress}; }
 
+void setProgressLeftBehind(const std::string& oldPath) { leftBehind = oldPath; }
+
 void loadProgress() {
     progress = Progress();
-    if (file.path.empty()) return;
-    std::FILE* f = openKeptFile(file);  // a file that cannot be read is named there
-    if (!f) return;
-    std::string text, why;
-    const bool read = readAll(f, &text, &why);
-    std::fclose(f);
-    if (read) why = readProgressText(text, &progress);
-    if (!why.empty()) std::fprintf(stderr, "pentavale: %s: %s; %s\n", file.path.c_str(), why.c_str(), kNoProgress);
+    std::string text;
+    const bool read = readKeptFile(file, &text) == FileOpen::ok;  // one that cannot be read is said there
+    bool nothingRead = false;
+    const std::string faults = read ? readProgressText(text, &progress, &nothingRead) : "";
+    if (!faults.empty() && nothingRead)
+        std::fprintf(stderr, "pentavale: %s: %s; %s%s\n", file.path.c_str(), faults.c_str(), kNoProgress,
+                     blank(text) ? "" : ", and the file is set aside at the next save");
+    else if (!faults.empty())
+        std::fprintf(stderr, "pentavale: %s: skipped %s; the rest is read, and the file is set aside at the next save\n",
+                     file.path.c_str(), faults.c_str());
+    carryLeftBehind();
 }
 
 bool keepRoomCleared(int room, long seconds, int hints) {
-    const bool best = progressCleared(progress, room, seconds, hints);
-    save();
+    Progress mine = progress;
+    const bool best = progressCleared(mine, room, seconds, hints);
+    save(mine);
     return best;
 }
 
 bool keepCodeCleared(const std::string& code, long seconds, int hints, long day) {
-    const bool best = progressCodeCleared(progress, code, seconds, hints);
-    if (day != kNoDay) progressDayCleared(progress, day);
-    save();
+    Progress mine = progress;
+    const bool best = progressCodeCleared(mine, code, seconds, hints);
+    if (day != kNoDay) progressDayCleared(mine, day);
+    save(mine);
     return best;
 }
 
 void keepPasswordTyped(int level) {
-    progressPassword(progress, level);
-    save();
+    Progress mine = progress;
+    progressPassword(mine, level);
+    save(mine);
 }

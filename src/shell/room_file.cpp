@@ -1,9 +1,7 @@
 // The room in progress file.
 #include "shell/room_file.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include "shell/kept_file.h"
 
@@ -35,15 +33,9 @@ void loadRoomInProgress() {
     inProgress = false;
     kept = KeptRoom();
     if (file.path.empty()) return;
-    std::FILE* f = openKeptFile(file);  // a file that cannot be read is named there
-    if (!f) return;
-    std::string text, why;
-    char chunk[4096];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f)) > 0) text.append(chunk, n);
-    if (std::ferror(f)) why = std::strerror(errno);
-    std::fclose(f);
-    if (why.empty()) why = readKeptRoomText(text, &kept, &inProgress);
+    std::string text;
+    if (readKeptFile(file, &text) != FileOpen::ok) return;  // one that cannot be read is named there
+    const std::string why = readKeptRoomText(text, &kept, &inProgress);
     if (why.empty()) return;
     inProgress = false;
     kept = KeptRoom();

@@ -1,5 +1,8 @@
 // The player's audio settings in "./settings.dat", or the file start-up chose:
-// read once at start-up, written on leaving the options screen and at exit.
+// read once at start-up; on leaving the options screen and at exit read
+// again and merged: only the settings the player changed are put into what
+// the file holds now (another copy of the game may have saved it), and the
+// file is written only when that changes it (or it is missing).
 #include "shell/settings.h"
 
 #include <cstdio>
@@ -12,14 +15,25 @@
 namespace {
 KeptFile file{"./settings.dat"};
 
+struct Settings {
+    bool soundOn, musicOn;
+    int volume;
+};
+
+// The settings as the file held them at start-up (or the defaults), or as
+// this run last saved them: a global that differs from it is the player's
+// change. Unset until a file was read, when every setting counts as changed.
+Settings kept;
+bool keptKnown = false;
+
 void addFault(std::string& faults, const std::string& fault) { faults += (faults.empty() ? "" : ", ") + fault; }
 
 // Reads one "Key=%d" line as fscanf with "Key=%d\n" would: a key that does
 // not match reads nothing and leaves `into` as it was, and the next key is
 // tried from where the match stopped. A number too large for an int is
-// named and taken as the largest int of its sign. A line not understood
-// is added to `faults`.
-NumberRead scanLine(FILE* f, const char* key, int* into, std::string& faults) {
+// named (when `tell`) and taken as the largest int of its sign. A line not
+// understood is added to `faults`.
+NumberRead scanLine(TextReader& f, const char* key, int* into, std::string& faults, bool tell) {
     const bool keyFound = readText(f, key);
     int number;
     const NumberRead read = keyFound ? readNumber(f, &number) : NumberRead::none;
@@ -28,52 +42,90 @@ NumberRead scanLine(FILE* f, const char* key, int* into, std::string& faults) {
                                   : std::string("no ") + key + " line where it belongs");
         return read;
     }
-    if (read == NumberRead::outOfRange)
+    if (read == NumberRead::outOfRange && tell)
         std::fprintf(stderr, "pentavale: %s: the number after %s is too large; taken as %d\n", file.path.c_str(),
                      key, number);
     *into = number;
     skipBlanks(f);
     return read;
 }
+
+// The file's text read into `s` (which holds what a missing line leaves),
+// naming its faults on standard error when `tell`.
+void readSettings(const std::string& text, Settings& s, bool tell) {
+    TextReader f(text);
+    int v = 1;
+    // The keys are matched in their fixed order; both switches share v.
+    std::string faults;
+    scanLine(f, "SoundOn=", &v, faults, tell);
+    s.soundOn = v > 0;
+    scanLine(f, "MusicOn=", &v, faults, tell);
+    s.musicOn = v > 0;
+    // The options screen and the mixer count on 0..128.
+    int read = s.volume;
+    if (scanLine(f, "Volume=", &read, faults, tell) == NumberRead::ok && read != clampVolume(read) && tell)
+        std::fprintf(stderr, "pentavale: %s: Volume=%d is outside 0..%d; using %d\n", file.path.c_str(), read,
+                     kMaxVolume, clampVolume(read));
+    s.volume = clampVolume(read);
+    if (!f.atEnd()) addFault(faults, "text after the last setting");
+    if (text.empty()) faults = "the file is empty";
+    if (!faults.empty() && tell)
+        std::fprintf(stderr, "pentavale: %s: not understood: %s; using SoundOn=%d MusicOn=%d Volume=%d\n",
+                     file.path.c_str(), faults.c_str(), s.soundOn ? 1 : 0, s.musicOn ? 1 : 0, s.volume);
+}
+
+std::string settingsText(const Settings& s) {
+    return "SoundOn=" + std::to_string(s.soundOn ? 1 : 0) + "\nMusicOn=" + std::to_string(s.musicOn ? 1 : 0) +
+           "\nVolume=" + std::to_string(s.volume) + "\n";
+}
 }  // namespace
 
-void setSettingsFile(const std::string& path) { file = KeptFile{path}; }
+void setSettingsFile(const std::string& path) {
+    file = KeptFile{path};
+    keptKnown = false;
+}
 
 void saveSettings() {
-    const std::string text = "SoundOn=" + std::to_string(soundOn ? 1 : 0) + "\nMusicOn=" +
-                             std::to_string(musicOn ? 1 : 0) + "\nVolume=" + std::to_string(volume) + "\n";
-    saveKeptFile(file, text);
+    const Settings now{soundOn, musicOn, volume};
+    const bool soundChanged = !keptKnown || now.soundOn != kept.soundOn;
+    const bool musicChanged = !keptKnown || now.musicOn != kept.musicOn;
+    const bool volumeChanged = !keptKnown || now.volume != kept.volume;
+    mergeKeptFile(file, [&](const std::string& text, FileOpen found) {
+        // A missing file takes what this run started with.
+        Settings merged = keptKnown ? kept : now;
+        if (found == FileOpen::ok) {
+            merged = {true, true, kMaxVolume};
+            readSettings(text, merged, false);
+        }
+        if (soundChanged) merged.soundOn = now.soundOn;
+        if (musicChanged) merged.musicOn = now.musicOn;
+        if (volumeChanged) merged.volume = now.volume;
+        const std::string written = settingsText(merged);
+        return KeptMerge{written, written != text, ""};
+    });
+    // What this run set is kept from now on; what it did not change stays
+    // measured against what the file held.
+    kept = {soundChanged ? now.soundOn : kept.soundOn, musicChanged ? now.musicOn : kept.musicOn,
+            volumeChanged ? now.volume : kept.volume};
+    keptKnown = true;
 }
 
 void loadSettings() {
-    int v = 1;
-    FILE* f = file.path.empty() ? nullptr : openKeptFile(file);
-    if (!f) {
+    std::string text;
+    if (file.path.empty() || readKeptFile(file, &text) != FileOpen::ok) {
         soundOn = true;
         musicOn = true;
         applyVolume(kMaxVolume);
+        kept = {soundOn, musicOn, volume};
+        keptKnown = !file.path.empty();
         return;
     }
-    const int first = std::fgetc(f);
-    const bool empty = first == EOF;
-    if (!empty) std::ungetc(first, f);
-    // The keys are matched in their fixed order; both switches share v.
-    std::string faults;
-    scanLine(f, "SoundOn=", &v, faults);
-    soundOn = v > 0;
-    scanLine(f, "MusicOn=", &v, faults);
-    musicOn = v > 0;
-    // The options screen and the mixer count on 0..128.
-    int read = volume;
-    if (scanLine(f, "Volume=", &read, faults) == NumberRead::ok && read != clampVolume(read))
-        std::fprintf(stderr, "pentavale: %s: Volume=%d is outside 0..%d; using %d\n", file.path.c_str(), read,
-                     kMaxVolume, clampVolume(read));
-    volume = clampVolume(read);
-    if (std::fgetc(f) != EOF) addFault(faults, "text after the last setting");
-    if (empty) faults = "the file is empty";
-    if (!faults.empty())
-        std::fprintf(stderr, "pentavale: %s: not understood: %s; using SoundOn=%d MusicOn=%d Volume=%d\n",
-                     file.path.c_str(), faults.c_str(), soundOn ? 1 : 0, musicOn ? 1 : 0, volume);
+    Settings s{soundOn, musicOn, volume};
+    readSettings(text, s, true);
+    soundOn = s.soundOn;
+    musicOn = s.musicOn;
+    volume = s.volume;
     applyVolume(volume);
-    std::fclose(f);
+    kept = s;
+    keptKnown = true;
 }

@@ -62,9 +62,9 @@ echo "gptokeyb \$*" >>"$calls"
 GPTOKEYB
 chmod +x "$scratch/data/PortMaster/gptokeyb"
 
-# A progress file cut short in the port folder: the game names the one it
-# reads, on standard error, and leaves it as it is.
-printf 'Pentavale progress\nFurthest=3\n' >"$game/progress.dat"
+# A progress file with a line not understood in the port folder: the game
+# names the one it reads, on standard error, and leaves it as it is.
+printf 'Pentavale progress\nFurthest=3\nBest1=100:00:00\nEnd\n' >"$game/progress.dat"
 
 # Started from elsewhere, as a front end does.
 cd "$scratch"
@@ -89,9 +89,9 @@ wait "$launcher" || status=$?
 [ $status -eq 0 ] || fail "the launcher ended with $status"
 [ ! -s "$scratch/launcher.out" ] || fail "the launcher wrote outside log.txt: $(head -3 "$scratch/launcher.out")"
 [ "$(cat "$scratch/game.stderr")" = \
-  "pentavale: $game/progress.dat: the file is cut short; starting with no progress" ] ||
+  "pentavale: $game/progress.dat: skipped line 3: Best1=100:00:00 is not a time from 00:00:00 to 99:59:59; the rest is read, and the file is set aside at the next save" ] ||
   fail "the game's standard error does not name the port folder's progress.dat alone"
-[ "$(cat "$game/progress.dat")" = "$(printf 'Pentavale progress\nFurthest=3')" ] ||
+[ "$(cat "$game/progress.dat")" = "$(printf 'Pentavale progress\nFurthest=3\nBest1=100:00:00\nEnd')" ] ||
   fail "the progress.dat read was changed"
 grep -qx 'Start Main Switch' "$game/log.txt" || fail "log.txt does not show the screen loop"
 # gptokeyb runs in the background: its line may come before or after the helper's.

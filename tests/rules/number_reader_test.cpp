@@ -2,26 +2,18 @@
 #include <gtest/gtest.h>
 
 #include <climits>
-#include <cstdio>
 #include <string>
 
 #include "rules/number_reader.h"
 
 namespace {
 
-// A file holding `text`, closed when it goes.
+// A text being read, with what is left of it.
 struct TextFile {
-    explicit TextFile(const std::string& text) : file(std::tmpfile()) {
-        std::fputs(text.c_str(), file);
-        std::rewind(file);
-    }
-    ~TextFile() { std::fclose(file); }
-    std::string rest() {
-        std::string out;
-        for (int c; (c = std::fgetc(file)) != EOF;) out += char(c);
-        return out;
-    }
-    FILE* file;
+    explicit TextFile(const std::string& text) : whole(text), file(whole) {}
+    std::string rest() const { return whole.substr(file.at); }
+    std::string whole;
+    TextReader file;
 };
 
 struct NumberCase {

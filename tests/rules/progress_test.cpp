@@ -6,6 +6,8 @@
 
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -55,8 +57,107 @@ TEST(ProgressText, EditedFilesThatStillSayTheSame) {
     }
 }
 
-// Every broken or absurd file is no progress at all, with its reason.
-TEST(ProgressText, ADamagedFileIsNoProgress) {
+// A flawed file keeps every line that can be read: harmless flaws read as
+// a person would expect, a line not understood is named and skipped.
+TEST(ProgressText, AFlawedFileKeepsWhatItCan) {
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string faults;  // "" when every line was understood
+        int furthest;
+        long best1, best2;
+        std::vector<std::string> other;
+        // Room 1's hints and best without hints, LUNARS's record, the days.
+        int hints1 = kHintsUnknown;
+        long noHints1 = kNoTime;
+        RoomRecord lunars = {};
+        std::set<long> days = {};
+    };
+    const std::string head = "Pentavale progress\n";
+    const std::string whole = head + "Furthest=20\nBest1=00:01:23\nBest2=00:02:00\nEnd\n";
+    const Case cases[] = {
+        {"byte-order mark", "\xef\xbb\xbf" + whole, "", 20, 83, 120, {}},
+        {"trailing space", head + "Furthest=20 \nBest1=00:01:23\t\nBest2=00:02:00\nEnd  \n", "", 20, 83, 120, {}},
+        {"no final line end", head + "Furthest=20\nBest1=00:01:23\nBest2=00:02:00\nEnd", "", 20, 83, 120, {}},
+        {"Windows line ends", "Pentavale progress\r\nFurthest=20\r\nBest1=00:01:23\r\nBest2=00:02:00\r\nEnd\r\n", "",
+         20, 83, 120, {}},
+        {"a best twice", head + "Furthest=20\nBest1=00:01:23\nBest1=00:01:00\nBest2=00:02:00\nEnd\n", "", 20, 60,
+         120, {}},
+        {"the furthest twice", head + "Furthest=20\nFurthest=4\nBest1=00:01:23\nBest2=00:02:00\nEnd\n", "", 20, 83,
+         120, {}},
+        {"a line after End", head + "Furthest=20\nBest1=00:01:23\nEnd\nBest2=00:02:00\n", "", 20, 83, 120, {}},
+        {"no header", "Furthest=20\nBest1=00:01:23\nBest2=00:02:00\nEnd\n", "", 20, 83, 120, {}},
+        {"no End", head + "Furthest=20\nBest1=00:01:23\nBest2=00:02:00\n", "", 20, 83, 120, {}},
+        {"a newer version's fact", head + "Furthest=20\nDaily=2027-01-03\nBest1=00:01:23\nBest2=00:02:00\nEnd\n", "",
+         20, 83, 120, {"Daily=2027-01-03"}},
+        {"a time out of range", head + "Furthest=20\nBest1=100:00:00\nBest2=00:02:00\nEnd\n",
+         "line 3: Best1=100:00:00 is not a time from 00:00:00 to 99:59:59", 20, kNoTime, 120, {}},
+        {"a point out of range", head + "Furthest=37\nBest1=00:01:23\nBest2=00:02:00\nEnd\n",
+         "line 2: Furthest=37 is not a point of 0..36", 0, 83, 120, {}},
+        {"a room out of range", head + "Furthest=20\nBest37=00:00:10\nBest1=00:01:23\nBest2=00:02:00\nEnd\n",
+         "line 3: Best37 is not a room of 1..36", 20, 83, 120, {}},
+        {"a NUL in a line", head + "Furthest=20\n" + std::string("Best1=00:01:23\0\n", 16) + "Best2=00:02:00\nEnd\n",
+         "line 3: Best1=00:01:23\\0 is not a time from 00:00:00 to 99:59:59", 20, kNoTime, 120, {}},
+        {"a stray line", head + "Furthest=20\ngarbage\x1b[2J\nBest1=00:01:23\nBest2=00:02:00\nEnd\n",
+         "line 3: \"garbage\\x1b[2J\" is no fact of progress", 20, 83, 120, {}},
+        {"cut within a line", head + "Furthest=20\nBest1=00:01:23\nBest2=00:0",
+         "line 4: Best2=00:0 is not a time from 00:00:00 to 99:59:59", 20, 83, kNoTime, {}},
+        // The hints of each best, the bests without hints and the days.
+        {"a best twice, each with its hints",
+         head + "Furthest=20\nBest1=00:01:23\nHints1=0\nNoHints1=00:01:23\nBest2=00:02:00\nBest1=00:01:00\nHints1=4\n"
+                "BestLUNARS=00:00:50\nHintsLUNARS=2\nBestLUNARS=00:00:50\nHintsLUNARS=1\nEnd\n",
+         "", 20, 60, 120, {}, 4, 83, {50, 1, kNoTime}},
+        {"a best's hints twice", head + "Furthest=20\nBest1=00:01:23\nHints1=3\nHints1=1\nBest2=00:02:00\nEnd\n", "",
+         20, 83, 120, {}, 1},
+        {"hints before their best", head + "Furthest=20\nHints1=2\nBest1=00:01:23\nBest2=00:02:00\nEnd\n", "", 20,
+         83, 120, {}, 2},
+        {"a best without hints twice",
+         head + "Furthest=20\nBest1=00:01:23\nNoHints1=00:01:40\nNoHints1=00:01:30\nBest2=00:02:00\n"
+                "NoHintsLUNARS=00:03:00\nNoHintsLUNARS=00:04:00\nEnd\n",
+         "", 20, 83, 120, {}, kHintsUnknown, 90, {kNoTime, kHintsUnknown, 180}},
+        {"streaks twice and overlapping",
+         head + "Furthest=20\nBest1=00:01:23\nBest2=00:02:00\nStreak2027-01-01=2\nStreak2027-01-02=2\n"
+                "Streak2027-01-01=2\nStreak2026-12-31=1\nEnd\n",
+         "", 20, 83, 120, {}, kHintsUnknown, kNoTime, {}, {20818, 20819, 20820, 20821}},
+        {"hints out of range", head + "Furthest=20\nBest1=00:01:23\nHints1=1000\nBest2=00:02:00\nEnd\n",
+         "line 4: Hints1=1000 is not a number of hints of 0..999", 20, 83, 120, {}},
+        {"hints of a best not understood",
+         head + "Furthest=20\nBest1=100:00:00\nHints1=0\nBest1=00:01:23\nHints1=3\nBest2=00:02:00\nEnd\n",
+         "line 3: Best1=100:00:00 is not a time from 00:00:00 to 99:59:59; line 4: Hints1 goes with a Best1 line not "
+         "understood",
+         20, 83, 120, {}, 3},
+        {"hints of no best", head + "Furthest=20\nHints3=2\nBest1=00:01:23\nBest2=00:02:00\nHintsTOKAMA=0\nEnd\n",
+         "line 3: Hints3 has no Best3 line; line 6: HintsTOKAMA has no BestTOKAMA line", 20, 83, 120, {}},
+        {"a streak of no day",
+         head + "Furthest=20\nStreak2027-02-30=1\nBest1=00:01:23\nBest2=00:02:00\nStreak2027-01-03=1\nEnd\n",
+         "line 3: Streak2027-02-30 does not name a day as Streak2027-01-03", 20, 83, 120, {}, kHintsUnknown, kNoTime,
+         {}, {20821}},
+    };
+    for (const Case& c : cases) {
+        Progress read = twelveReached();
+        bool nothingRead = true;
+        EXPECT_EQ(readProgressText(c.text, &read, &nothingRead), c.faults) << c.name;
+        EXPECT_FALSE(nothingRead) << c.name;
+        EXPECT_EQ(read.furthest, c.furthest) << c.name;
+        EXPECT_EQ(progressBest(read, 1), c.best1) << c.name;
+        EXPECT_EQ(progressBest(read, 2), c.best2) << c.name;
+        EXPECT_EQ(read.other, c.other) << c.name;
+        EXPECT_EQ(progressRecord(read, 1).hints, c.hints1) << c.name;
+        EXPECT_EQ(progressRecord(read, 1).noHintsBest, c.noHints1) << c.name;
+        const RoomRecord lunars = progressCodeRecord(read, "LUNARS");
+        EXPECT_EQ(lunars.best, c.lunars.best) << c.name;
+        EXPECT_EQ(lunars.hints, c.lunars.hints) << c.name;
+        EXPECT_EQ(lunars.noHintsBest, c.lunars.noHintsBest) << c.name;
+        EXPECT_EQ(read.daysCleared, c.days) << c.name;
+        // What was kept is written back whole, and reads back clean.
+        Progress again;
+        EXPECT_EQ(readProgressText(progressText(read), &again), "") << c.name;
+        EXPECT_EQ(progressText(again), progressText(read)) << c.name;
+    }
+}
+
+// A file of which no line is progress reads as none, with why.
+TEST(ProgressText, AFileOfNoProgressAtAllIsNone) {
     struct Case {
         std::string text;
         std::string why;
@@ -64,51 +165,138 @@ TEST(ProgressText, ADamagedFileIsNoProgress) {
     const std::string head = "Pentavale progress\n";
     const Case cases[] = {
         {"", "the file is empty"},
-        {"\x7f" "ELF\x02\x01\x01\n", "the file does not begin with \"Pentavale progress\""},
-        {"SoundOn=1\nMusicOn=1\nVolume=128\n", "the file does not begin with \"Pentavale progress\""},
-        {"\n\n", "the file does not begin with \"Pentavale progress\""},
-        {head + "Furthest=12\nBest1=00:01:23\n", "the file is cut short"},
-        {head + "End\n", "the file has no Furthest line"},
-        {head + "Furthest=12\nEnd\nBest1=00:01:23\n", "line 4: a line after End"},
-        {head + "Furthest=37\nEnd\n", "line 2: Furthest=37 is not a point of 0..36"},
-        {head + "Furthest=-1\nEnd\n", "line 2: Furthest=-1 is not a point of 0..36"},
-        {head + "Furthest=99999999999999999999\nEnd\n", "line 2: Furthest=99999999999999999999 is not a point of 0..36"},
-        {head + "Furthest=\nEnd\n", "line 2: Furthest= is not a point of 0..36"},
-        {head + "Furthest=3\nFurthest=4\nEnd\n", "line 3: a second Furthest line"},
-        {head + "Furthest=3\nBest0=00:00:10\nEnd\n", "line 3: Best0 is not a room of 1..36"},
-        {head + "Furthest=3\nBest37=00:00:10\nEnd\n", "line 3: Best37 is not a room of 1..36"},
-        {head + "Furthest=3\nBest-2=00:00:10\nEnd\n", "line 3: \"Best-2=00:00:10\" is no fact of progress"},
-        {head + "Furthest=3\nBest2=00:00:10\nBest2=00:00:09\nEnd\n", "line 4: a second Best2 line"},
-        {head + "Furthest=3\nBest2=-00:00:10\nEnd\n", "line 3: Best2=-00:00:10 is not a time from 00:00:00 to 99:59:59"},
-        {head + "Furthest=3\nBest2=100:00:00\nEnd\n", "line 3: Best2=100:00:00 is not a time from 00:00:00 to 99:59:59"},
-        {head + "Furthest=3\nBest2=00:60:00\nEnd\n", "line 3: Best2=00:60:00 is not a time from 00:00:00 to 99:59:59"},
-        {head + "Furthest=3\nBest2=00:00:75\nEnd\n", "line 3: Best2=00:00:75 is not a time from 00:00:00 to 99:59:59"},
-        {head + "Furthest=3\nBest2=83\nEnd\n", "line 3: Best2=83 is not a time from 00:00:00 to 99:59:59"},
-        // Rooms made from codes: six capital letters, each once.
-        {head + "Furthest=3\nBestlunars=00:00:10\nEnd\n", "line 3: \"Bestlunars=00:00:10\" is no fact of progress"},
-        {head + "Furthest=3\nBestLUNAR=00:00:10\nEnd\n", "line 3: \"BestLUNAR=00:00:10\" is no fact of progress"},
-        {head + "Furthest=3\nBestLUNARS=00:00:10\nBestLUNARS=00:00:09\nEnd\n", "line 4: a second BestLUNARS line"},
-        {head + "Furthest=3\nBestLUNARS=1:00:00\nEnd\n",
-         "line 3: BestLUNARS=1:00:00 is not a time from 00:00:00 to 99:59:59"},
-        {head + "Furthest=3\nVolume=128\nEnd\n", "line 3: \"Volume=128\" is no fact of progress"},
-        {head + "Furthest=3\ngarbage\nEnd\n", "line 3: \"garbage\" is no fact of progress"},
-        {head + "Furthest=3\n" + std::string("Best1=00:00:01\0\n", 16) + "End\n",
-         std::string("line 3: Best1=00:00:01\0 is not a time from 00:00:00 to 99:59:59", 63)},
+        {"\n\n", "the file is empty"},
+        {"\x7f" "ELF\x02\x01\x01\n", "line 1: \"\\x7fELF\\x02\\x01\\x01\" is no fact of progress"},
+        {"Best-2=00:00:10\nBestlunars=00:00:10\n",
+         "line 1: \"Best-2=00:00:10\" is no fact of progress; line 2: \"Bestlunars=00:00:10\" is no fact of progress"},
     };
     for (const Case& c : cases) {
         Progress read = twelveReached();
-        EXPECT_EQ(readProgressText(c.text, &read), c.why) << c.text;
+        bool nothingRead = false;
+        EXPECT_EQ(readProgressText(c.text, &read, &nothingRead), c.why) << c.text;
+        EXPECT_TRUE(nothingRead) << c.text;
         expectSame(read, Progress(), c.text);
     }
 }
 
-TEST(ProgressText, AFileCutAtAnyByteIsNoProgress) {
+TEST(ProgressText, TheValuesOfEachFactAreChecked) {
+    const std::string head = "Pentavale progress\nFurthest=3\n";
+    const std::pair<std::string, std::string> cases[] = {
+        {"Furthest=-1", "line 3: Furthest=-1 is not a point of 0..36"},
+        {"Furthest=99999999999999999999", "line 3: Furthest=99999999999999999999 is not a point of 0..36"},
+        {"Furthest=", "line 3: Furthest= is not a point of 0..36"},
+        {"Best0=00:00:10", "line 3: Best0 is not a room of 1..36"},
+        {"Best2=-00:00:10", "line 3: Best2=-00:00:10 is not a time from 00:00:00 to 99:59:59"},
+        {"Best2=00:60:00", "line 3: Best2=00:60:00 is not a time from 00:00:00 to 99:59:59"},
+        {"Best2=00:00:75", "line 3: Best2=00:00:75 is not a time from 00:00:00 to 99:59:59"},
+        {"Best2=83", "line 3: Best2=83 is not a time from 00:00:00 to 99:59:59"},
+        {"BestLUNAR=00:00:10", "line 3: \"BestLUNAR=00:00:10\" is no fact of progress"},
+        {"BestLUNARS=1:00:00", "line 3: BestLUNARS=1:00:00 is not a time from 00:00:00 to 99:59:59"},
+        {"Best=00:00:10", "line 3: \"Best=00:00:10\" is no fact of progress"},
+        {"Some key=1", "line 3: \"Some key=1\" is no fact of progress"},
+    };
+    for (const auto& [line, why] : cases) {
+        Progress read;
+        EXPECT_EQ(readProgressText(head + line + "\nEnd\n", &read), why) << line;
+        EXPECT_EQ(read.furthest, 3) << line;
+        EXPECT_TRUE(read.other.empty()) << line;
+    }
+}
+
+TEST(ProgressText, AFileCutAtAnyByteKeepsItsWholeLines) {
     const std::string whole = kWhole;
     for (size_t cut = 0; cut < whole.size(); ++cut) {
-        Progress read = twelveReached();
-        EXPECT_NE(readProgressText(whole.substr(0, cut), &read), "") << "cut after " << cut << " bytes";
-        expectSame(read, Progress(), "cut after " + std::to_string(cut) + " bytes");
+        Progress read;
+        readProgressText(whole.substr(0, cut), &read);
+        const Progress all = twelveReached();
+        EXPECT_TRUE(read.furthest == 0 || read.furthest == 1 || read.furthest == 12) << cut;
+        for (int room = 1; room <= kRoomCount; ++room)
+            EXPECT_TRUE(read.best[room - 1] == kNoTime || read.best[room - 1] == all.best[room - 1]) << cut;
+        if (cut + 1 >= whole.size()) expectSame(read, all, "cut before the last line end");
     }
+}
+
+// Two copies' progress together keeps everything either made.
+TEST(ProgressRules, TheMergeKeepsTheFurthestAndEachBetterBest) {
+    Progress a, b;
+    a.furthest = 12;
+    a.best[3] = 100;
+    a.best[4] = 50;
+    a.codeBest["LUNARS"] = 90;
+    a.other = {"Daily=1", "Gems=2"};
+    a.daysCleared = {20800, 20819, 20820};
+    b.furthest = 3;
+    b.best[3] = 80;
+    b.best[5] = 70;
+    b.codeBest["LUNARS"] = 95;
+    b.codeBest["TOKAMA"] = 10;
+    b.other = {"Gems=3"};
+    b.daysCleared = {20820, 20821};
+    for (const Progress& m : {mergeProgress(a, b), mergeProgress(b, a)}) {
+        EXPECT_EQ(m.furthest, 12);
+        EXPECT_EQ(progressBest(m, 4), 80);
+        EXPECT_EQ(progressBest(m, 5), 50);
+        EXPECT_EQ(progressBest(m, 6), 70);
+        EXPECT_EQ(progressCodeBest(m, "LUNARS"), 90);
+        EXPECT_EQ(progressCodeBest(m, "TOKAMA"), 10);
+        EXPECT_EQ(m.other.size(), 2u);
+        EXPECT_EQ(m.daysCleared, (std::set<long>{20800, 20819, 20820, 20821}));
+        const std::string text = progressText(m);
+        EXPECT_NE(text.find("\nStreak2026-12-13=1\nStreak2027-01-01=3\n"), std::string::npos) << text;
+    }
+    EXPECT_EQ(mergeProgress(a, b).other, (std::vector<std::string>{"Gems=3", "Daily=1"})) << "the newer's line";
+    EXPECT_EQ(progressText(mergeProgress(a, Progress())), progressText(a));
+    EXPECT_EQ(progressText(mergeProgress(a, a)), progressText(a));
+}
+
+// A best and its hints are merged as one: the shorter, or as short with
+// fewer hints (hints not known count as more); the best without hints the
+// shorter of both. The same for a room and for a code's room, either way.
+TEST(ProgressRules, TheMergeKeepsEachBestWithItsOwnHints) {
+    const long none = kNoTime;
+    const int unknown = kHintsUnknown;
+    struct Case {
+        const char* name;
+        RoomRecord older, newer, merged;
+    };
+    const Case cases[] = {
+        {"faster with hints, slower without", {58, 3, none}, {100, 0, 100}, {58, 3, 100}},
+        {"as fast with fewer hints", {60, 3, none}, {60, 1, none}, {60, 1, none}},
+        {"as fast, hints not known", {60, unknown, none}, {60, 2, none}, {60, 2, none}},
+        {"as fast, neither's hints known", {60, unknown, none}, {60, unknown, none}, {60, unknown, none}},
+        {"faster, hints not known", {60, unknown, none}, {61, 0, 61}, {60, unknown, 61}},
+        {"the better without hints of each", {50, 5, 70}, {50, 5, 65}, {50, 5, 65}},
+        {"only a best without hints", {none, unknown, 90}, {80, 2, none}, {80, 2, 90}},
+        {"one never cleared", {90, 0, 90}, {}, {90, 0, 90}},
+    };
+    for (const Case& c : cases)
+        for (bool swapped : {false, true}) {
+            const RoomRecord& older = swapped ? c.newer : c.older;
+            const RoomRecord& newer = swapped ? c.older : c.newer;
+            Progress a, b;
+            a.best[6] = older.best;
+            a.bestHints[6] = older.hints;
+            a.noHintsBest[6] = older.noHintsBest;
+            b.best[6] = newer.best;
+            b.bestHints[6] = newer.hints;
+            b.noHintsBest[6] = newer.noHintsBest;
+            auto setCode = [](Progress& p, const RoomRecord& r) {
+                if (r.best != kNoTime) p.codeBest["LUNARS"] = r.best;
+                if (r.hints != kHintsUnknown) p.codeBestHints["LUNARS"] = r.hints;
+                if (r.noHintsBest != kNoTime) p.codeNoHintsBest["LUNARS"] = r.noHintsBest;
+            };
+            setCode(a, older);
+            setCode(b, newer);
+            const Progress m = mergeProgress(a, b);
+            for (const RoomRecord& r : {progressRecord(m, 7), progressCodeRecord(m, "LUNARS")}) {
+                EXPECT_EQ(r.best, c.merged.best) << c.name << (swapped ? ", swapped" : "");
+                EXPECT_EQ(r.hints, c.merged.hints) << c.name << (swapped ? ", swapped" : "");
+                EXPECT_EQ(r.noHintsBest, c.merged.noHintsBest) << c.name << (swapped ? ", swapped" : "");
+            }
+            Progress read;
+            EXPECT_EQ(readProgressText(progressText(m), &read), "") << c.name;
+            EXPECT_EQ(progressText(read), progressText(m)) << c.name;
+        }
 }
 
 TEST(ProgressRules, ABestTimeIsKeptOnlyWhenBetter) {
@@ -232,7 +420,7 @@ TEST(ProgressText, HintsAndDaysReadBackAndAnOlderFileReadsAsItIs) {
     EXPECT_TRUE(read.daysCleared.empty());
 }
 
-TEST(ProgressText, ABrokenHintsOrStreakLineIsNoProgress) {
+TEST(ProgressText, ABrokenHintsOrStreakLineIsNamedAndSkipped) {
     struct Case {
         std::string fact;
         std::string why;
@@ -251,15 +439,24 @@ TEST(ProgressText, ABrokenHintsOrStreakLineIsNoProgress) {
     };
     for (const Case& c : cases) {
         Progress read;
-        EXPECT_EQ(readProgressText("Pentavale progress\nFurthest=3\n" + c.fact + "\nEnd\n", &read), c.why);
+        EXPECT_EQ(readProgressText("Pentavale progress\nFurthest=3\n" + c.fact + "\nBest1=00:00:40\nEnd\n", &read),
+                  c.why);
+        EXPECT_EQ(read.furthest, 3) << c.fact;
+        EXPECT_EQ(progressBest(read, 1), 40) << c.fact;
+        EXPECT_EQ(progressRecord(read, 2).hints, kHintsUnknown) << c.fact;
+        EXPECT_TRUE(read.daysCleared.empty()) << c.fact;
     }
     Progress read;
     EXPECT_EQ(readProgressText("Pentavale progress\nFurthest=3\nHints2=1\nHints2=0\nEnd\n", &read),
-              "line 4: a second Hints2 line");
+              "line 3: Hints2 has no Best2 line; line 4: Hints2 has no Best2 line");
     // Many long runs: the days read stay bounded.
     EXPECT_EQ(readProgressText("Pentavale progress\nFurthest=3\nStreak1900-01-01=36525\nStreak2027-01-03=1\nEnd\n",
                                &read),
               "line 4: the Streak lines count more than 36525 days");
+    EXPECT_EQ(read.daysCleared.size(), 36525u);
+    // The same long run twice: its days count once.
+    EXPECT_EQ(readProgressText("Pentavale progress\nStreak1900-01-01=36525\nStreak1900-01-01=36525\nEnd\n", &read), "");
+    EXPECT_EQ(read.daysCleared.size(), 36525u);
 }
 
 // Each best keeps the hints its clearing took; the best without hints is

@@ -115,7 +115,7 @@ TEST(GameFolder, ASettingsFolderThatCannotBeMadeIsOneLineAndNoFile) {
     std::string xdg = l.path("blocker/config");
     SettingsPlace found = chooseSettingsFile(l.path("usr/games"), kInstalled, xdg.c_str(), nullptr);
     EXPECT_EQ(found.file, "");
-    EXPECT_EQ(found.problem, "Cannot make the settings folder " + xdg +
+    EXPECT_EQ(found.problem, "cannot make the settings folder " + xdg +
                                  "/pentavale: Not a directory; the settings will not be saved");
 }
 

@@ -131,7 +131,7 @@ TEST(SettingsWrite, AFailedWriteLeavesTheOldFileWhole) {
     volume = 128;
     const std::string said = saveInClosedFolder(dir.path());
     if (said == "skipped") GTEST_SKIP() << "no user namespace here to test as an ordinary user";
-    EXPECT_EQ(said, "Cannot write ./settings.dat: Permission denied\n");
+    EXPECT_EQ(said, "pentavale: cannot write ./settings.dat: Permission denied\n");
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=0\nMusicOn=0\nVolume=64\n");
 }
 
@@ -254,7 +254,7 @@ TEST(SettingsWrite, AFileThatCannotBeWrittenIsSaidOnceARun) {
     saveSettings();  // leaving the options screen
     saveSettings();  // and at exit
     std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said, "Cannot write " + dir.path() + "/missing-folder/settings.dat: No such file or directory\n");
+    EXPECT_EQ(said, "pentavale: cannot write " + dir.path() + "/missing-folder/settings.dat: No such file or directory\n");
 }
 
 }  // namespace

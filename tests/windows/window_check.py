@@ -7,7 +7,7 @@ the debug log on redirected standard output, and the settings file beside
 pentavale.exe, where one saved with Windows line ends was read and is
 replaced, and progress.dat read from beside it. Then the same folder made
 read-only (a game under Program Files): the settings and the progress go
-to %APPDATA%\\Pentavale instead.
+to %APPDATA%\\Pentavale instead, the folder's progress carried there.
 
 usage: window_check.py ZIP
 Run as root, the read-only folder is tried as an ordinary user in a user
@@ -38,9 +38,11 @@ USER = "Jürgen"
 LOG_START = ["SDL Succesfully initialized", "Succesfully Set 320x240x32"]
 SETTINGS_BEFORE = b"SoundOn=7\r\nMusicOn=0\r\nVolume=64\r\n"
 SETTINGS_AFTER = b"SoundOn=1\r\nMusicOn=0\r\nVolume=64\r\n"
-# A progress file cut short: the game names the one it reads on standard
-# error, and leaves it as it is.
-PROGRESS_CUT = b"Pentavale progress\r\nFurthest=3\r\n"
+# A progress file with a line not understood: the game names the one it
+# reads on standard error, and leaves it as it is until it saves.
+PROGRESS_CUT = b"Pentavale progress\r\nFurthest=3\r\nBest1=100:00:00\r\nEnd\r\n"
+PROGRESS_SAID = ("\\progress.dat: skipped line 3: Best1=100:00:00 is not a time from 00:00:00 to 99:59:59; "
+                 "the rest is read, and the file is set aside at the next save")
 
 failures = []
 
@@ -141,7 +143,7 @@ def check_progress_read(errors, named, path, label):
     `named` (a Windows path without its drive), was the one read and is
     left as it was."""
     said = [line for line in errors.splitlines() if "progress.dat" in line]
-    want = named + "\\progress.dat: the file is cut short; starting with no progress"
+    want = named + PROGRESS_SAID
     with open(path, "rb") as f:
         kept = f.read()
     if len(said) != 1 or not said[0].endswith(want):
@@ -150,6 +152,22 @@ def check_progress_read(errors, named, path, label):
         fail(f"{label}: the progress.dat read was changed to {kept!r}")
     else:
         print(f"ok: {label}: progress.dat read from {named}")
+
+
+def check_progress_carried(errors, named, appdata):
+    """The game folder `named` cannot be written: what its progress.dat holds
+    was carried to the player's folder `appdata`, with one line saying so."""
+    said = [line for line in errors.splitlines() if "progress.dat" in line]
+    want = [named + "\\progress.dat cannot be written; its progress is carried to C:\\users\\" + USER +
+            "\\AppData\\Roaming\\Pentavale\\progress.dat"]
+    with open(os.path.join(appdata, "progress.dat"), "rb") as f:
+        carried = f.read()
+    if len(said) != len(want) or not all(line.endswith(end) for line, end in zip(said, want)):
+        fail(f"in a read-only folder: standard error does not say {want!r}: {said}")
+    elif b"Furthest=3\r\n" not in carried:
+        fail(f"in a read-only folder: the player's progress.dat holds {carried!r}")
+    else:
+        print("ok: in a read-only folder: progress.dat carried to", appdata)
 
 
 def full_screen_and_back(display, env, window, windowed, reference, label):
@@ -213,12 +231,10 @@ def main():
                     for d in dirs + ["."]:
                         os.chmod(os.path.join(root, d), 0o555)
                 os.makedirs(appdata, exist_ok=True)
-                with open(os.path.join(appdata, "progress.dat"), "wb") as f:
-                    f.write(PROGRESS_CUT)
                 try:
+                    # The game folder's progress.dat is carried to the player's folder.
                     _, errors = play(display, folder, run_as, "in a read-only folder")
-                    check_progress_read(errors, "\\users\\" + USER + "\\AppData\\Roaming\\Pentavale",
-                                        os.path.join(appdata, "progress.dat"), "in a read-only folder")
+                    check_progress_carried(errors, folder.replace("/", "\\"), appdata)
                 finally:
                     for root, dirs, _ in os.walk(folder):
                         for d in dirs + ["."]:

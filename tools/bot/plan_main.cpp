@@ -9,6 +9,7 @@
 #include "touch_planner.h"
 #include "rules/generator.h"
 #include "rules/level.h"
+#include "rules/data_file.h"
 
 namespace {
 
@@ -40,6 +41,7 @@ int printTouchPlan(const Board& board, int level, const bot::Targets& targets, b
 }  // namespace
 
 int main(int argc, char** argv) {
+    checkOutputAtExit("pv_bot_plan");
     const bool touch = (argc == 3 || argc == 4) && std::string(argv[1]) == "--touch";
     const bool mouse = touch && argc == 4 && std::string(argv[2]) == "--mouse";
     const std::string room = argc == 2 || (touch && (argc == 3 || mouse)) ? argv[argc - 1] : "";

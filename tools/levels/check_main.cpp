@@ -12,6 +12,7 @@
 #include "room_rules.h"
 #include "room_source.h"
 #include "rules/room_count.h"
+#include "rules/data_file.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ std::string sourcePath(const std::string& dir, int room) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    checkOutputAtExit("pv_check_rooms");
     std::string blocksPath = PV_BLOCK_TABLE, gameDir = ".", sourceDir;
     bool count = true;
     std::vector<int> roomList;

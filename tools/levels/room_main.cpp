@@ -9,8 +9,10 @@
 #include "level_file.h"
 #include "room_source.h"
 #include "rules/generator.h"
+#include "rules/data_file.h"
 
 int main(int argc, char** argv) {
+    checkOutputAtExit("pv_room");
     bool picture = false;
     std::string code;
     for (int i = 1; i < argc; ++i) {

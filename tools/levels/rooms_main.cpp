@@ -9,8 +9,10 @@
 #include "block_table.h"
 #include "level_file.h"
 #include "room_source.h"
+#include "rules/data_file.h"
 
 int main(int argc, char** argv) {
+    checkOutputAtExit("pv_rooms");
     std::string blocksPath, outDir;
     std::vector<std::string> sources;
     for (int i = 1; i < argc; ++i) {

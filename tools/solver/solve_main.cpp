@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/solver.h"
+#include "rules/data_file.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    checkOutputAtExit("pv_solve");
     std::string letters = pv::kPentominoLetters;
     pv::Shape region;
     std::vector<std::string> picture;

@@ -215,6 +215,11 @@ int platformInit(Uint32 flags) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     SDL_SetHint(SDL_HINT_GAMECONTROLLER_USE_BUTTON_LABELS, "0");
+#ifdef SIGXFSZ
+    // A full disk quota or file size limit fails the save with EFBIG, said
+    // as any other failed save, instead of killing the game.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
 #ifdef PV_APP_ID
     // The window's X11 class and Wayland app id are the desktop entry's id,
     // so docks and task switchers match the window to its entry; a class the

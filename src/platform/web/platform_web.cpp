@@ -110,22 +110,31 @@ std::string fileText(const char* path) {
     return in ? std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) : "";
 }
 
+// Copies `file`'s text to the browser's storage when it changed.
+void keepFile(KeptFile& file) {
+    const std::string text = fileText(file.path);
+    if (text.empty() || text == file.kept) return;
+    file.kept = text;
+    EM_ASM({
+        try {
+            localStorage.setItem(UTF8ToString($0), UTF8ToString($1));
+        } catch (e) {
+            console.warn("Pentavale: " + UTF8ToString($0) + " cannot be kept in this browser's storage");
+        }
+    }, file.key, file.kept.c_str());
+}
+
 // The settings and progress files live in the page's memory; a changed one
 // is copied to the browser's storage, from where the page puts it back on
 // the next visit.
 void keepSettings() {
-    for (KeptFile& file : keptFiles) {
-        const std::string text = fileText(file.path);
-        if (text.empty() || text == file.kept) continue;
-        file.kept = text;
-        EM_ASM({
-            try {
-                localStorage.setItem(UTF8ToString($0), UTF8ToString($1));
-            } catch (e) {
-                console.warn("Pentavale: " + UTF8ToString($0) + " cannot be kept in this browser's storage");
-            }
-        }, file.key, file.kept.c_str());
-    }
+    for (KeptFile& file : keptFiles) keepFile(file);
+}
+
+KeptFile* keptFileAt(const std::string& path) {
+    for (KeptFile& file : keptFiles)
+        if (path == file.path) return &file;
+    return nullptr;
 }
 
 void applyScriptFrame() {
@@ -286,6 +295,54 @@ void platformEnterGameFolder() {
 }
 
 std::string platformSettingsFile() { return kSettingsFile; }
+
+// The page's files are always its own to write.
+std::string platformLeftBehindFile(const std::string&) { return ""; }
+
+// The page runs on one thread, but another tab of the game may have kept
+// its own save meanwhile: that text is put in the file before it is read
+// again and merged, and the merged file goes to the storage at once.
+struct FileLock {
+    KeptFile* file;
+};
+
+FileLock* platformLockFile(const std::string& path) {
+    KeptFile* file = keptFileAt(path);
+    if (!file) return nullptr;
+    // The stored text's length in UTF-8 (-1: none), then the text itself.
+    const int length = EM_ASM_INT({
+        try {
+            var text = localStorage.getItem(UTF8ToString($0));
+            return text === null ? -1 : lengthBytesUTF8(text);
+        } catch (e) {
+            return -1;
+        }
+    }, file->key);
+    if (length >= 0) {
+        std::vector<char> stored(static_cast<size_t>(length) + 1);
+        EM_ASM({
+            var text = "";
+            try {
+                text = localStorage.getItem(UTF8ToString($0)) || "";
+            } catch (e) {
+            }
+            stringToUTF8(text, $1, $2);
+        }, file->key, stored.data(), length + 1);
+        const std::string text = stored.data();
+        if (text != file->kept && text != fileText(file->path)) {
+            std::ofstream out(file->path, std::ios::binary | std::ios::trunc);
+            out << text;
+        }
+        file->kept = text;
+    }
+    return new FileLock{file};
+}
+
+void platformUnlockFile(FileLock* lock) {
+    if (!lock) return;
+    keepFile(*lock->file);
+    delete lock;
+}
 
 std::time_t platformTime() {
     static const double startedAt = emscripten_date_now() / 1000 - pvPlayClock();

@@ -67,3 +67,57 @@ std::string platformSaveFile(const std::string& path, const std::string& text) {
     if (!why.empty()) _wremove(temporary);
     return why;
 }
+
+struct FileLock {
+    HANDLE file;
+};
+
+// The lock file is opened with no sharing: while one copy holds it open,
+// another's open fails and is tried again; it goes when the holder closes it.
+FileLock* platformLockFile(const std::string& path) {
+    const std::wstring name = toWide(path + ".lock");
+    // Held by another copy: ten seconds at most (a save takes milliseconds).
+    // Being removed by its holder reads as access denied, as does a folder
+    // that takes no file: half a second for that.
+    int busy = 0, denied = 0;
+    for (;;) {
+        HANDLE h = CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_ALWAYS,
+                               FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
+        if (h != INVALID_HANDLE_VALUE) return new FileLock{h};
+        const DWORD error = GetLastError();
+        if (error == ERROR_SHARING_VIOLATION ? ++busy > 1000 : error != ERROR_ACCESS_DENIED || ++denied > 50)
+            return nullptr;
+        Sleep(10);
+    }
+}
+
+void platformUnlockFile(FileLock* lock) {
+    if (!lock) return;
+    CloseHandle(lock->file);
+    delete lock;
+}
+
+std::string platformRenameFile(const std::string& path, const std::string& newPath) {
+    // Without MOVEFILE_REPLACE_EXISTING nothing standing there is replaced.
+    if (MoveFileExW(toWide(path).c_str(), toWide(newPath).c_str(), MOVEFILE_WRITE_THROUGH)) return "";
+    return systemMessage(GetLastError());
+}
+
+// The saves' temporaries are GetTempFileNameW's "pvXXXX.tmp" in the file's folder.
+void platformRemoveLeftovers(const std::string& path) {
+    const std::wstring file = toWide(path);
+    const size_t slash = file.find_last_of(L"/\\");
+    const std::wstring folder = slash == std::wstring::npos ? L".\\" : file.substr(0, slash + 1);
+    WIN32_FIND_DATAW found;
+    HANDLE search = FindFirstFileW((folder + L"pv????.tmp").c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    auto ticks = [](const FILETIME& t) { return (ULONGLONG(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    const ULONGLONG minute = 60ULL * 10000000;  // FILETIME counts 100 ns
+    do {
+        if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) continue;
+        if (ticks(found.ftLastWriteTime) + minute < ticks(now)) DeleteFileW((folder + found.cFileName).c_str());
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}

@@ -86,7 +86,14 @@ void platformEnterGameFolder() {
     const std::wstring folder = executableFolder();
     if (folder.empty() || !holdsData(folder)) return;
     if (!SetCurrentDirectoryW(folder.c_str()))
-        std::fprintf(stderr, "Cannot enter the game's folder %s\n", toUtf8(folder).c_str());
+        std::fprintf(stderr, "pentavale: cannot enter the game's folder %s\n", toUtf8(folder).c_str());
+}
+
+std::string platformLeftBehindFile(const std::string& name) {
+    const std::wstring exe = executableFolder();
+    if (exe.empty() || !holdsData(exe) || canWriteIn(exe)) return "";
+    const std::wstring path = exe + L"\\" + toWide(name);
+    return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES ? toUtf8(path) : "";
 }
 
 std::string platformSettingsFile() {
@@ -95,12 +102,12 @@ std::string platformSettingsFile() {
     if (canWriteIn(exe)) return toUtf8(exe + L"\\settings.dat");
     const std::wstring appData = appDataFolder();
     if (appData.empty()) {
-        std::fprintf(stderr, "No application data folder for the settings file: the settings will not be saved\n");
+        std::fprintf(stderr, "pentavale: no application data folder for the settings file: the settings will not be saved\n");
         return "";
     }
     const std::wstring folder = appData + L"\\Pentavale";
     if (!CreateDirectoryW(folder.c_str(), nullptr) && GetLastError() != ERROR_ALREADY_EXISTS) {
-        std::fprintf(stderr, "Cannot make the settings folder %s; the settings will not be saved\n",
+        std::fprintf(stderr, "pentavale: cannot make the settings folder %s; the settings will not be saved\n",
                      toUtf8(folder).c_str());
         return "";
     }
