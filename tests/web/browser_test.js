@@ -18,7 +18,7 @@
 const fs = require("fs");
 const path = require("path");
 
-const { kWait, engine, args, readBmp, readPlan, serve, sleep, Game, differences, check, cannotCheck, launch, run } = require("./harness");
+const { kWait, engine, args, readBmp, readPlan, sleep, Game, differences, check, cannotCheck, withPage, run } = require("./harness");
 
 // The HUD's rows at the top of the picture.
 const kHudRows = 16;
@@ -108,10 +108,7 @@ async function main() {
   const madeRoom = readBmp(path.join(a.shots, "made-room.bmp"));
   const plan = readPlan(a.plan);
   const madePlan = readPlan(a["made-plan"]);
-  const server = await serve(path.resolve(a.page));
-  const url = `http://127.0.0.1:${server.address().port}/`;
-  const { browser, done } = await launch();
-  try {
+  await withPage(a.page, async ({ browser, server, url }) => {
     const page = await browser.newPage();
     // A standard-layout gamepad as the browser's Gamepad API reports one.
     await page.evaluateOnNewDocument(() => {
@@ -277,14 +274,7 @@ async function main() {
     await game.until("the closing card", () => page.evaluate(
       () => getComputedStyle(document.getElementById("thanks")).display !== "none"));
     check("quitting from the title shows the closing card", game.errors.join("; "));
-  } catch (e) {
-    // A picture of the page as it failed, when asked for.
-    if (process.env.PV_WEB_FAILSHOT) await browser.pages().then((p) => p[p.length - 1].screenshot({ path: process.env.PV_WEB_FAILSHOT })).catch(() => {});
-    throw e;
-  } finally {
-    await done();
-    server.close();
-  }
+  }, { host: "127.0.0.1" });
 }
 
 run("browser tests", main);

@@ -210,6 +210,27 @@ async function launch({ touch = false } = {}) {
   return { browser, done };
 }
 
+// The page of `pageDir` served on this machine and a browser of --engine:
+// `body({ browser, server, url })` runs with both, then both close. When
+// PV_WEB_FAILSHOT names a file, a picture of the page as it failed goes there.
+// localhost is a secure context: the offline worker and installing need one.
+async function withPage(pageDir, body, { touch = false, host = "localhost" } = {}) {
+  const server = await serve(path.resolve(pageDir));
+  const url = `http://${host}:${server.address().port}/`;
+  const { browser, done } = await launch({ touch });
+  try {
+    await body({ browser, server, url });
+  } catch (e) {
+    if (process.env.PV_WEB_FAILSHOT) {
+      await browser.pages().then((p) => p[p.length - 1].screenshot({ path: process.env.PV_WEB_FAILSHOT })).catch(() => {});
+    }
+    throw e;
+  } finally {
+    await done();
+    server.close();
+  }
+}
+
 // Runs `main`, says how it went and sets the exit status.
 function run(name, main) {
   const summary = () => (checks.length ? `all ${checks.length} passed` : "no check made") +
@@ -220,4 +241,4 @@ function run(name, main) {
   });
 }
 
-module.exports = { kButtons, kWait, engine, args, readBmp, readPlan, serve, sleep, Game, differences, check, cannotCheck, launch, run };
+module.exports = { kButtons, kWait, engine, args, readBmp, readPlan, serve, sleep, Game, differences, check, cannotCheck, launch, withPage, run };

@@ -5,8 +5,7 @@
 //
 //   node pad_layout_test.js --page DIR
 "use strict";
-const path = require("path");
-const { args, serve, sleep, Game, check, launch, run } = require("./harness");
+const { args, sleep, Game, check, withPage, run } = require("./harness");
 const { Fingers, rectOf, labelled, Stepper, tapIntoRoom1 } = require("./touch");
 
 // The phones, upright; each is measured on its side too.
@@ -105,10 +104,7 @@ const seen = (page) => page.evaluate(() => ({ buzzes: window.pvSeen.buzzes.splic
 
 async function main() {
   const a = args(["page"], "node pad_layout_test.js --page DIR");
-  const server = await serve(path.resolve(a.page));
-  const url = `http://localhost:${server.address().port}/`;
-  const { browser, done } = await launch();
-  try {
+  await withPage(a.page, async ({ browser, url }) => {
     const page = await browser.newPage();
     const cdp = await page.createCDPSession();
     await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
@@ -258,13 +254,7 @@ async function main() {
       await game.log("Starting Game()", before + 1);
       check(`#room=${code} given to the open tab opens its room`, game.errors.join("; "));
     }
-  } catch (e) {
-    if (process.env.PV_WEB_FAILSHOT) await browser.pages().then((p) => p[p.length - 1].screenshot({ path: process.env.PV_WEB_FAILSHOT })).catch(() => {});
-    throw e;
-  } finally {
-    await done();
-    server.close();
-  }
+  });
 }
 
 run("pad layout tests", main);

@@ -8,8 +8,7 @@
 //
 // TOUCH.txt is the bot's touch plan for room 1 (pv_bot_plan --touch 1).
 "use strict";
-const path = require("path");
-const { kWait, args, serve, Game, check, launch, run } = require("./harness");
+const { kWait, args, Game, check, withPage, run } = require("./harness");
 const { kPhone, Fingers, rectOf, Stepper, tapIntoRoom1, readTouchPlan, playTouchStep } = require("./touch");
 
 const kUndo = 19;  // the undo button's number: the pad's Undo control sends it
@@ -24,10 +23,7 @@ const movesIn = (text) => text.split("\n").filter((l) => l.startsWith("Move=")).
 async function main() {
   const a = args(["page", "touch-plan"], "node room_touch_test.js --page DIR --touch-plan TOUCH.txt");
   const plan = readTouchPlan(a["touch-plan"]);
-  const server = await serve(path.resolve(a.page));
-  const url = `http://localhost:${server.address().port}/`;
-  const { browser, done } = await launch();
-  try {
+  await withPage(a.page, async ({ browser, url }) => {
     const page = await browser.newPage();
     const cdp = await page.createCDPSession();
     await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
@@ -111,10 +107,7 @@ async function main() {
       game.count("Game Started 6") === 1 && rowsOf(again) === rowsOf(before) && movesIn(again) === 1 ? "" :
         `rooms started ${game.count("Game Started 6")}, room.dat: ${again}`);
     await s.free();
-  } finally {
-    await done();
-    server.close();
-  }
+  });
 }
 
 run("room by touch", main);

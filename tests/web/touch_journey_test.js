@@ -10,8 +10,7 @@
 // take the blocks up and turn them, a second finger's tap mirrors, drags put
 // them down. No key is pressed.
 "use strict";
-const path = require("path");
-const { kWait, args, serve, Game, check, launch, run } = require("./harness");
+const { kWait, args, Game, check, withPage, run } = require("./harness");
 const { kPhone, Fingers, rectOf, Stepper, readTouchPlan, playTouchStep } = require("./touch");
 
 // Where the screens draw what a tap hits, in the game's pixels.
@@ -29,10 +28,7 @@ const kWithProgress = { password: 2, options: 3, moreRooms: 5 };
 async function main() {
   const a = args(["page", "touch-plan"], "node touch_journey_test.js --page DIR --touch-plan TOUCH.txt");
   const touchPlan = readTouchPlan(a["touch-plan"]);
-  const server = await serve(path.resolve(a.page));
-  const url = `http://localhost:${server.address().port}/`;
-  const { browser, done } = await launch();
-  try {
+  await withPage(a.page, async ({ browser, url }) => {
     const page = await browser.newPage();
     const cdp = await page.createCDPSession();
     await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
@@ -135,10 +131,7 @@ async function main() {
     padCodes += await page.evaluate(() => window.pvPadCodes);
     check("the drawn pad was never touched, and the page had no error", padCodes ? `${padCodes} pad inputs` :
       game.errors.join("; "));
-  } finally {
-    await done();
-    server.close();
-  }
+  });
 }
 
 run("touch journey", main);

@@ -12,7 +12,7 @@
 "use strict";
 const fs = require("fs");
 const path = require("path");
-const { kButtons, kWait, engine, args, readBmp, readPlan, serve, sleep, Game, differences, check, cannotCheck, launch, run } =
+const { kButtons, kWait, engine, args, readBmp, readPlan, sleep, Game, differences, check, cannotCheck, launch, withPage, run } =
   require("./harness");
 const { kPhone, kLabelOf, Fingers, rectOf, labelled, Stepper, tapIntoRoom1, readTouchPlan, playTouchStep } =
   require("./touch");
@@ -48,11 +48,7 @@ async function main() {
   const optionsFor = (buzzes) => readBmp(path.join(a.shots, buzzes ? "options-touch.bmp" : "options-touch-still.bmp"));
   const plan = readPlan(a.plan);
   const touchPlan = readTouchPlan(a["touch-plan"]);
-  const server = await serve(page_dir);
-  // localhost is a secure context: the offline worker and installing need one.
-  const url = `http://localhost:${server.address().port}/`;
-  const { browser, done } = await launch({ touch: true });
-  try {
+  await withPage(a.page, async ({ browser, server, url }) => {
     const page = await browser.newPage();
     // Chromium is made a touch screen through DevTools; the other engines take the viewport's hasTouch.
     const cdp = engine === "chromium" ? await page.createCDPSession() : null;
@@ -275,13 +271,7 @@ async function main() {
     await host.close();
     if (desktop) await desktop.done();
     check("20 loads in a 960x720 frame are all at 3x", scales.every((x) => x === 3) ? "" : `scales ${scales.join(" ")}`);
-  } catch (e) {
-    if (process.env.PV_WEB_FAILSHOT) await browser.pages().then((p) => p[p.length - 1].screenshot({ path: process.env.PV_WEB_FAILSHOT })).catch(() => {});
-    throw e;
-  } finally {
-    await done();
-    server.close();
-  }
+  }, { touch: true });
 }
 
 run("touch tests", main);
