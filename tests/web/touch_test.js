@@ -179,6 +179,8 @@ async function main() {
     const other = await browser.newPage();
     await other.bringToFront();
     await game.until("the page hidden", () => page.evaluate(() => document.visibilityState === "hidden"));
+    // A frame already on its way as the page hid may still land (Firefox under load): counted from after it.
+    await sleep(300);
     const [f1, c1] = await page.evaluate(() => [Module._pvFrameCount(), Module._pvPlayClock()]);
     await sleep(2500);
     const [f2, c2] = await page.evaluate(() => [Module._pvFrameCount(), Module._pvPlayClock()]);
