@@ -147,7 +147,10 @@ std::string firstRoomPrompt(InputKind input, bool holding) {
 
 std::string stageClearPrompt(InputKind input) { return buttonName(input, button::a) + ": go on"; }
 
-std::string sharePrompt(InputKind input) { return buttonName(input, button::x) + ": share"; }
+std::string sharePrompt(InputKind input) {
+    if (pointing(input)) return std::string(tap(input)) + " here: share";
+    return buttonName(input, button::x) + ": share";
+}
 
 std::string walkPrompt(InputKind input, WalkPlace place, int room) {
     const std::string a = buttonName(input, button::a);

@@ -44,7 +44,8 @@ std::string cardPagePrompt(CardPage page);
 std::string firstRoomPrompt(InputKind input, bool holding);
 // The stage clear screen: the button that goes on.
 std::string stageClearPrompt(InputKind input);
-// A made room's stage clear: the button that shares the result.
+// A made room's stage clear: the button that shares the result (for a
+// finger or the mouse, the right half of the bottom line, where it is said).
 std::string sharePrompt(InputKind input);
 // The walks: in front of the left building (`room` again, and Right
 // towards `room` + 1), the right one (`room` next), or neither.

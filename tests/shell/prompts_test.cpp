@@ -109,6 +109,9 @@ TEST(Prompts, SayTheButtonOfTheInputInHand) {
         {firstRoomPrompt(InputKind::mouse, true), "Click it: turn   Right click: mirror   Let go: drop"},
         {stageClearPrompt(InputKind::keyboard), "A: go on"},
         {stageClearPrompt(InputKind::playStationPad), "Square: go on"},
+        {sharePrompt(InputKind::keyboard), "X: share"},
+        {sharePrompt(InputKind::touch), "Tap here: share"},
+        {sharePrompt(InputKind::mouse), "Click here: share"},
         {walkPrompt(InputKind::keyboard, WalkPlace::right, 4), "A: enter room 4"},
         // Where the walk starts: the room before again, or Right to the next.
         {walkPrompt(InputKind::xboxPad, WalkPlace::left, 3), "X: play room 3 again   Right: walk to room 4"},
