@@ -128,7 +128,8 @@ std::vector<ControlLine> controlsCard(InputKind input, CardPage page) {
 
 const char* cardPageTitle(CardPage page) { return page == CardPage::room ? "In a room" : "Menus, story, walks"; }
 
-std::string cardPagePrompt(CardPage page) {
+std::string cardPagePrompt(CardPage page, InputKind input) {
+    if (pointing(input)) return std::string(tap(input)) + (page == CardPage::room ? ": menus, story, walks" : ": back");
     return page == CardPage::room ? "Right: menus, story, walks" : "Left: in a room";
 }
 

@@ -36,8 +36,9 @@ enum class CardPage { room, elsewhere };
 std::vector<ControlLine> controlsCard(InputKind input, CardPage page);
 // "In a room", "Menus, story, walks".
 const char* cardPageTitle(CardPage page);
-// The line under the card: the way to its other page.
-std::string cardPagePrompt(CardPage page);
+// The line under the card: the way to its other page (for a finger or the
+// mouse, a tap turns to the second page and, on it, goes back).
+std::string cardPagePrompt(CardPage page, InputKind input);
 
 // The prompts. The first room, until its first block lies in the area:
 // before a block is held, and while one is held (the goal stands above).
