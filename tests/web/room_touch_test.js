@@ -10,7 +10,7 @@
 // TOUCH.txt is the bot's touch plan for room 1 (pv_bot_plan --touch 1).
 "use strict";
 const { kWait, args, Game, check, cannotCheck, withPage, run } = require("./harness");
-const { kPhone, touchScreen, touchless, Fingers, rectOf, Stepper, tapIntoRoom1, readTouchPlan, playTouchStep } = require("./touch");
+const { openPhone, Fingers, rectOf, Stepper, tapIntoRoom1, readTouchPlan, playTouchStep } = require("./touch");
 
 const kUndo = 19;  // the undo button's number: the pad's Undo control sends it
 
@@ -25,14 +25,9 @@ async function main() {
   const a = args(["page", "touch-plan"], "node room_touch_test.js --page DIR --touch-plan TOUCH.txt");
   const plan = readTouchPlan(a["touch-plan"]);
   await withPage(a.page, async ({ browser, url }) => {
-    const page = await browser.newPage();
-    const cdp = await touchScreen(page);
-    await page.setViewport(kPhone);
-    let game = new Game(page);
-    await page.goto(url, { waitUntil: "load", timeout: kWait });
-    await game.log("Succesfully Loaded font");
-    await game.frames(2);
-    const why = await touchless(page);
+    const phone = await openPhone(browser, url);
+    const { page, cdp, why } = phone;
+    let game = phone.game;
     if (why) {
       cannotCheck("a room by touch, its undo and a reload mid-room", why);
       return;

@@ -4,7 +4,7 @@
 // plan read and played.
 "use strict";
 const fs = require("fs");
-const { engine } = require("./harness");
+const { engine, kWait, Game } = require("./harness");
 
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -154,5 +154,19 @@ async function playTouchStep(s, [kind, x, y]) {
   await s.step();
 }
 
-module.exports = { kPhone, kLabelOf, touchScreen, touchless, Fingers, rectOf, labelled, centre, Stepper,
+// A new page of the game as a phone (a touch screen where the engine can make
+// one), loaded up to its first frames: the page, the DevTools session that
+// touches it in chromium, its Game, and `why` no touch can reach it (or "").
+async function openPhone(browser, url) {
+  const page = await browser.newPage();
+  const cdp = await touchScreen(page);
+  await page.setViewport(kPhone);
+  const game = new Game(page);
+  await page.goto(url, { waitUntil: "load", timeout: kWait });
+  await game.log("Succesfully Loaded font");
+  await game.frames(2);
+  return { page, cdp, game, why: await touchless(page) };
+}
+
+module.exports = { openPhone, kPhone, kLabelOf, touchScreen, touchless, Fingers, rectOf, labelled, centre, Stepper,
   tapIntoRoom1, readTouchPlan, playTouchStep };

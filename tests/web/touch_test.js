@@ -14,7 +14,7 @@ const fs = require("fs");
 const path = require("path");
 const { kButtons, kWait, engine, args, readBmp, readPlan, sleep, Game, differences, check, cannotCheck, launch, withPage, run } =
   require("./harness");
-const { kPhone, kLabelOf, touchScreen, touchless, Fingers, rectOf, labelled, Stepper, tapIntoRoom1, readTouchPlan, playTouchStep } =
+const { openPhone, kPhone, kLabelOf, Fingers, rectOf, labelled, Stepper, tapIntoRoom1, readTouchPlan, playTouchStep } =
   require("./touch");
 
 const kLabels = ["Up", "Down", "Left", "Right", "Up-Left", "Up-Right", "Down-Left", "Down-Right",
@@ -49,16 +49,11 @@ async function main() {
   const plan = readPlan(a.plan);
   const touchPlan = readTouchPlan(a["touch-plan"]);
   await withPage(a.page, async ({ browser, server, url }) => {
-    const page = await browser.newPage();
-    const cdp = await touchScreen(page);
-    await page.setViewport(kPhone);
-    let game = new Game(page);
-    await page.goto(url, { waitUntil: "load", timeout: kWait });
-    await game.log("Succesfully Loaded font");
-    await game.frames(2);
+    const phone = await openPhone(browser, url);
+    const { page, cdp, why } = phone;
+    let game = phone.game;
     // Without touch no check here can be made (browser_test.js makes the
     // loading, offline and manifest checks in every engine).
-    const why = await touchless(page);
     if (why) {
       cannotCheck("the on-screen pad, its layouts and every check by touch", why);
       return;
