@@ -79,6 +79,38 @@ TEST_F(KeptRoomTest, TheTextReadsBackAsWrittenWithTheHeldBlockWhereItLay) {
     EXPECT_FALSE(inProgress);
 }
 
+// Stored files rely on each kind's lines, in this order: a campaign room by
+// its number; a made room by its code, its day when it is a day's room, and
+// its start's 16 rows.
+TEST_F(KeptRoomTest, EachKindKeepsItsOwnLines) {
+    const std::string head = "Pentavale room in progress\n";
+    const std::string rows = [&] {
+        std::string text;
+        for (int y = 0; y < kBoardHeight; y++) {
+            text += "Start=";
+            for (int x = 0; x < kBoardWidth; x++) text += (x ? "," : "") + std::to_string(start.cell[kRoomLayer][x][y]);
+            text += "\n";
+        }
+        return text;
+    }();
+    MadeRoom made;
+    made.code = "LUNARS";
+    made.board = start;
+    const struct {
+        const char* what;
+        PlayedRoom room;
+        std::string lines;
+    } cases[] = {
+        {"room 3", campaignRoom(3), head + "Room=3\nSeconds=83\n"},
+        {"a made room", madeRoom(made), head + "Code=LUNARS\n" + rows + "Seconds=83\n"},
+        {"a day's room", madeRoom(made, 20820), head + "Code=LUNARS\nDay=20820\n" + rows + "Seconds=83\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = keptRoomText(keptRoomOf(c.room, b, play, 83));
+        EXPECT_EQ(text.substr(0, c.lines.size()), c.lines) << c.what;
+    }
+}
+
 TEST_F(KeptRoomTest, ADamagedTextIsNoRoomInProgressAndSaysWhere) {
     const std::string whole = keptRoomText(keptRoomOf(roomOf(""), b, play, 83));
     auto replaced = [&](const std::string& from, const std::string& to) {
