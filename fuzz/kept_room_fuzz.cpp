@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fuzz_common.h"
+#include "rules/generator.h"
 #include "rules/kept_room.h"
 #include "rules/progress.h"
 #include "rules/room_count.h"
@@ -17,11 +18,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     bool inProgress = true;
     const std::string why = readKeptRoomText(text, &read, &inProgress);
     if (!why.empty() || !inProgress) {
-        FUZZ_CHECK(!inProgress && read.room == 0 && read.moves.empty());
+        FUZZ_CHECK(!inProgress && read.room.number == 0 && read.moves.empty());
         return 0;
     }
     FUZZ_CHECK(read.seconds >= 0 && read.seconds <= kLongestTime);
-    FUZZ_CHECK(read.code.empty() ? read.room >= 1 && read.room <= kRoomCount : read.room == 0);
+    FUZZ_CHECK(read.room.kind == RoomKind::campaign
+                   ? read.room.number >= 1 && read.room.number <= kRoomCount && read.room.code.empty()
+                   : read.room.number == kMadeRoom && isRoomCode(read.room.code));
     const std::string written = keptRoomText(read);
     KeptRoom again;
     FUZZ_CHECK(readKeptRoomText(written, &again, &inProgress) == "" && inProgress);
@@ -31,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // back without a cell of one block landing on another.
     Board board = read.now;
     PlayState play;
-    playStart(play, board, read.room);
+    playStart(play, board, read.room.number);
     if (!resumeKeptRoom(read, board, play)) return 0;
     for (size_t n = read.moves.size(); n > 0; --n) {
         FUZZ_CHECK(playUndo(play, board) == PlayEvent::undone);

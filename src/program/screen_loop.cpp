@@ -8,21 +8,21 @@
 #include "platform/platform.h"
 #include "puzzle/hints.h"
 #include "puzzle/puzzle_screens.h"
+#include "puzzle/room_kinds.h"
 #include "screens/front_end.h"
 #include "shell/globals.h"
 #include "shell/lifecycle.h"
-#include "shell/made_room.h"
+#include "shell/played_room.h"
 
 namespace {
 
 // On the road to a room its hints are got ready; off it they are let go.
-// (A made room's stage clear leads to no room.) A made room is played on the
-// way from More Rooms through its stage clear only.
+// (A stage clear that leads elsewhere than the story leads to no room.)
 void readyRoad(GameState state) {
-    if ((state == stageClear && !playedCode()) || state == oldMan || state == betweenStage)
+    if ((state == stageClear && stageClearLeadsTo() == oldMan) || state == oldMan || state == betweenStage)
         prepareHints(currentLevel + 1);
     if (state == titleScreen) releaseHints();
-    if (state != moreRooms && state != game && state != stageClear) stopMadeRoom();
+    playedRoomGoesTo(state);
 }
 
 // Every value is named and none is left to a default, so the compiler's
@@ -75,7 +75,7 @@ void screenLoop() {
 void setScreenObserver(void (*observer)(int)) { screenObserver = observer; }
 
 int runGame() {
-    stopMadeRoom();  // a run starts in the rooms of the level files
+    playCampaign();  // a run starts in the rooms of the level files
     const Started started = startUp();
     if (started == Started::ready) screenLoop();
     releaseHints();

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "puzzle/level.h"
-#include "shell/made_room.h"
-#include "rules/level.h"
+#include "puzzle/room_kinds.h"
+#include "shell/played_room.h"
 
 #include "shell/assets.h"
 #include "shell/globals.h"
@@ -31,11 +31,9 @@ void rotateBlock() { playSound(turnHeld(puzzleBoard) ? sound::rotate : sound::er
 
 bool dropBlock(int& x, int& y) { return dropHeld(puzzleBoard, x, y); }
 
-bool isRoomComplete() { return isRoomComplete(currentLevel, puzzleBoard); }
+bool isRoomComplete() { return isRoomComplete(playedRoom().number, puzzleBoard); }
 
-void loadLevel() {
-    if (!loadMadeRoom(puzzleBoard)) readLevel(currentLevel, puzzleBoard);
-}
+void loadLevel() { loadPlayedRoom(puzzleBoard); }
 
 void dumpBoard() {
     for (int layer = 0; layer < 2; layer++) {

@@ -31,7 +31,7 @@ void rotateBlock();
 // dropHeld on the board.
 bool dropBlock(int& x, int& y);
 
-// Whether the room of `currentLevel` is solved on the board.
+// Whether the room being played is solved on the board.
 bool isRoomComplete();
 
 // A debug print of both layers to standard output, one column a line; the

@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "puzzle/board.h"
-#include "shell/made_room.h"
+#include "puzzle/room_kinds.h"
 #include "shell/assets.h"
 #include "shell/drawing.h"
 #include "shell/globals.h"
@@ -110,10 +110,7 @@ void formatTimeText(char* text, int size, long seconds) {
 
 void drawHud() {
     char text[64];
-    if (const char* code = playedCode())
-        formatCodeText(text, sizeof text, code);
-    else
-        formatRoomText(text, sizeof text, currentLevel);
+    formatPlayedRoomText(text, sizeof text);
     drawText(hudNote[0] ? hudNote : text, 30, 0);
     formatTimeText(text, sizeof text, long(currentTime - startTime));
     drawText(text, 175, 0);

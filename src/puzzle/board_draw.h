@@ -32,8 +32,8 @@ void drawBoard(int refusalFrames = 0);
 // While not empty, shown by the HUD in place of the room number.
 extern char hudNote[32];
 
-// Writes "Room Number: n" (a made room: "Room ABCDEF"; or the note) at
-// (30, 0) and the time since startTime at (175, 0).
+// Writes the room's name ("Room Number: n", a made room's "Room ABCDEF"; or
+// the note) at (30, 0) and the time since startTime at (175, 0).
 void drawHud();
 
 // The two HUD texts, formatted into `text` of `size` bytes.

@@ -15,15 +15,13 @@
 #include "shell/assets.h"
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
-#include "shell/made_room.h"
+#include "shell/played_room.h"
 #include "shell/room_file.h"
 
 namespace {
 
 // The one room's frame rule: the hand, the carried block and their repeat.
 PlayState play;
-// The room as it started (a made room's start is kept with it).
-Board startBoard;
 
 // The drawn hand shows where the rule put it.
 void showHand() {
@@ -54,11 +52,8 @@ void soundFor(PlayEvent event) {
 
 // The room as it is now, to keep.
 KeptRoom roomNow() {
-    const char* code = playedCode();
-    KeptRoom kept = keptRoomOf(code ? kMadeRoom : currentLevel, code ? code : "", startBoard, puzzleBoard, play,
-                               long(platformTime() - startTime));
+    KeptRoom kept = keptRoomOf(playedRoom(), puzzleBoard, play, long(platformTime() - startTime));
     kept.hints = hintsUsed();
-    kept.day = playedDay();
     return kept;
 }
 
@@ -82,7 +77,7 @@ void handleButton(int pressed) {
     case button::start:
         loadLevel();
         playRestart(play, puzzleBoard);
-        hintsStart(currentLevel);
+        hintsStart(playedRoom().number);
         keepRoom(roomNow());
         break;
     case button::l:
@@ -158,11 +153,11 @@ void Game() {
     printf("Game Started 5\n");
     printf("Game Started 6\n");
     loadLevel();
-    playStart(play, puzzleBoard, currentLevel);
-    hintsStart(currentLevel);
+    const int room = playedRoom().number;
+    playStart(play, puzzleBoard, room);
+    hintsStart(room);
     countHintsFromZero();
-    firstRoomPromptStart(currentLevel, puzzleBoard);
-    startBoard = puzzleBoard;
+    firstRoomPromptStart(room, puzzleBoard);
     startTime = platformTime();
     // Continue: the room in progress as it was left, its clock going on.
     if (takeResume()) {

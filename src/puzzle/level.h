@@ -1,5 +1,6 @@
-// Loading the room of `currentLevel` into the play screen's board.
+// Loading the room being played into the play screen's board.
 #pragma once
 
-// readLevel of `currentLevel` into the board.
+// The start of the room being played (for the campaign, readLevel of
+// `currentLevel`) into the board.
 void loadLevel();

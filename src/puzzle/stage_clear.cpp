@@ -11,12 +11,12 @@
 #include "puzzle/board_draw.h"
 #include "puzzle/hints.h"
 #include "puzzle/puzzle_screens.h"
+#include "puzzle/room_kinds.h"
 #include "rules/records.h"
 #include "shell/assets.h"
 #include "shell/drawing.h"
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
-#include "shell/made_room.h"
 #include "shell/progress_file.h"
 #include "shell/prompts.h"
 
@@ -62,7 +62,7 @@ void handleButton(int pressed, bool& frameShown, Result& result) {
     case button::start:
     case button::a:
     case button::y:
-        leaveTo(playedCode() ? moreRooms : oldMan);  // a made room goes back to More Rooms
+        leaveTo(stageClearLeadsTo());
         break;
     case button::select:
         leaveTo(titleScreen);
@@ -104,15 +104,13 @@ void stageClearScreen() {
     bool frameShown = true;
     const long seconds = std::max(0L, long(currentTime - startTime));
     const int hints = hintsUsed();
-    const char* code = playedCode();
-    const bool newBest =
-        code ? keepCodeCleared(code, seconds, hints, playedDay()) : keepRoomCleared(currentLevel, seconds, hints);
+    const bool newBest = keepPlayedCleared(seconds, hints);
     std::vector<std::string> times = {"Time: " + formatTime(seconds) + hintsPhrase(hints)};
-    const RoomRecord record = code ? progressCodeRecord(progress, code) : progressRecord(progress, currentLevel);
-    for (const std::string& line : recordLines(record, recordText::best)) times.push_back(line);
+    for (const std::string& line : recordLines(playedRecord(), recordText::best)) times.push_back(line);
     if (newBest && times.size() > 1) times[1] += " - a new best!";
     Result result;
-    if (code) {
+    const std::string code = sharedCode();
+    if (!code.empty()) {
         result.shared = {code, seconds, hints, streaks(progress.daysCleared, long(dayOfTime(time(nullptr)))).current,
                          platformAddress()};
     }

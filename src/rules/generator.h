@@ -16,7 +16,8 @@ class Solver;
 
 constexpr int kRoomCodeLength = 6;  // letters A to Z
 
-// A made room plays as this room number: its walls alone decide its area.
+// The room number the board rules take for a made room: its walls alone
+// decide its area.
 constexpr int kMadeRoom = 0;
 
 enum class Difficulty { easy, medium, hard };

@@ -96,12 +96,9 @@ Makeup makeupOf(const Board& board) {
 
 }  // namespace
 
-KeptRoom keptRoomOf(int room, const std::string& code, const Board& start, const Board& board,
-                    const PlayState& play, long seconds) {
+KeptRoom keptRoomOf(const PlayedRoom& room, const Board& board, const PlayState& play, long seconds) {
     KeptRoom kept;
     kept.room = room;
-    kept.code = code;
-    kept.start = start;
     kept.now = board;
     kept.seconds = std::clamp(seconds, 0L, kLongestTime);
     kept.handX = play.handX;
@@ -141,12 +138,14 @@ bool resumeKeptRoom(const KeptRoom& kept, Board& board, PlayState& play) {
 
 std::string keptRoomText(const KeptRoom& kept) {
     std::string text = std::string(kHeader) + "\n";
-    if (!kept.code.empty()) {
-        text += "Code=" + kept.code + "\n";
-        if (kept.day != kNoDay) text += "Day=" + std::to_string(kept.day) + "\n";
-        for (int y = 0; y < kBoardHeight; y++) text += "Start=" + rowText(kept.start, y) + "\n";
-    } else {
-        text += "Room=" + std::to_string(kept.room) + "\n";
+    const PlayedRoom& room = kept.room;
+    switch (room.kind) {
+    case RoomKind::campaign: text += "Room=" + std::to_string(room.number) + "\n"; break;
+    case RoomKind::made:
+        text += "Code=" + room.code + "\n";
+        if (room.day != kNoDay) text += "Day=" + std::to_string(room.day) + "\n";
+        for (int y = 0; y < kBoardHeight; y++) text += "Start=" + rowText(room.start, y) + "\n";
+        break;
     }
     text += "Seconds=" + std::to_string(kept.seconds) + "\n";
     text += "Hints=" + std::to_string(kept.hints) + "\n";
@@ -192,21 +191,23 @@ std::string readKeptRoomText(const std::string& text, KeptRoom* kept, bool* inPr
     long number;
     if (next("Code", &value)) {
         if (!isRoomCode(value)) return line(at - 1) + ": \"" + value + "\" is no room's code";
-        read.code = value;
-        read.room = kMadeRoom;
+        MadeRoom made;
+        made.code = value;
+        long day = kNoDay;
         if (next("Day", &value)) {
             if (!readInt(value, 0, kLatestDay, &number)) return line(at - 1) + ": Day=" + value + " is no day";
-            read.day = number;
+            day = number;
         }
         for (int y = 0; y < kBoardHeight; y++) {
             const size_t here = at;
-            if (!next("Start", &value) || !readRow(value, &read.start, y))
+            if (!next("Start", &value) || !readRow(value, &made.board, y))
                 return line(here) + ": a row of the room's start expected";
         }
+        read.room = madeRoom(made, day);
     } else if (next("Room", &value)) {
         if (!readInt(value, 1, kRoomCount, &number))
             return line(at - 1) + ": Room=" + value + " is not a room of 1.." + std::to_string(kRoomCount);
-        read.room = int(number);
+        read.room = campaignRoom(int(number));
     } else {
         return line(at) + ": Room or Code expected";
     }

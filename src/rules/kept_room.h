@@ -7,24 +7,20 @@
 
 #include "rules/board.h"
 #include "rules/play_rule.h"
-#include "rules/progress.h"
+#include "rules/played_room.h"
 
 struct KeptRoom {
-    int room = 0;             // 1..kRoomCount, or kMadeRoom with `code`
-    std::string code;         // the made room's code, else ""
-    Board start;              // a made room's start (its room layer); unused otherwise
+    PlayedRoom room;          // which room: 1..kRoomCount, or a made one
     Board now;                // the room layer as it lies; nothing held
     long seconds = 0;         // the clock
     int hints = 0;            // hints used so far
-    long day = kNoDay;        // the day a room of the day was chosen for
     int handX = kHandStartX, handY = kHandStartY;
     std::vector<BlockPlace> moves;  // to undo, oldest first
 };
 
 // The room in progress of a play state: a block held is kept where it was
 // taken from, as if put back.
-KeptRoom keptRoomOf(int room, const std::string& code, const Board& start, const Board& board,
-                    const PlayState& play, long seconds);
+KeptRoom keptRoomOf(const PlayedRoom& room, const Board& board, const PlayState& play, long seconds);
 
 // Plays the kept room on from `board` holding its start: the blocks as kept,
 // the hand on its cell and shown, the moves to undo. False, with nothing

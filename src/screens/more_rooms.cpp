@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shell/made_room.h"
+#include "shell/played_room.h"
 #include "rules/generator.h"
 #include "rules/records.h"
 #include "screens/front_end.h"
@@ -249,7 +250,7 @@ void makeSome(Screen& s) {
     }
     if (!s.maker->ready()) return;
     // The day's room counts for the streak, chosen today however it was asked for.
-    playMadeRoom(s.maker->room(), s.maker->room().code == s.dayCode ? s.today : kNoDay);
+    playRoom(madeRoom(s.maker->room(), s.maker->room().code == s.dayCode ? s.today : kNoDay));
     s.maker.reset();
     Mix_HaltMusic();
     gamestate = game;
@@ -258,7 +259,7 @@ void makeSome(Screen& s) {
 }  // namespace
 
 void moreRoomsScreen() {
-    stopMadeRoom();
+    playCampaign();
     Screen s;
     s.today = long(dayOfTime(int64_t(time(nullptr))));
     s.dayCode = dayCode(int64_t(s.today) * 86400);

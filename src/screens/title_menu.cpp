@@ -12,7 +12,7 @@
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
 #include "shell/grid_cursor.h"
-#include "shell/made_room.h"
+#include "shell/played_room.h"
 #include "shell/progress_file.h"
 #include "shell/room_file.h"
 
@@ -38,14 +38,7 @@ TapBox entryBox(int row) {
 // and room select takes its place.
 void continueGame() {
     if (roomInProgress()) {
-        const KeptRoom& room = keptRoom();
-        if (!room.code.empty()) {
-            MadeRoom made;
-            made.code = room.code;
-            made.board = room.start;
-            playMadeRoom(made, room.day);
-        }
-        currentLevel = room.room;
+        playRoom(keptRoom().room);
         askToResume();
         gamestate = game;
         Mix_HaltMusic();

@@ -1,37 +1,13 @@
-// The made room being played: its code and its start.
+// The room a link asks for.
 #include "shell/made_room.h"
 
 #include <string>
 
-#include "shell/globals.h"
+#include "rules/generator.h"
 
 namespace {
-bool playing = false;
-std::string code;
-long day = kNoDay;
-Board start;
 std::string asked;
 }  // namespace
-
-void playMadeRoom(const MadeRoom& room, long roomDay) {
-    playing = true;
-    code = room.code;
-    day = roomDay;
-    start = room.board;
-    currentLevel = kMadeRoom;
-}
-
-void stopMadeRoom() { playing = false; }
-
-const char* playedCode() { return playing ? code.c_str() : nullptr; }
-
-long playedDay() { return playing ? day : kNoDay; }
-
-bool loadMadeRoom(Board& board) {
-    if (!playing) return false;
-    board = start;
-    return true;
-}
 
 bool codeFromLink(const std::string& fragment, std::string* code) {
     const std::string prefix = "#room=";

@@ -13,7 +13,7 @@
 #include "room_pictures.h"
 #include "screens/front_end.h"
 #include "shell/globals.h"
-#include "shell/made_room.h"
+#include "shell/played_room.h"
 #include "shell/room_file.h"
 
 namespace {
@@ -123,10 +123,11 @@ TEST(RoomInProgress, ADamagedFileIsNoRoomInProgressSaidInOneLine) {
 TEST(RoomInProgress, AMadeRoomContinuesFromItsOwnStart) {
     RoomScratch scratch;
     KeptRoom kept;
-    kept.room = kMadeRoom;
-    kept.code = "LUNARS";
-    kept.start = boardOf(kCorridor);
-    kept.now = kept.start;
+    MadeRoom made;
+    made.code = "LUNARS";
+    made.board = boardOf(kCorridor);
+    kept.room = madeRoom(made);
+    kept.now = made.board;
     kept.now.cell[kRoomLayer][2][5] = 0;
     kept.now.cell[kRoomLayer][4][8] = 1;
     kept.moves = {{1, {{2, 5}}}};
@@ -139,8 +140,8 @@ TEST(RoomInProgress, AMadeRoomContinuesFromItsOwnStart) {
         title.run(titleMenuScreen, titleScreen, 5);
         ASSERT_EQ(title.stateAfter(), game);
     }
-    ASSERT_NE(playedCode(), nullptr);
-    EXPECT_STREQ(playedCode(), "LUNARS");
+    ASSERT_EQ(playedRoom().kind, RoomKind::made);
+    EXPECT_EQ(playedRoom().code, "LUNARS");
     Harness h;
     setRoomFile("./room.dat");
     loadRoomInProgress();
@@ -153,7 +154,7 @@ TEST(RoomInProgress, AMadeRoomContinuesFromItsOwnStart) {
     EXPECT_EQ(atPut[4], 0) << "START: the made room's own start";
     EXPECT_EQ(puzzleBoard.cell[kRoomLayer][2][5], 1);
     EXPECT_NE(scratch.dir.read("room.dat").find("Code=LUNARS\n"), std::string::npos);
-    stopMadeRoom();
+    playCampaign();
 }
 
 }  // namespace

@@ -14,7 +14,7 @@
 #include "shell/drawing.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
-#include "shell/made_room.h"
+#include "shell/played_room.h"
 #include "shell/progress_file.h"
 #include "shell/prompts.h"
 #include "rules/records.h"
@@ -270,9 +270,9 @@ TEST_F(StageClearTest, AMadeRoomKeepsItsBestUnderItsCode) {
     progress = Progress();
     progress.furthest = 3;
     progress.codeBest["PENTAV"] = 4000;
-    playMadeRoom(makeRoom("PENTAV"));
+    playRoom(madeRoom(makeRoom("PENTAV")));
     h->run(stageClearScreen, stageClear, 1);
-    stopMadeRoom();
+    playCampaign();
     EXPECT_EQ(progressCodeBest(progress, "PENTAV"), 3725);
     EXPECT_EQ(progress.furthest, 3);
     for (int room = 1; room <= kRoomCount; ++room) EXPECT_EQ(progressBest(progress, room), kNoTime) << room;
@@ -294,11 +294,11 @@ TEST_F(StageClearTest, XSharesAMadeRoomsResultOnTheClipboard) {
     progress.daysCleared = {today - 2, today - 1};
     const std::string code = dayCode(int64_t(today) * 86400);
     SDL_SetClipboardText("");
-    playMadeRoom(makeRoom(code), today);
+    playRoom(madeRoom(makeRoom(code), today));
     h->press(3, button::x);
     h->press(6, button::a);
     h->run(stageClearScreen, stageClear, 20);
-    stopMadeRoom();
+    playCampaign();
     EXPECT_EQ(h->stateAfter(), moreRooms);
     EXPECT_EQ(progress.daysCleared, (std::set<long>{today - 2, today - 1, today}));
     char* shared = SDL_GetClipboardText();
@@ -314,11 +314,11 @@ TEST_F(StageClearTest, ATapOnShareSharesAndElsewhereGoesOn) {
     setProgressFile("");
     progress = Progress();
     SDL_SetClipboardText("");
-    playMadeRoom(makeRoom("BLOCKS"));
+    playRoom(madeRoom(makeRoom("BLOCKS")));
     h->tap(3, 250, bottomPromptY() + 4);
     h->tap(6, 60, 120);
     h->run(stageClearScreen, stageClear, 20);
-    stopMadeRoom();
+    playCampaign();
     EXPECT_EQ(h->stateAfter(), moreRooms);
     char* shared = SDL_GetClipboardText();
     ASSERT_NE(shared, nullptr);

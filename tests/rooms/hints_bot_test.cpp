@@ -16,7 +16,7 @@
 #include "puzzle/puzzle_screens.h"
 #include "rules/room_count.h"
 #include "shell/globals.h"
-#include "shell/made_room.h"
+#include "shell/played_room.h"
 
 namespace {
 
@@ -93,9 +93,9 @@ TEST_P(HintedRoomTest, BotClearsTheRoomByHintsAlone) {
 class HintedMadeRoomTest : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(HintedMadeRoomTest, BotClearsTheRoomByHintsAlone) {
-    playMadeRoom(makeRoom(GetParam()));
+    playRoom(madeRoom(makeRoom(GetParam())));
     clearByHints(kMadeRoom);
-    stopMadeRoom();
+    playCampaign();
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, HintedMadeRoomTest,

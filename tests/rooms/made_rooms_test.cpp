@@ -19,7 +19,8 @@
 #include "puzzle/puzzle_screens.h"
 #include "rules/level.h"
 #include "shell/globals.h"
-#include "shell/made_room.h"
+#include "puzzle/room_kinds.h"
+#include "shell/played_room.h"
 
 namespace {
 
@@ -127,7 +128,7 @@ TEST(MadeRooms, PlayOnThePlayScreenAndGoBackToMoreRooms) {
         ASSERT_TRUE(bot::solveRoom(room.board, kMadeRoom, &targets, &error)) << error;
         ASSERT_TRUE(bot::planRoom(room.board, kMadeRoom, targets, &plan, &error)) << error;
         currentLevel = 12;  // whatever was played before
-        playMadeRoom(room);
+        playRoom(madeRoom(room));
         {
             Harness h;
             for (int f = 0; f < int(plan.size()); f++) {
@@ -137,10 +138,10 @@ TEST(MadeRooms, PlayOnThePlayScreenAndGoBackToMoreRooms) {
             h.run(Game, game, int(plan.size()) + 30);
             EXPECT_EQ(h.stateAfter(), stageClear) << code;
             EXPECT_EQ(h.log().find("File load"), std::string::npos) << "no level file is read";
-            EXPECT_EQ(currentLevel, kMadeRoom);
+            EXPECT_EQ(currentLevel, 12) << "the campaign's room stays where it was";
         }
         char hud[32];
-        formatCodeText(hud, sizeof hud, playedCode());
+        formatPlayedRoomText(hud, sizeof hud);
         EXPECT_EQ(std::string(hud), std::string("Room ") + code);
         {
             Harness h;
@@ -148,7 +149,7 @@ TEST(MadeRooms, PlayOnThePlayScreenAndGoBackToMoreRooms) {
             h.run(stageClearScreen, stageClear, 10);
             EXPECT_EQ(h.stateAfter(), moreRooms);
         }
-        stopMadeRoom();
+        playCampaign();
     }
 }
 

@@ -28,6 +28,15 @@ protected:
         playTouch(play, b, touchOnCell(TouchPhase::down, 12, 12));
         playTouch(play, b, touchOnCell(TouchPhase::moved, 14, 14));
     }
+    // Room 3 of the campaign, or the same start made from a code as the
+    // room of a day (its streak day goes with it).
+    PlayedRoom roomOf(const std::string& code) const {
+        if (code.empty()) return campaignRoom(3);
+        MadeRoom made;
+        made.code = code;
+        made.board = start;
+        return madeRoom(made, 20820);
+    }
     Board start;
     PlayState play;
 };
@@ -35,24 +44,24 @@ protected:
 TEST_F(KeptRoomTest, TheTextReadsBackAsWrittenWithTheHeldBlockWhereItLay) {
     for (const std::string code : {"", "LUNARS"}) {
         SCOPED_TRACE(code);
-        KeptRoom kept = keptRoomOf(code.empty() ? 3 : kMadeRoom, code, start, b, play, 83);
+        KeptRoom kept = keptRoomOf(roomOf(code), b, play, 83);
         kept.hints = 2;
-        if (!code.empty()) kept.day = 20820;  // a room of the day: its streak day goes with it
         EXPECT_EQ(kept.now.cell[kRoomLayer][12][12], 6) << "the held block kept where it was taken from";
         KeptRoom read;
         bool inProgress = false;
         ASSERT_EQ(readKeptRoomText(keptRoomText(kept), &read, &inProgress), "");
         EXPECT_TRUE(inProgress);
-        EXPECT_EQ(read.room, kept.room);
-        EXPECT_EQ(read.code, code);
+        EXPECT_EQ(read.room.kind, code.empty() ? RoomKind::campaign : RoomKind::made);
+        EXPECT_EQ(read.room.number, code.empty() ? 3 : kMadeRoom);
+        EXPECT_EQ(read.room.code, code);
         EXPECT_EQ(read.seconds, 83);
         EXPECT_EQ(read.hints, 2);
-        EXPECT_EQ(read.day, code.empty() ? kNoDay : 20820);
+        EXPECT_EQ(read.room.day, code.empty() ? kNoDay : 20820);
         EXPECT_EQ(read.moves, kept.moves);
         EXPECT_EQ(read.moves.size(), 1u);
         EXPECT_EQ(std::memcmp(read.now.cell, kept.now.cell, sizeof read.now.cell), 0);
         if (!code.empty()) {
-            EXPECT_EQ(std::memcmp(read.start.cell, start.cell, sizeof start.cell), 0);
+            EXPECT_EQ(std::memcmp(read.room.start.cell, start.cell, sizeof start.cell), 0);
         }
         // Played on from the start: as kept, and its move undoes to the start.
         Board again = start;
@@ -70,8 +79,40 @@ TEST_F(KeptRoomTest, TheTextReadsBackAsWrittenWithTheHeldBlockWhereItLay) {
     EXPECT_FALSE(inProgress);
 }
 
+// Stored files rely on each kind's lines, in this order: a campaign room by
+// its number; a made room by its code, its day when it is a day's room, and
+// its start's 16 rows.
+TEST_F(KeptRoomTest, EachKindKeepsItsOwnLines) {
+    const std::string head = "Pentavale room in progress\n";
+    const std::string rows = [&] {
+        std::string text;
+        for (int y = 0; y < kBoardHeight; y++) {
+            text += "Start=";
+            for (int x = 0; x < kBoardWidth; x++) text += (x ? "," : "") + std::to_string(start.cell[kRoomLayer][x][y]);
+            text += "\n";
+        }
+        return text;
+    }();
+    MadeRoom made;
+    made.code = "LUNARS";
+    made.board = start;
+    const struct {
+        const char* what;
+        PlayedRoom room;
+        std::string lines;
+    } cases[] = {
+        {"room 3", campaignRoom(3), head + "Room=3\nSeconds=83\n"},
+        {"a made room", madeRoom(made), head + "Code=LUNARS\n" + rows + "Seconds=83\n"},
+        {"a day's room", madeRoom(made, 20820), head + "Code=LUNARS\nDay=20820\n" + rows + "Seconds=83\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string text = keptRoomText(keptRoomOf(c.room, b, play, 83));
+        EXPECT_EQ(text.substr(0, c.lines.size()), c.lines) << c.what;
+    }
+}
+
 TEST_F(KeptRoomTest, ADamagedTextIsNoRoomInProgressAndSaysWhere) {
-    const std::string whole = keptRoomText(keptRoomOf(3, "", start, b, play, 83));
+    const std::string whole = keptRoomText(keptRoomOf(roomOf(""), b, play, 83));
     auto replaced = [&](const std::string& from, const std::string& to) {
         std::string t = whole;
         t.replace(t.find(from), from.size(), to);
@@ -101,12 +142,13 @@ TEST_F(KeptRoomTest, ADamagedTextIsNoRoomInProgressAndSaysWhere) {
         const std::string why = readKeptRoomText(c.text, &read, &inProgress);
         EXPECT_NE(why.find(c.why), std::string::npos) << why;
         EXPECT_FALSE(inProgress);
-        EXPECT_EQ(read.room, 0);
+        EXPECT_EQ(read.room.kind, RoomKind::campaign);
+        EXPECT_EQ(read.room.number, 0);
     }
 }
 
 TEST_F(KeptRoomTest, ARoomThatDoesNotFitItsStartIsNotPlayedOn) {
-    const KeptRoom kept = keptRoomOf(3, "", start, b, play, 83);
+    const KeptRoom kept = keptRoomOf(roomOf(""), b, play, 83);
     const struct {
         const char* what;
         int x, y, value;

@@ -9,6 +9,7 @@
 #include "screens/front_end.h"
 #include "screens_fixture.h"
 #include "shell/made_room.h"
+#include "shell/played_room.h"
 #include "shell/globals.h"
 #include "rules/progress.h"
 
@@ -17,14 +18,13 @@ namespace {
 class MoreRoomsTest : public ScreenTest {
 protected:
     void TearDown() override {
-        stopMadeRoom();
+        playCampaign();
         ScreenTest::TearDown();
     }
-    // The start of the room played next, as the play screen loads it.
+    // The start of the made room played next.
     Board played() {
-        Board b;
-        EXPECT_TRUE(loadMadeRoom(b));
-        return b;
+        EXPECT_EQ(playedRoom().kind, RoomKind::made);
+        return playedRoom().start;
     }
     static bool sameRoom(const Board& a, const Board& b) {
         return std::memcmp(a.cell, b.cell, sizeof a.cell) == 0;
@@ -51,9 +51,9 @@ TEST_F(MoreRoomsTest, ATypedCodeMakesItsRoomAndPlaysIt) {
     typeCode(h, 2, "PENTAV");
     h.run(moreRoomsScreen, moreRooms, 200);
     EXPECT_EQ(h.stateAfter(), game);
-    ASSERT_NE(playedCode(), nullptr);
-    EXPECT_STREQ(playedCode(), "PENTAV");
-    EXPECT_EQ(currentLevel, kMadeRoom);
+    ASSERT_EQ(playedRoom().kind, RoomKind::made);
+    EXPECT_EQ(playedRoom().code, "PENTAV");
+    EXPECT_EQ(playedRoom().number, kMadeRoom) << "its walls alone decide its area";
     EXPECT_TRUE(sameRoom(played(), makeRoom("PENTAV").board));
     EXPECT_EQ(h.log(), "") << "the debug log has no lines of this screen";
 }
@@ -69,8 +69,8 @@ TEST_F(MoreRoomsTest, LTakesTheLastLetterOfACodeBack) {
     h.press(9, {button::down, button::down, button::down, button::a});                         // V
     h.run(moreRoomsScreen, moreRooms, 200);
     EXPECT_EQ(h.stateAfter(), game);
-    ASSERT_NE(playedCode(), nullptr);
-    EXPECT_STREQ(playedCode(), "PENTAV");
+    ASSERT_EQ(playedRoom().kind, RoomKind::made);
+    EXPECT_EQ(playedRoom().code, "PENTAV");
 }
 
 TEST_F(MoreRoomsTest, EachEntryMakesARoomOfItsOwn) {
@@ -81,14 +81,14 @@ TEST_F(MoreRoomsTest, EachEntryMakesARoomOfItsOwn) {
         h.press(1, button::a);
         h.run(moreRoomsScreen, moreRooms, 200);
         ASSERT_EQ(h.stateAfter(), game) << "entry " << entry;
-        ASSERT_NE(playedCode(), nullptr);
-        const std::string code = playedCode();
+        ASSERT_EQ(playedRoom().kind, RoomKind::made);
+        const std::string code = playedRoom().code;
         if (entry == 0)  // the day's code, unless midnight came in between
             EXPECT_TRUE(code == before || code == dayCode(int64_t(time(nullptr)))) << code;
         else
             EXPECT_EQ(codeDifficulty(code), Difficulty(entry - 1)) << code;
         EXPECT_TRUE(sameRoom(played(), makeRoom(code).board)) << code;
-        stopMadeRoom();
+        playCampaign();
     }
 }
 
@@ -98,8 +98,8 @@ TEST_F(MoreRoomsTest, ARoomAskedForIsPlayedAtOnce) {
     Harness h;
     EXPECT_LE(h.run(moreRoomsScreen, moreRooms, 200), 30);
     EXPECT_EQ(h.stateAfter(), game);
-    ASSERT_NE(playedCode(), nullptr);
-    EXPECT_STREQ(playedCode(), "BLOCKS");
+    ASSERT_EQ(playedRoom().kind, RoomKind::made);
+    EXPECT_EQ(playedRoom().code, "BLOCKS");
     EXPECT_EQ(takeAskedRoom(), "");
 }
 
@@ -128,7 +128,7 @@ TEST_F(MoreRoomsTest, BackFromTheGridAndTheEntries) {
         for (int b : c.presses) h.press(frame++, b);
         h.run(moreRoomsScreen, moreRooms, 20);
         EXPECT_EQ(h.stateAfter(), c.state) << c.presses.size() << " presses";
-        EXPECT_EQ(playedCode(), nullptr);
+        EXPECT_EQ(playedRoom().kind, RoomKind::campaign);
     }
 }
 
@@ -144,14 +144,14 @@ TEST_F(MoreRoomsTest, APastDaysRoomIsPlayedForItsBestOnly) {
         h.press(3, button::a);
         h.run(moreRoomsScreen, moreRooms, 200);
         ASSERT_EQ(h.stateAfter(), game) << daysAgo;
-        ASSERT_NE(playedCode(), nullptr);
+        ASSERT_EQ(playedRoom().kind, RoomKind::made);
         // The day's room of that day, unless midnight came in between.
-        const std::string code = playedCode();
+        const std::string code = playedRoom().code;
         EXPECT_TRUE(code == dayCode(int64_t(today - daysAgo) * 86400) ||
                     code == dayCode(int64_t(today + 1 - daysAgo) * 86400))
             << code;
-        EXPECT_EQ(playedDay(), kNoDay) << "a past day's room counts for no streak";
-        stopMadeRoom();
+        EXPECT_EQ(playedRoom().day, kNoDay) << "a past day's room counts for no streak";
+        playCampaign();
     }
     Harness h;
     h.press(1, {button::down, button::down, button::down, button::down, button::down, button::a});
@@ -159,7 +159,7 @@ TEST_F(MoreRoomsTest, APastDaysRoomIsPlayedForItsBestOnly) {
     h.press(3, button::b);
     h.run(moreRoomsScreen, moreRooms, 20);
     EXPECT_EQ(h.stateAfter(), titleScreen);
-    EXPECT_EQ(playedCode(), nullptr);
+    EXPECT_EQ(playedRoom().kind, RoomKind::campaign);
 }
 
 // Today's room chosen today counts for today's streak, however late it is
@@ -170,8 +170,8 @@ TEST_F(MoreRoomsTest, TheDaysRoomCountsForTheStreakAndStatisticsIsAnEntry) {
     h.press(1, button::a);
     h.run(moreRoomsScreen, moreRooms, 200);
     ASSERT_EQ(h.stateAfter(), game);
-    EXPECT_TRUE(playedDay() == today || playedDay() == today + 1) << playedDay();
-    stopMadeRoom();
+    EXPECT_TRUE(playedRoom().day == today || playedRoom().day == today + 1) << playedRoom().day;
+    playCampaign();
 
     Harness s;
     for (int i = 0; i < 6; i++) s.press(1, button::down);

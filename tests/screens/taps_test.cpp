@@ -11,7 +11,7 @@
 #include "screens/front_end.h"
 #include "screens/letter_grid.h"
 #include "screens_fixture.h"
-#include "shell/made_room.h"
+#include "shell/played_room.h"
 #include "shell/passwords.h"
 #include "shell/progress_file.h"
 
@@ -174,7 +174,7 @@ TEST_F(TapTest, RoomSelectChoosesTheRoomTapped) {
 class MoreRoomsTapTest : public ScreenTest {
 protected:
     void TearDown() override {
-        stopMadeRoom();
+        playCampaign();
         ScreenTest::TearDown();
     }
 };
@@ -192,17 +192,17 @@ TEST_F(MoreRoomsTapTest, TheDaysRoomAndACodeByTaps) {
         h.tap(1, 120, moreRoomsEntryY(0));
         h.run(moreRoomsScreen, moreRooms, 200);
         EXPECT_EQ(h.stateAfter(), game);
-        ASSERT_NE(playedCode(), nullptr);
-        EXPECT_EQ(codeDifficulty(playedCode()), codeDifficulty(dayCode(int64_t(time(nullptr)))));
-        stopMadeRoom();
+        ASSERT_EQ(playedRoom().kind, RoomKind::made);
+        EXPECT_EQ(codeDifficulty(playedRoom().code), codeDifficulty(dayCode(int64_t(time(nullptr)))));
+        playCampaign();
     }
     Harness h;
     h.tap(1, 100, moreRoomsEntryY(4));
     tapLetters(h, 3, "PENTAV");
     h.run(moreRoomsScreen, moreRooms, 200);
     EXPECT_EQ(h.stateAfter(), game);
-    ASSERT_NE(playedCode(), nullptr);
-    EXPECT_STREQ(playedCode(), "PENTAV");
+    ASSERT_EQ(playedRoom().kind, RoomKind::made);
+    EXPECT_EQ(playedRoom().code, "PENTAV");
 }
 
 // Past days, then yesterday's line: yesterday's room is made and played.
@@ -212,8 +212,8 @@ TEST_F(MoreRoomsTapTest, APastDayByTaps) {
     h.tap(3, 100, 56 + 7);  // the first line, yesterday
     h.run(moreRoomsScreen, moreRooms, 200);
     EXPECT_EQ(h.stateAfter(), game);
-    ASSERT_NE(playedCode(), nullptr);
-    EXPECT_EQ(std::string(playedCode()), dayCode(int64_t(time(nullptr)) - 86400));
+    ASSERT_EQ(playedRoom().kind, RoomKind::made);
+    EXPECT_EQ(playedRoom().code, dayCode(int64_t(time(nullptr)) - 86400));
 }
 
 // Off the letters back to the entries, off the entries back to the title.
@@ -225,7 +225,7 @@ TEST_F(MoreRoomsTapTest, TapsOffTheEntriesGoBack) {
     h.tap(7, 160, 225);  // below the entries: the title
     h.run(moreRoomsScreen, moreRooms, 20);
     EXPECT_EQ(h.stateAfter(), titleScreen);
-    EXPECT_EQ(playedCode(), nullptr);
+    EXPECT_EQ(playedRoom().kind, RoomKind::campaign);
 }
 
 // A tap goes on from the screens that A goes on from.

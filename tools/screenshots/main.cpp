@@ -24,7 +24,7 @@
 #include "screens/front_end.h"
 #include "shell/globals.h"
 #include "shell/progress_file.h"
-#include "shell/made_room.h"
+#include "shell/played_room.h"
 
 namespace fs = std::filesystem;
 
@@ -231,14 +231,14 @@ void moreRoomsScreens() {
         h.press(3, {button::down, button::down});
     });
     shoot(statisticsScreen, statistics, {{2, "statistics"}}, dailyPlayer);
-    playMadeRoom(makeRoom("BLOCKS"));
+    playRoom(madeRoom(makeRoom("BLOCKS")));
     Harness h;
     h.onFrame([&](int frame) {
         if (frame == 2) save(h, "made-room");
         startTime = time(nullptr) - 42;
     });
     h.run(Game, game, 3);
-    stopMadeRoom();
+    playCampaign();
 }
 
 }  // namespace
