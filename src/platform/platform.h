@@ -134,9 +134,16 @@ bool platformCanVibrate();
 bool platformVibrationOn();
 void platformSetVibrationOn(bool on);
 
-// The fragment ("#room=ABCDEF") the open page was sent to since the last
-// call; false when there is none. Only the browser has links.
+// The fragment ("#room=ABCDEF") the game was opened with, "" when none:
+// only the browser has links.
+std::string platformLaunchLink();
+// The fragment the open page was sent to since the last call; false when
+// there is none.
 bool platformNextLink(std::string* fragment);
+
+// Whether background work may run on a worker thread: the build has threads
+// and the device a second core (never in the browser, whose build has none).
+bool platformHasWorkerCore();
 
 // Hands a short text to the player to share: the phone's share sheet where
 // the page has one, else the clipboard (SDL's on the desktop and Windows,
