@@ -1,6 +1,8 @@
 // The console stand-in: pad, screen, frame pacing, audio device and hand-back.
 // This header is the whole contract between the game and the machine it runs
-// on; nothing else in the game knows it is not on the handheld.
+// on; nothing else in the game knows it is not on the handheld. Its one
+// part without SDL, how files are looked at and opened, is
+// platform/file_open.h, which the rules use.
 #pragma once
 
 #include <SDL.h>
