@@ -20,7 +20,7 @@
 #include "rules/hints.h"
 #include "rules/play_rule.h"
 #include "rules/solver.h"
-#include "shell/frame_loop.h"
+#include "shell/background_work.h"
 #include "shell/globals.h"
 
 namespace {

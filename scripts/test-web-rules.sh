@@ -13,7 +13,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 mkdir -p "$build"
 gtest=/usr/src/googletest/googletest
 em++ -O2 -std=c++17 -DGTEST_HAS_PTHREAD=0 -Isrc -Itests -I"$gtest/include" -I"$gtest" \
-  src/rules/*.cpp tests/rules/*_test.cpp "$gtest/src/gtest-all.cc" "$gtest/src/gtest_main.cc" \
+  src/rules/*.cpp src/platform/file_open.cpp tests/rules/*_test.cpp "$gtest/src/gtest-all.cc" "$gtest/src/gtest_main.cc" \
   -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1 -sEXIT_RUNTIME=1 -o "$build/rules_tests.js"
 # This emscripten loads its program with fetch wherever there is one, and
 # node's takes no file names: node without it reads the file instead.

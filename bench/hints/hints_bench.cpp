@@ -13,6 +13,7 @@
 #include "rules/level.h"
 #include "rules/room_count.h"
 #include "rules/solver.h"
+#include "rules/work_limits.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -146,10 +147,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc == 2) first = last = std::atoi(argv[1]);
-    // The play screen's slices: 20000 placements between looks at the clock,
-    // 10 ms of listing a frame.
-    const uint64_t slice = 20000;
-    const double frameMs = 10;
+    // The play screen's slices, and the time they take of a frame.
+    const uint64_t slice = kSlicePlacements;
+    const double frameMs = kWorkMsPerFrame;
     std::printf("room ways    list_kB set_up_ms listing_ms nodes     longest_slice_ms frames worst_answer_ms board\n");
     for (int number = first; number <= last; number++) {
         const Room r = roomOf(number);

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "puzzle/hints.h"
-#include "shell/frame_loop.h"
+#include "shell/background_work.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rules/generator.h"
+#include "rules/work_limits.h"
 
 #if __has_include(<valgrind/callgrind.h>)
 #include <valgrind/callgrind.h>
@@ -32,8 +33,8 @@ T quantile(std::vector<T> values, int percent) {
     return values[std::min(values.size() - 1, values.size() * size_t(percent) / 100)];
 }
 
-constexpr uint64_t kSlice = 20000;  // placements a call, as the hints list
-constexpr double kFrameMs = 10;     // time a frame gives to making
+constexpr uint64_t kSlice = kSlicePlacements;  // placements a call, as the screens' slices
+constexpr double kFrameMs = kWorkMsPerFrame;   // time a frame gives to making
 
 }  // namespace
 

@@ -8,6 +8,7 @@
 #endif
 
 #include <algorithm>
+#include <thread>
 
 #include "platform/platform.h"
 
@@ -55,6 +56,8 @@ bool platformNewVersionReady() { return false; }
 
 std::time_t platformTime() { return std::time(nullptr); }
 
+bool platformHasWorkerCore() { return std::thread::hardware_concurrency() > 1; }
+
 ShareOutcome platformShare(const std::string& text) {
     return SDL_SetClipboardText(text.c_str()) == 0 ? ShareOutcome::copied : ShareOutcome::failed;
 }
@@ -82,5 +85,6 @@ void platformVibrate(Vibration) {}
 bool platformCanVibrate() { return pretendVibration; }
 bool platformVibrationOn() { return vibrationOn; }
 void platformSetVibrationOn(bool on) { vibrationOn = on; }
+std::string platformLaunchLink() { return ""; }
 bool platformNextLink(std::string*) { return false; }
 void platformPretendVibration(bool can) { pretendVibration = can; }

@@ -1,6 +1,8 @@
 // The console stand-in: pad, screen, frame pacing, audio device and hand-back.
 // This header is the whole contract between the game and the machine it runs
-// on; nothing else in the game knows it is not on the handheld.
+// on; nothing else in the game knows it is not on the handheld. Its one
+// part without SDL, how files are looked at and opened, is
+// platform/file_open.h, which the rules use.
 #pragma once
 
 #include <SDL.h>
@@ -134,9 +136,16 @@ bool platformCanVibrate();
 bool platformVibrationOn();
 void platformSetVibrationOn(bool on);
 
-// The fragment ("#room=ABCDEF") the open page was sent to since the last
-// call; false when there is none. Only the browser has links.
+// The fragment ("#room=ABCDEF") the game was opened with, "" when none:
+// only the browser has links.
+std::string platformLaunchLink();
+// The fragment the open page was sent to since the last call; false when
+// there is none.
 bool platformNextLink(std::string* fragment);
+
+// Whether background work may run on a worker thread: the build has threads
+// and the device a second core (never in the browser, whose build has none).
+bool platformHasWorkerCore();
 
 // Hands a short text to the player to share: the phone's share sheet where
 // the page has one, else the clipboard (SDL's on the desktop and Windows,

@@ -2,27 +2,19 @@
 // across frames, the answers to L and R, and their marks over the board.
 #include "puzzle/hints.h"
 
-#include <chrono>
 #include <cstdio>
 #include <memory>
-#ifndef __EMSCRIPTEN__
-#include <atomic>
-#include <system_error>
-#include <thread>
-#endif
+#include <string>
 
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
 #include "rules/level.h"
 #include "shell/assets.h"
+#include "shell/background_work.h"
 #include "shell/drawing.h"
-#include "shell/frame_loop.h"
 #include "shell/globals.h"
 
 namespace {
-
-// Pieces placed between two looks at the clock, or at the stop flag, while listing.
-constexpr uint64_t kSlicePlacements = 20000;
 
 std::unique_ptr<RoomWays> ways;  // the ways of the room being played, or last played
 int waysRoom = 0;
@@ -37,89 +29,19 @@ int marksFrames = 0;  // frames it shows on
 int waysFrames = 0;   // frames the count shows on
 int used = 0;         // hints shown since the room was entered
 
-// Who lists: a worker thread where the device has a second core, else the
-// frames' slices. While the worker has a list the main thread reads nothing
-// of it but its layout (`fits`), which listing never changes, and asks only
-// whether the worker has ended; it joins the worker then.
-class Worker {
-public:
-    ~Worker() { stop(); }
-    // Whether the thread makes the lists, rather than the frames' slices.
-    bool used() const { return onThread; }
-    void use(bool thread);
-    // The list the worker is making, or null.
-    const RoomWays* list() const { return listing; }
-    // Lists `list` from where it stands, once no other is being listed.
-    void start(RoomWays* list);
-    // Joins the worker once it has ended, its list whole.
-    void collect();
-    // Stops the worker between two slices and joins it; its list keeps
-    // what it has listed.
-    void stop();
-    // Waits for the worker to finish its list.
-    void finish();
-
-private:
-#ifdef __EMSCRIPTEN__
-    bool onThread = false;  // the browser build has no threads
-#else
-    bool onThread = std::thread::hardware_concurrency() > 1;
-    std::thread thread;
-    std::atomic<bool> ended{false};
-    std::atomic<bool> stopping{false};
-#endif
-    RoomWays* listing = nullptr;
-};
-
-#ifdef __EMSCRIPTEN__
-void Worker::use(bool) {}
-void Worker::start(RoomWays*) {}
-void Worker::collect() {}
-void Worker::stop() {}
-void Worker::finish() {}
-#else
-void Worker::use(bool thread) {
-    stop();
-    onThread = thread;
-}
-
-void Worker::start(RoomWays* list) {
-    if (listing) return;
-    ended = false;
-    stopping = false;
-    try {
-        thread = std::thread([this, list] {
-            while (!stopping.load(std::memory_order_relaxed) && !list->work(kSlicePlacements)) {
-            }
-            ended.store(true, std::memory_order_release);
-        });
-        listing = list;
-    } catch (const std::system_error& e) {
-        std::fprintf(stderr, "pentavale: no worker thread for the hints (%s); they are listed in the frames\n", e.what());
-        onThread = false;
-    }
-}
-
-void Worker::collect() {
-    if (listing && ended.load(std::memory_order_acquire)) finish();
-}
-
-void Worker::stop() {
-    stopping = true;
-    finish();
-}
-
-void Worker::finish() {
-    if (thread.joinable()) thread.join();
-    listing = nullptr;
-}
-#endif
-
+// Who lists: the worker thread where the device has a second core, else
+// the frames' slices. While the worker has a list the main thread reads
+// nothing of it but its layout (`fits`), which listing never changes.
 // Destroyed before the lists it may be listing.
-Worker worker;
+WorkerThread worker;
+
+// A list's work, a slice at a time.
+WorkSlice slicesOf(RoomWays* list) {
+    return [list](uint64_t budget) { return list->work(budget); };
+}
 
 // Whether `list` is whole: never while the worker has it.
-bool listed(const std::unique_ptr<RoomWays>& list) { return list && list.get() != worker.list() && list->ready(); }
+bool listed(const std::unique_ptr<RoomWays>& list) { return list && list.get() != worker.job() && list->ready(); }
 bool unlisted(const std::unique_ptr<RoomWays>& list) { return list && !listed(list); }
 
 // The one rule of what is listed: the room being played first, then the
@@ -128,7 +50,7 @@ RoomWays* toList() { return unlisted(ways) ? ways.get() : unlisted(nextWays) ? n
 
 // Lets a list go, stopping the worker first when it has it.
 void drop(std::unique_ptr<RoomWays>& list) {
-    if (list && list.get() == worker.list()) worker.stop();
+    if (list && list.get() == worker.job()) worker.stop();
     list.reset();
 }
 
@@ -137,23 +59,20 @@ bool workerLists() {
     if (!worker.used()) return false;
     worker.collect();
     RoomWays* list = toList();
-    if (worker.list() != list) {
+    if (worker.job() != list) {
         worker.stop();
-        if (list) worker.start(list);
+        std::string why;
+        if (list && !worker.start(list, slicesOf(list), &why))
+            std::fprintf(stderr, "pentavale: no worker thread for the hints (%s); they are listed in the frames\n",
+                         why.c_str());
     }
     return worker.used();
 }
 
-// The frame work: with no worker, lists ways for at most
-// kListingMsPerFrame of this frame.
+// The frame work: with no worker, lists ways for a frame's slices.
 void listSome() {
     if (workerLists()) return;
-    RoomWays* list = toList();
-    if (!list) return;
-    const auto start = std::chrono::steady_clock::now();
-    const auto budget = std::chrono::milliseconds(kListingMsPerFrame);
-    while (!list->work(kSlicePlacements) && std::chrono::steady_clock::now() - start < budget) {
-    }
+    if (RoomWays* list = toList()) workForAFrame(slicesOf(list));
 }
 
 void answerWays() {
@@ -300,8 +219,7 @@ void finishHintsListing() {
         if (workerLists())
             worker.finish();
         else
-            while (!list->work(kSlicePlacements)) {
-            }
+            workToEnd(slicesOf(list));
     }
 }
 

@@ -14,9 +14,6 @@ constexpr int kHintFrames = 60;
 constexpr int kWaysFrames = 90;
 // Counts above this show as "999+".
 constexpr int kMostWaysShown = 999;
-// Time the listing may take of each frame, in milliseconds, when the
-// frames list.
-constexpr int kListingMsPerFrame = 10;
 
 // Room `room` is next on the road (the stage clear screen, the story and
 // the walk before it): its ways are listed from now on, on every screen's

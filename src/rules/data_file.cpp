@@ -2,31 +2,25 @@
 // not wait for a FIFO's writer, and the same test on what was opened.
 #include "rules/data_file.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <fcntl.h>
-#include <unistd.h>
-#endif
+#include "platform/file_open.h"
 
 namespace {
 
 // What stands where a regular file should, "" when it is one.
-std::string notAFile(unsigned mode) {
-    if (S_ISREG(mode)) return "";
-    if (S_ISDIR(mode)) return "a folder, not a file";
-#ifndef _WIN32
-    if (S_ISFIFO(mode)) return "a FIFO, not a regular file";
-    if (S_ISCHR(mode) || S_ISBLK(mode)) return "a device, not a regular file";
-    if (S_ISSOCK(mode)) return "a socket, not a regular file";
-#endif
+std::string notAFile(FileKind kind) {
+    switch (kind) {
+        case FileKind::regular: return "";
+        case FileKind::folder: return "a folder, not a file";
+        case FileKind::fifo: return "a FIFO, not a regular file";
+        case FileKind::device: return "a device, not a regular file";
+        case FileKind::socket: return "a socket, not a regular file";
+        case FileKind::other: break;
+    }
     return "not a regular file";
 }
 
@@ -42,52 +36,21 @@ FileOpen failureOf(int error) {
 
 }  // namespace
 
-#ifdef _WIN32
-
-// Windows has no FIFOs in its folders; its C library reads narrow names in
-// the ANSI code page, so the name goes through the wide-character calls.
-std::FILE* openDataFile(const std::string& path, FileOpen* result, std::string* why) {
-    std::wstring name(MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, nullptr, 0), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, name.data(), static_cast<int>(name.size()));
-    name.resize(name.empty() ? 0 : name.size() - 1);
-    struct _stat64 st{};
-    if (_wstat64(name.c_str(), &st) != 0) return fail(failureOf(errno), std::strerror(errno), result, why);
-    const std::string kind = notAFile(st.st_mode);
-    if (!kind.empty()) return fail(FileOpen::unusable, kind, result, why);
-    std::FILE* file = _wfopen(name.c_str(), L"r");
-    if (!file) return fail(failureOf(errno), std::strerror(errno), result, why);
-    if (result) *result = FileOpen::ok;
-    return file;
-}
-
-#else
-
 std::FILE* openDataFile(const std::string& path, FileOpen* result, std::string* why) {
     // The path is looked at first, so that no device is even opened.
-    struct stat st{};
-    if (stat(path.c_str(), &st) != 0) return fail(failureOf(errno), std::strerror(errno), result, why);
-    std::string kind = notAFile(st.st_mode);
-    if (!kind.empty()) return fail(FileOpen::unusable, kind, result, why);
+    FileKind kind = FileKind::other;
+    if (!platformFileKind(path, &kind)) return fail(failureOf(errno), std::strerror(errno), result, why);
+    if (kind != FileKind::regular) return fail(FileOpen::unusable, notAFile(kind), result, why);
     // Something else may stand there by the time it is opened.
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) return fail(failureOf(errno), std::strerror(errno), result, why);
-    if (fstat(fd, &st) != 0 || !(kind = notAFile(st.st_mode)).empty() ||
-        fcntl(fd, F_SETFL, fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) {
-        const std::string reason = kind.empty() ? std::strerror(errno) : kind;
-        close(fd);
-        return fail(FileOpen::unusable, reason, result, why);
-    }
-    std::FILE* file = fdopen(fd, "r");
-    if (!file) {
-        const std::string reason = std::strerror(errno);
-        close(fd);
-        return fail(FileOpen::unusable, reason, result, why);
+    std::FILE* file = platformOpenToRead(path, &kind);
+    if (!file) return fail(failureOf(errno), std::strerror(errno), result, why);
+    if (kind != FileKind::regular) {
+        std::fclose(file);
+        return fail(FileOpen::unusable, notAFile(kind), result, why);
     }
     if (result) *result = FileOpen::ok;
     return file;
 }
-
-#endif
 
 FileOpen checkDataFile(const std::string& path, std::string* why) {
     FileOpen result = FileOpen::ok;

@@ -4,7 +4,6 @@
 // to the statistics.
 #include <SDL_mixer.h>
 
-#include <chrono>
 #include <cstring>
 #include <ctime>
 #include <memory>
@@ -18,6 +17,7 @@
 #include "screens/front_end.h"
 #include "screens/letter_grid.h"
 #include "shell/assets.h"
+#include "shell/background_work.h"
 #include "shell/drawing.h"
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
@@ -51,10 +51,6 @@ constexpr int kPastRecordY = kPastY + kPastDays * kPastStep + 8;
 
 // A past day's line, from a little above its letters to the next line.
 TapBox pastBox(int day) { return {kBoxX, kPastY + day * kPastStep - 4, 240, kPastStep}; }
-
-// Time the making may take of each frame, and the solver's slice.
-constexpr int kMakingMsPerFrame = 10;
-constexpr uint64_t kSlicePlacements = 20000;
 
 struct Screen {
     GridCursor menu{"./graphics/select.png", SDL_SRCCOLORKEY, 1, kEntries};
@@ -236,7 +232,8 @@ void drawFrame(SDL_Surface* paper, const Screen& s) {
 }
 
 // After the flip: a room a link asks for is made in place of any other; the
-// room is made for a while; once made, it is played.
+// room is made for a frame's slices (never on the worker thread: most rooms
+// are made within the frame they are asked in); once made, it is played.
 void makeSome(Screen& s) {
     const std::string asked = takeAskedRoom();
     if (!asked.empty()) {
@@ -244,11 +241,7 @@ void makeSome(Screen& s) {
         make(s, asked);
     }
     if (!s.maker || gamestate != moreRooms) return;
-    const auto start = std::chrono::steady_clock::now();
-    const auto budget = std::chrono::milliseconds(kMakingMsPerFrame);
-    while (!s.maker->work(kSlicePlacements) && std::chrono::steady_clock::now() - start < budget) {
-    }
-    if (!s.maker->ready()) return;
+    if (!workForAFrame([&](uint64_t budget) { return s.maker->work(budget); })) return;
     // The day's room counts for the streak, chosen today however it was asked for.
     playRoom(madeRoom(s.maker->room(), s.maker->room().code == s.dayCode ? s.today : kNoDay));
     s.maker.reset();

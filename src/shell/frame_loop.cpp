@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "shell/assets.h"
+#include "shell/background_work.h"
 #include "shell/made_room.h"
 
 bool isChooseButton(int b) {
@@ -14,8 +15,6 @@ bool isChooseButton(int b) {
 bool isBackButton(int b) { return b == button::select || b == button::b || b == button::x; }
 
 namespace {
-
-void (*frameWork)() = nullptr;
 
 // The open page sent to a link that names a room: More Rooms makes and
 // plays it, whatever screen ran (More Rooms itself takes it at once).
@@ -28,12 +27,6 @@ bool followLink() {
 }
 
 }  // namespace
-
-void setFrameWork(void (*work)()) { frameWork = work; }
-
-void runFrameWork() {
-    if (frameWork) frameWork();
-}
 
 void dropLeftoverPress() {
     SDL_Event event;

@@ -58,13 +58,5 @@ inline bool isTap(const PictureTouch& t) { return t.phase == PictureTouch::down 
 
 // While `gamestate` is `state`: take every pending event and pass each
 // button-down on, then each touch, draw, flip, then the after-flip work and
-// the frame work.
+// the frame work (runFrameWork, shell/background_work.h).
 void runFrames(GameState state, const ScreenFrames& frames);
-
-// Work done once a frame on every screen, after the flip, in a slice short
-// enough to keep the frame rate (the play screen's hints list the ways of a
-// room this way, ahead of it on the road there, or see to the thread that
-// lists them). Null for none.
-void setFrameWork(void (*work)());
-// The frame work once, as the end of a frame runs it.
-void runFrameWork();

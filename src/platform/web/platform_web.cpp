@@ -431,6 +431,11 @@ void platformSetVibrationOn(bool on) {
 }
 void platformPretendVibration(bool) {}
 
+// The page's build has no threads: its background work runs between frames.
+bool platformHasWorkerCore() { return false; }
+
+std::string platformLaunchLink() { return emscripten_run_script_string("location.hash"); }
+
 // The page queues the fragment of each change of its address (hashchange).
 bool platformNextLink(std::string* fragment) {
     if (!EM_ASM_INT({ return Module["pvLinks"] && Module["pvLinks"].length ? 1 : 0; })) return false;
