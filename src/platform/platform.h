@@ -67,7 +67,7 @@ void platformEnterGameFolder();
 // there is none (said once on standard error).
 std::string platformSettingsFile();
 
-// The file `name` (such as "progress.dat") in the game's own folder when
+// The file `name` (such as kProgressName) in the game's own folder when
 // that folder holds one but cannot be written, so that the game keeps its
 // files in the player's folder instead; "" otherwise.
 std::string platformLeftBehindFile(const std::string& name);
