@@ -76,6 +76,7 @@ std::string platformLeftBehindFile(const std::string& name);
 // its own beside it first, made to reach the disk, then put in its place, so
 // the file is always whole, even with several copies of the game saving at
 // once. "" on success, else why it failed (the old file is then untouched).
+// In the browser a kept file's text goes to the browser's storage with it.
 std::string platformSaveFile(const std::string& path, const std::string& text);
 
 // The lock one copy of the game holds while it reads `path` again, merges
