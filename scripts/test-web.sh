@@ -5,8 +5,8 @@
 # (tests/web/touch_test.js), a game by taps on the picture alone
 # (tests/web/touch_journey_test.js), a room by touch with undo and a reload
 # mid-room (tests/web/room_touch_test.js), the pad's layout on phones of every
-# size and its phone-app ways (tests/web/pad_layout_test.js); checks the page's
-# zip.
+# size and its phone-app ways (tests/web/pad_layout_test.js), two tabs saving
+# the settings in turn (tests/web/two_tabs_test.js); checks the page's zip.
 #
 #   scripts/test-web.sh [DESKTOP_BUILD]     (default build-test)
 #
@@ -47,6 +47,7 @@ suites=(
   "touch_journey_test.js 900"
   "room_touch_test.js 600"
   "pad_layout_test.js 600"
+  "two_tabs_test.js 300"
 )
 engines=(chromium firefox webkit)
 for suite in "${suites[@]}"; do

@@ -80,7 +80,6 @@ int main(int argc, char** argv) {
     platformSetPaced(false);
     if (TTF_Init() == 0) font = TTF_OpenFont("font.ttf", 25);
     loadImages();
-    SDL_Surface* background = loadPicture("./graphics/roombackground.png");
     currentLevel = 36;
     startTime = time(nullptr) - 3725;
     currentTime = startTime + 3725;
@@ -106,21 +105,16 @@ int main(int argc, char** argv) {
 
     for (int frame = 0; frame < frames; frame++) {
         // The same calls, in the same order, as the two screens' frames.
-        if (stageClearScreen) {
-            benchBackground(images.roomBackground);
-            benchHud();
-            benchBoard();
+        benchBackground(images.roomBackground);
+        benchHud();
+        benchBoard();
+        if (stageClearScreen)
             benchFrame();
-        } else {
-            benchBackground(background);
-            benchHud();
-            benchBoard();
+        else
             benchHand();
-        }
         benchFlip();
     }
 
-    SDL_FreeSurface(background);
     freeImages();
     if (font) TTF_CloseFont(font);
     TTF_Quit();

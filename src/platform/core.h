@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <string>
 
 #include "platform/platform.h"
 
@@ -65,5 +66,8 @@ void sleep(Uint32 ms);
 // every pad).
 void openPads();
 void closePads();
+// A save (files.cpp) has just put `text` in place as the whole file at
+// `path`: the browser keeps a copy in its storage.
+void fileSaved(const std::string& path, const std::string& text);
 
 }  // namespace backend

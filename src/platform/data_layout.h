@@ -1,7 +1,14 @@
-// The game's data folder: the folders and files beside the program, as the build writes them.
+// The game's data folder (the folders and files beside the program, as the
+// build writes them) and the names of the files the game keeps between runs.
 #pragma once
 
 // The build reads these two lines too (CMakeLists.txt), for the package, the
 // zips and the page; each name stands between quotes.
 constexpr const char* kDataFolders[] = {"graphics", "levels", "sounds", "music"};
 constexpr const char* kDataFiles[] = {"font.ttf"};
+
+// The files the game keeps between runs, side by side in the settings file's
+// folder (the game's own when it can be written, else the player's).
+constexpr char kSettingsName[] = "settings.dat";
+constexpr char kProgressName[] = "progress.dat";
+constexpr char kRoomName[] = "room.dat";

@@ -9,6 +9,7 @@
 #include <ctime>
 #include <vector>
 
+#include "platform/core.h"
 #include "platform/platform.h"
 
 namespace {
@@ -109,6 +110,7 @@ std::string platformSaveFile(const std::string& path, const std::string& text) {
         error = errno;
     }
     if (ok && std::rename(temporary.c_str(), path.c_str()) == 0) {
+        backend::fileSaved(path, text);
         const std::string why = flushFolder(folderOf(path));
         return why.empty() ? "" : "saved, but its folder could not be flushed to the disk: " + why;
     }

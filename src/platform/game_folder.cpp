@@ -17,8 +17,6 @@
 
 namespace {
 
-const char kSettingsName[] = "settings.dat";
-
 bool isFolder(const std::string& path) {
     struct stat st;
     return stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
@@ -114,7 +112,7 @@ void platformEnterGameFolder() {
 
 std::string platformSettingsFile() {
     std::string exe = executableFolder();
-    if (exe.empty()) return "./settings.dat";  // no way to know: the working directory
+    if (exe.empty()) return std::string("./") + kSettingsName;  // no way to know: the working directory
     const char* home = std::getenv("HOME");
     if (!isAbsolute(home)) {
         const passwd* user = getpwuid(getuid());

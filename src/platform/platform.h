@@ -69,7 +69,7 @@ void platformEnterGameFolder();
 // there is none (said once on standard error).
 std::string platformSettingsFile();
 
-// The file `name` (such as "progress.dat") in the game's own folder when
+// The file `name` (such as kProgressName) in the game's own folder when
 // that folder holds one but cannot be written, so that the game keeps its
 // files in the player's folder instead; "" otherwise.
 std::string platformLeftBehindFile(const std::string& name);
@@ -78,6 +78,7 @@ std::string platformLeftBehindFile(const std::string& name);
 // its own beside it first, made to reach the disk, then put in its place, so
 // the file is always whole, even with several copies of the game saving at
 // once. "" on success, else why it failed (the old file is then untouched).
+// In the browser a kept file's text goes to the browser's storage with it.
 std::string platformSaveFile(const std::string& path, const std::string& text);
 
 // The lock one copy of the game holds while it reads `path` again, merges

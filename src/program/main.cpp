@@ -1,4 +1,5 @@
 // Pentavale's entry point. The game takes no command-line arguments.
+#include "platform/data_layout.h"
 #include "platform/platform.h"
 #include "program/screen_loop.h"
 #include "shell/globals.h"
@@ -24,7 +25,7 @@ int main() {
     const std::string settings = platformSettingsFile();
     setSettingsFile(settings);
     setProgressFile(progressFileBeside(settings));
-    setProgressLeftBehind(platformLeftBehindFile("progress.dat"));
+    setProgressLeftBehind(platformLeftBehindFile(kProgressName));
     setRoomFile(roomFileBeside(progressFileBeside(settings)));
     openLinkedRoom();
     return runGame();

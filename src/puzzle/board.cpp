@@ -24,10 +24,26 @@ void moveBlockDown() { shiftHeld(puzzleBoard, 0, 1); }
 
 void flipBlock(bool topToBottom) {
     mirrorHeld(puzzleBoard, topToBottom);
-    playSound(sound::rotate2);
+    soundFor(PlayEvent::mirrored);
 }
 
-void rotateBlock() { playSound(turnHeld(puzzleBoard) ? sound::rotate : sound::error); }
+void rotateBlock() { soundFor(turnHeld(puzzleBoard) ? PlayEvent::turned : PlayEvent::refused); }
+
+void soundFor(PlayEvent event) {
+    switch (event) {
+    case PlayEvent::none: break;
+    case PlayEvent::pickedUp: playSound(sound::pickup); break;
+    case PlayEvent::dropped: playSound(sound::drop); break;
+    case PlayEvent::solved:
+        playSound(sound::drop);
+        playSound(sound::stageend);
+        break;
+    case PlayEvent::refused: playSound(sound::error); break;
+    case PlayEvent::turned: playSound(sound::rotate); break;
+    case PlayEvent::mirrored: playSound(sound::rotate2); break;
+    case PlayEvent::undone: playSound(sound::drop); break;
+    }
+}
 
 bool dropBlock(int& x, int& y) { return dropHeld(puzzleBoard, x, y); }
 

@@ -1,9 +1,11 @@
 // The play screen's board and the operations on its carried block, with
-// their sounds: thin wrappers over the board rules, and its debug print.
+// their sounds: thin wrappers over the board rules, the one rule of which
+// sound a play makes, and its debug print.
 // loadLevel is in level.h.
 #pragma once
 
 #include "rules/board.h"
+#include "rules/play_rule.h"
 
 // The one board the play and stage clear screens share.
 extern Board puzzleBoard;
@@ -27,6 +29,10 @@ void flipBlock(bool topToBottom);
 // Turns the held block and plays rotate, or refuses (nothing changes) and
 // plays error.
 void rotateBlock();
+
+// The sounds of what a play did, the wrappers' above included: pickup,
+// drop (and stageend when it solved the room), error, rotate, rotate2.
+void soundFor(PlayEvent event);
 
 // dropHeld on the board.
 bool dropBlock(int& x, int& y);

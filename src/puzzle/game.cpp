@@ -32,24 +32,6 @@ void showHand() {
         hand.show();
 }
 
-// The sounds of what a press did; a solved room goes to the stage clear screen.
-void soundFor(PlayEvent event) {
-    switch (event) {
-    case PlayEvent::none: break;
-    case PlayEvent::pickedUp: playSound(sound::pickup); break;
-    case PlayEvent::dropped: playSound(sound::drop); break;
-    case PlayEvent::solved:
-        playSound(sound::drop);
-        playSound(sound::stageend);
-        gamestate = stageClear;
-        break;
-    case PlayEvent::refused: playSound(sound::error); break;
-    case PlayEvent::turned: playSound(sound::rotate); break;
-    case PlayEvent::mirrored: playSound(sound::rotate2); break;
-    case PlayEvent::undone: playSound(sound::drop); break;
-    }
-}
-
 // The room as it is now, to keep.
 KeptRoom roomNow() {
     KeptRoom kept = keptRoomOf(playedRoom(), puzzleBoard, play, long(platformTime() - startTime));
@@ -58,10 +40,12 @@ KeptRoom roomNow() {
 }
 
 // Whatever made it (a button, a key, a touch, a click), what a play did is
-// followed the same way: its sounds, the first room's prompt, and the room
-// kept after each move (a cleared room is kept no more).
+// followed the same way: its sounds, the stage clear screen after a solved
+// room (its sounds played in the room), the first room's prompt, and the
+// room kept after each move (a cleared room is kept no more).
 void followPlay(PlayEvent event) {
     soundFor(event);
+    if (event == PlayEvent::solved) gamestate = stageClear;
     firstRoomPromptAfterPress(puzzleBoard);
     if (event == PlayEvent::solved)
         forgetRoom();

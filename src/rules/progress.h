@@ -63,7 +63,8 @@ struct RoomRecord {
 // was none, it is shorter, or as short with fewer hints (true then); with no
 // hint it is also the best without hints when shorter.
 bool progressCleared(Progress& progress, int room, long seconds, int hints = 0);
-// Room `level`'s password typed (1..35): the furthest point moves on to it.
+// Room `level`'s password typed (1..kRoomCount - 1, the last room having
+// none): the furthest point moves on to it.
 void progressPassword(Progress& progress, int level);
 // The room made from `code` cleared in `seconds`: its best as a room's.
 bool progressCodeCleared(Progress& progress, const std::string& code, long seconds, int hints = 0);

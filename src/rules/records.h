@@ -61,7 +61,7 @@ std::string shareText(const SharedResult& result);
 
 // What the Statistics screen says of a progress.
 struct Statistics {
-    int roomsCleared = 0;        // rooms of the 36 with a best
+    int roomsCleared = 0;        // rooms of the kRoomCount with a best
     long roomsTotal = 0;         // their bests, added
     int fastestRoom = 0;         // the room of the shortest best, 0 when none
     long fastest = kNoTime;

@@ -43,11 +43,19 @@ void (*audioObserver)(const char*, int) = nullptr;
 int wantedTrack = -1;
 GameState wantedOn = intro;
 
+// A music track, or null when it cannot be loaded (said on standard error).
+Mix_Music* loadTrack(const char* file) {
+    std::string why;
+    Mix_Music* track = checkDataFile(file, &why) == FileOpen::ok ? Mix_LoadMUS(file) : nullptr;
+    if (!track)
+        std::fprintf(stderr, "pentavale: cannot load music %s: %s\n", file, why.empty() ? Mix_GetError() : why.c_str());
+    return track;
+}
+
 void trackArrived(const char* file) {
     for (int slot = 0; slot < music::count; ++slot) {
         if (std::strcmp(kTracks[slot].file, file) != 0 || musicTracks[slot]) continue;
-        musicTracks[slot] = Mix_LoadMUS(file);
-        if (!musicTracks[slot]) std::fprintf(stderr, "Cannot load music %s: %s\n", file, Mix_GetError());
+        musicTracks[slot] = loadTrack(file);
         if (musicTracks[slot] && audioAvailable && musicOn && slot == wantedTrack && gamestate == wantedOn &&
             Mix_PlayingMusic() == 0)
             Mix_PlayMusic(musicTracks[slot], -1);
@@ -144,10 +152,7 @@ void loadMusic() {
     for (int slot = 0; slot < music::count; ++slot) {
         const char* file = kTracks[slot].file;
         if (platformFileOnItsWay(file)) continue;  // loaded as it lands
-        std::string why;
-        musicTracks[slot] = checkDataFile(file, &why) == FileOpen::ok ? Mix_LoadMUS(file) : nullptr;
-        if (!musicTracks[slot])
-            std::fprintf(stderr, "pentavale: cannot load music %s: %s\n", file, why.empty() ? Mix_GetError() : why.c_str());
+        musicTracks[slot] = loadTrack(file);
     }
 }
 

@@ -27,7 +27,7 @@ enum GameState : int {
 };
 
 extern GameState gamestate;  // starts at intro
-extern int currentLevel;     // 0 before the first room, 1..36 the rooms
+extern int currentLevel;     // 0 before the first room, 1..kRoomCount the rooms
 extern SDL_Surface* screen;  // the 320x240, 16-bit video surface
 extern TTF_Font* font;       // "font.ttf" at 25 points
 extern Pad* joystick;        // joystick 0: the pad

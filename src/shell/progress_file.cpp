@@ -5,15 +5,15 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/data_layout.h"
 #include "shell/kept_file.h"
 
 Progress progress;
 
 namespace {
 
-const char kProgressName[] = "progress.dat";
 const char kNoProgress[] = "starting with no progress";
-KeptFile file{"./progress.dat", kNoProgress};
+KeptFile file{std::string("./") + kProgressName, kNoProgress};
 std::string leftBehind;
 
 bool blank(const std::string& text) { return text.find_first_not_of(" \t\r\n") == std::string::npos; }

@@ -1,4 +1,4 @@
-// The player's progress kept in "progress.dat" beside the settings file:
+// The player's progress kept in kProgressName beside the settings file:
 // read at start-up; at each change read again under its lock, merged with
 // this run's and written whole, so copies of the game running at once keep
 // everything either made.
@@ -12,7 +12,7 @@
 // each save, merged with what other copies saved meanwhile).
 extern Progress progress;
 
-// "progress.dat" in the folder of the settings file `settingsPath`, "" when
+// kProgressName in the folder of the settings file `settingsPath`, "" when
 // there is none.
 std::string progressFileBeside(const std::string& settingsPath);
 

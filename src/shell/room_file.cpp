@@ -3,13 +3,13 @@
 
 #include <cstdio>
 
+#include "platform/data_layout.h"
 #include "shell/kept_file.h"
 
 namespace {
 
-const char kRoomName[] = "room.dat";
 const char kNoRoom[] = "starting with no room in progress";
-KeptFile file{"./room.dat", kNoRoom};
+KeptFile file{std::string("./") + kRoomName, kNoRoom};
 KeptRoom kept;
 bool inProgress = false;
 bool resumeAsked = false;

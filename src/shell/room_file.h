@@ -1,4 +1,4 @@
-// The room in progress kept in "room.dat" beside the progress file: written
+// The room in progress kept in kRoomName beside the progress file: written
 // whole after every move, when the room is left for the game's end or the
 // page is hidden; read once at start-up, so that Continue goes back into it.
 #pragma once
@@ -8,7 +8,7 @@
 
 #include "rules/kept_room.h"
 
-// "room.dat" in the folder of the progress file `progressPath`, "" when
+// kRoomName in the folder of the progress file `progressPath`, "" when
 // there is none.
 std::string roomFileBeside(const std::string& progressPath);
 

@@ -1,19 +1,21 @@
-// The player's audio settings in "./settings.dat", or the file start-up chose:
-// read once at start-up; on leaving the options screen and at exit read
-// again and merged: only the settings the player changed are put into what
-// the file holds now (another copy of the game may have saved it), and the
-// file is written only when that changes it (or it is missing).
+// The player's audio settings in kSettingsName in the working folder, or the
+// file start-up chose: read once at start-up; on leaving the options screen
+// and at exit read again and merged: only the settings the player changed
+// are put into what the file holds now (another copy of the game may have
+// saved it), and the file is written only when that changes it (or it is
+// missing).
 #include "shell/settings.h"
 
 #include <cstdio>
 #include <string>
 
+#include "platform/data_layout.h"
 #include "shell/assets.h"
 #include "shell/kept_file.h"
 #include "rules/number_reader.h"
 
 namespace {
-KeptFile file{"./settings.dat"};
+KeptFile file{std::string("./") + kSettingsName};
 
 struct Settings {
     bool soundOn, musicOn;

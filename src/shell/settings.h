@@ -1,4 +1,4 @@
-// The player's audio settings file, "./settings.dat" unless start-up moves it.
+// The player's audio settings file, kSettingsName in the working folder unless start-up moves it.
 #pragma once
 
 #include <string>

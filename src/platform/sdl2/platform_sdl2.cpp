@@ -296,4 +296,7 @@ void sleep(Uint32 ms) {
 void openPads() { sdl2input::openPads(); }
 void closePads() { sdl2input::closePads(); }
 
+// A saved file is kept on the disk alone.
+void fileSaved(const std::string&, const std::string&) {}
+
 }  // namespace backend

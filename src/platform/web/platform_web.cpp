@@ -2,11 +2,12 @@
 // the browser's gamepads and the page's on-screen pad as joystick 0, touches
 // on the picture, the 16-bit screen shown on the page's canvas, a 30 Hz frame
 // clock that yields to the browser and stops while the page is hidden,
-// settings kept in the browser's storage and a closing card instead of the
-// menu.
+// the kept files copied to the browser's storage as they are saved and a
+// closing card instead of the menu.
 #include "platform/platform.h"
 
 #include "platform/core.h"
+#include "platform/data_layout.h"
 #include "platform/sdl2/input.h"
 
 #include <SDL_mixer.h>
@@ -27,11 +28,6 @@ namespace {
 // The browser's audio runs on the page's own thread: a larger buffer rides
 // out a slow frame.
 constexpr int kMinAudioChunk = 2048;
-// How often the kept files are looked at for changes to keep: every frame,
-// so a move is in the browser's storage by the frame after it (a page
-// killed then loses no more than that move).
-constexpr int kSettingsCheckFrames = 1;
-const char kSettingsFile[] = "/settings.dat";
 
 SDL_Window* window = nullptr;
 SDL_Surface* shown = nullptr;       // the 16-bit screen the game draws on
@@ -57,16 +53,19 @@ int frameCount = 0;
 // For the browser tests: no frame past this one starts (-1: no limit), so
 // input given between two frames lands in a known frame.
 int frameGate = -1;
-// The files the page keeps in the browser's storage, under these keys (the
-// progress file lies beside the settings, as on every build).
-struct KeptFile {
-    const char* path;
+// The page's files lie at the root of its file system.
+std::string pagePath(const char* name) { return std::string("/") + name; }
+// The files the game keeps, each copied to the browser's storage under its
+// key as it is saved (the progress and the room lie beside the settings, as
+// on every build); the page puts them back on the next visit.
+struct StoredFile {
+    std::string path;
     const char* key;
-    std::string kept;  // the text last kept
+    std::string stored;  // the text last put in the storage, or found there
 };
-KeptFile keptFiles[] = {{kSettingsFile, "pentavale-settings", ""},
-                        {"/progress.dat", "pentavale-progress", ""},
-                        {"/room.dat", "pentavale-room", ""}};
+StoredFile storedFiles[] = {{pagePath(kSettingsName), "pentavale-settings", ""},
+                            {pagePath(kProgressName), "pentavale-progress", ""},
+                            {pagePath(kRoomName), "pentavale-room", ""}};
 void (*saveHandler)() = nullptr;
 void (*arrivalHandler)(const char*) = nullptr;
 
@@ -105,34 +104,13 @@ void present() {
     SDL_UpdateWindowSurface(window);
 }
 
-std::string fileText(const char* path) {
+std::string fileText(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return in ? std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()) : "";
 }
 
-// Copies `file`'s text to the browser's storage when it changed.
-void keepFile(KeptFile& file) {
-    const std::string text = fileText(file.path);
-    if (text.empty() || text == file.kept) return;
-    file.kept = text;
-    EM_ASM({
-        try {
-            localStorage.setItem(UTF8ToString($0), UTF8ToString($1));
-        } catch (e) {
-            console.warn("Pentavale: " + UTF8ToString($0) + " cannot be kept in this browser's storage");
-        }
-    }, file.key, file.kept.c_str());
-}
-
-// The settings and progress files live in the page's memory; a changed one
-// is copied to the browser's storage, from where the page puts it back on
-// the next visit.
-void keepSettings() {
-    for (KeptFile& file : keptFiles) keepFile(file);
-}
-
-KeptFile* keptFileAt(const std::string& path) {
-    for (KeptFile& file : keptFiles)
+StoredFile* storedFileAt(const std::string& path) {
+    for (StoredFile& file : storedFiles)
         if (path == file.path) return &file;
     return nullptr;
 }
@@ -207,17 +185,17 @@ EMSCRIPTEN_KEEPALIVE double pvPlayClock() {
     const double now = pageHidden ? hiddenSince : emscripten_get_now();
     return (now - hiddenTotal) / 1000;
 }
-// The page is hidden or being left.
+// The page is hidden or being left: what the game saves there goes to the
+// storage with the save.
 EMSCRIPTEN_KEEPALIVE void pvPageHidden() {
     if (saveHandler) saveHandler();
-    keepSettings();
 }
 }
 
 int platformInit(Uint32 flags) {
     SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
     int result = SDL_Init(flags | ((flags & SDL_INIT_JOYSTICK) ? SDL_INIT_GAMECONTROLLER : 0));
-    for (KeptFile& file : keptFiles) file.kept = fileText(file.path);
+    for (StoredFile& file : storedFiles) file.stored = fileText(file.path);
     return result;
 }
 
@@ -240,7 +218,6 @@ void platformQuit() {
 int platformFlip(SDL_Surface* surface) {
     if (surface == shown) present();
     ++frameCount;
-    if (frameCount % kSettingsCheckFrames == 0) keepSettings();
     takeArrivals();
     // The page always goes back to the browser for a moment, so it can paint
     // and deliver input, until the clock's next tick.
@@ -294,20 +271,20 @@ void platformEnterGameFolder() {
     }
 }
 
-std::string platformSettingsFile() { return kSettingsFile; }
+std::string platformSettingsFile() { return pagePath(kSettingsName); }
 
 // The page's files are always its own to write.
 std::string platformLeftBehindFile(const std::string&) { return ""; }
 
 // The page runs on one thread, but another tab of the game may have kept
 // its own save meanwhile: that text is put in the file before it is read
-// again and merged, and the merged file goes to the storage at once.
+// again and merged, and the merged file goes to the storage as it is saved.
 struct FileLock {
-    KeptFile* file;
+    StoredFile* file;
 };
 
 FileLock* platformLockFile(const std::string& path) {
-    KeptFile* file = keptFileAt(path);
+    StoredFile* file = storedFileAt(path);
     if (!file) return nullptr;
     // The stored text's length in UTF-8 (-1: none), then the text itself.
     const int length = EM_ASM_INT({
@@ -329,20 +306,16 @@ FileLock* platformLockFile(const std::string& path) {
             stringToUTF8(text, $1, $2);
         }, file->key, stored.data(), length + 1);
         const std::string text = stored.data();
-        if (text != file->kept && text != fileText(file->path)) {
+        if (text != file->stored && text != fileText(file->path)) {
             std::ofstream out(file->path, std::ios::binary | std::ios::trunc);
             out << text;
         }
-        file->kept = text;
+        file->stored = text;
     }
     return new FileLock{file};
 }
 
-void platformUnlockFile(FileLock* lock) {
-    if (!lock) return;
-    keepFile(*lock->file);
-    delete lock;
-}
+void platformUnlockFile(FileLock* lock) { delete lock; }
 
 std::time_t platformTime() {
     static const double startedAt = emscripten_date_now() / 1000 - pvPlayClock();
@@ -397,9 +370,9 @@ std::string platformAddress() {
     return address;
 }
 
-// No menu to return to: the settings are kept and the page says goodbye.
+// No menu to return to (the shutdown has saved the settings): the page
+// says goodbye.
 void platformHandBack() {
-    keepSettings();
     EM_ASM({
         if (Module["onGameEnd"]) Module["onGameEnd"]();
     });
@@ -458,5 +431,20 @@ void sleep(Uint32 ms) {
 }
 void openPads() { sdl2input::openPads(); }
 void closePads() { sdl2input::closePads(); }
+
+// Each save of a kept file is copied to the browser's storage, once: a page
+// killed after it has lost nothing of it.
+void fileSaved(const std::string& path, const std::string& text) {
+    StoredFile* file = storedFileAt(path);
+    if (!file) return;
+    file->stored = text;
+    EM_ASM({
+        try {
+            localStorage.setItem(UTF8ToString($0), UTF8ToString($1));
+        } catch (e) {
+            console.warn("pentavale: " + UTF8ToString($0) + " cannot be kept in this browser's storage");
+        }
+    }, file->key, text.c_str());
+}
 
 }  // namespace backend

@@ -62,7 +62,7 @@ bool holdsData(const std::wstring& folder) {
 // Whether a file can be made in `folder`: asked of the folder itself, since
 // its attributes say nothing of who may write there (Program Files).
 bool canWriteIn(const std::wstring& folder) {
-    const std::wstring probe = folder + L"\\settings.dat.probe";
+    const std::wstring probe = folder + L"\\" + toWide(kSettingsName) + L".probe";
     HANDLE h = CreateFileW(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
                            FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
     if (h == INVALID_HANDLE_VALUE) return false;
@@ -98,8 +98,8 @@ std::string platformLeftBehindFile(const std::string& name) {
 
 std::string platformSettingsFile() {
     const std::wstring exe = executableFolder();
-    if (exe.empty()) return "./settings.dat";
-    if (canWriteIn(exe)) return toUtf8(exe + L"\\settings.dat");
+    if (exe.empty()) return std::string("./") + kSettingsName;
+    if (canWriteIn(exe)) return toUtf8(exe + L"\\" + toWide(kSettingsName));
     const std::wstring appData = appDataFolder();
     if (appData.empty()) {
         std::fprintf(stderr, "pentavale: no application data folder for the settings file: the settings will not be saved\n");
@@ -111,5 +111,5 @@ std::string platformSettingsFile() {
                      toUtf8(folder).c_str());
         return "";
     }
-    return toUtf8(folder + L"\\settings.dat");
+    return toUtf8(folder + L"\\" + toWide(kSettingsName));
 }
