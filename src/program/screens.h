@@ -1,6 +1,7 @@
 // The table of screens: for each value of `gamestate` the screen the loop
 // runs, its name in logs and tests, what it needs of the road to the rooms
-// and where it may lead. A new screen is its file and one row of the table.
+// and where it may lead. A new screen is its file, its value of `gamestate`
+// and its row here.
 #pragma once
 
 #include <initializer_list>
