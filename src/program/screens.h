@@ -55,6 +55,8 @@ inline constexpr char walkEnded[] = "Return from Next stage Level 1 - 35\n";
 // Every screen. The loop runs the first row of the value that fits: a row
 // before the rooms only while currentLevel is 0.
 inline constexpr Screen kScreens[] = {
+    // Continue goes into the room in progress, or to room select once the
+    // last room is cleared.
     {titleScreen, titleMenuScreen, "title", hintsLetGo,
      statesMask({oldMan, passwordEntry, options, credits, controls, moreRooms, stageSelect, game, quit}), nullptr,
      nullptr},
