@@ -6,6 +6,8 @@ file(GLOB PICTURE_SOURCES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/assets/graphics/letters/*.txt
   ${CMAKE_SOURCE_DIR}/assets/graphics/recipes/*.py
   ${CMAKE_SOURCE_DIR}/tools/pictures/*.py)
+# The facts of the code that the recipes read (the title menu's board).
+list(APPEND PICTURE_SOURCES ${CMAKE_SOURCE_DIR}/tools/game_facts.py ${CMAKE_SOURCE_DIR}/src/screens/title_menu.h)
 
 # The pictures are the ones the recipes make, asked of them here; a changed
 # recipe asks again.

@@ -4,68 +4,43 @@
 
 #include <cstdio>
 
-#include "overworld/walks.h"
 #include "platform/platform.h"
+#include "program/screens.h"
 #include "puzzle/hints.h"
-#include "puzzle/puzzle_screens.h"
 #include "puzzle/room_kinds.h"
-#include "screens/front_end.h"
 #include "shell/globals.h"
 #include "shell/lifecycle.h"
 #include "shell/played_room.h"
 
 namespace {
 
-// On the road to a room its hints are got ready; off it they are let go.
-// (A stage clear that leads elsewhere than the story leads to no room.)
-void readyRoad(GameState state) {
-    if ((state == stageClear && stageClearLeadsTo() == oldMan) || state == oldMan || state == betweenStage)
-        prepareHints(currentLevel + 1);
-    if (state == titleScreen) releaseHints();
-    playedRoomGoesTo(state);
-}
-
-// Every value is named and none is left to a default, so the compiler's
-// switch warning points at a screen missing here.
-void runScreen(GameState state) {
-    switch (state) {
-    case titleScreen: titleMenuScreen(); return;
-    case oldMan: oldManScreen(); return;
-    case passwordEntry: passwordEntryScreen(); return;
-    case options: optionsScreen(); return;
-    case credits: creditsScreen(); return;
-    case intro: introScreen(); return;
-    case quit: return;
-    case game:
-        std::printf("Starting Game()\n");
-        Game();
-        return;
-    case stageClear: stageClearScreen(); return;
-    case betweenStage:
-        if (currentLevel != 0)
-            betweenStageScreen();
-        else
-            betweenStageLevel1Screen();
-        std::printf("Return from Next stage Level 1 - 35\n");
-        return;
-    case stageSelect: stageSelectScreen(); return;
-    case controls: controlsScreen(); return;
-    case moreRooms: moreRoomsScreen(); return;
-    case statistics: statisticsScreen(); return;
-    }
-    // A value no screen owns would turn the loop for ever: show the title.
-    gamestate = titleScreen;
+// On the road to a room its hints are got ready; where the road starts again
+// they are let go. A made room is kept only on the screens it is played
+// from (More Rooms, the room, its stage clear), and a room whose stage clear
+// leads elsewhere than the story leads to no room.
+void readyRoad(unsigned road) {
+    if (!(road & chosenRoomKept)) playCampaign();
+    if ((road & hintsAhead) && stageClearLeadsTo() == oldMan) prepareHints(currentLevel + 1);
+    if (road & hintsLetGo) releaseHints();
 }
 
 void (*screenObserver)(int) = nullptr;
 
 void screenLoop() {
     while (gamestate != quit) {
-        readyRoad(gamestate);
+        const Screen* s = screenFor(gamestate, currentLevel);
+        readyRoad(s ? s->road : roadNothing);
         if (screenObserver) screenObserver(gamestate);
         platformPlayingRoom(gamestate == game);
         std::printf("Start Main Switch\n");
-        runScreen(gamestate);
+        if (s) {
+            if (s->logBefore) std::printf("%s", s->logBefore);
+            s->run();
+            if (s->logAfter) std::printf("%s", s->logAfter);
+        } else {
+            // A value no screen owns would turn the loop for ever: show the title.
+            gamestate = titleScreen;
+        }
         std::printf("Main Switch ended\n");
     }
 }

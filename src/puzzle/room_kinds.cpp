@@ -58,11 +58,3 @@ std::string sharedCode() {
     return "";
 }
 
-void playedRoomGoesTo(GameState next) {
-    switch (playedRoom().kind) {
-    case RoomKind::campaign: return;
-    case RoomKind::made:
-        if (next != moreRooms && next != game && next != stageClear) playCampaign();
-        return;
-    }
-}

@@ -28,7 +28,3 @@ RoomRecord playedRecord();
 // The code its result is shared by, "" when it has no share.
 std::string sharedCode();
 
-// The screen loop goes to `next`: a made room is played from More Rooms
-// through its stage clear only, and off those screens the campaign is
-// played again.
-void playedRoomGoesTo(GameState next);

@@ -7,6 +7,7 @@
 
 #include "platform/platform.h"
 #include "screens/front_end.h"
+#include "screens/title_menu.h"
 #include "shell/assets.h"
 #include "shell/drawing.h"
 #include "shell/frame_loop.h"
@@ -18,20 +19,10 @@
 
 namespace {
 
-// The frame in the title picture holds seven rows; the cursor's place in
-// each, top to bottom (its label 9 pixels higher, 24 to the right).
-constexpr int kCursorX = 71;
-constexpr int kRowCursorY[] = {55, 79, 103, 127, 151, 175, 199};
-constexpr int kRows = sizeof kRowCursorY / sizeof kRowCursorY[0];
-constexpr int kLabelDX = 24;
-constexpr int kLabelDY = -9;
+using namespace title_menu;
+
 // On the bottom edge once the browser holds a newer build of the page.
 constexpr char kNewVersionLine[] = "New version: reload";
-
-// The part of the frame a tap on a row hits: its cursor and its label.
-TapBox entryBox(int row) {
-    return {kCursorX - 7, kRowCursorY[row] + kLabelDY, 162, kRowCursorY[1] - kRowCursorY[0]};
-}
 
 // Back into the room in progress as it was left; else on as the password
 // of the furthest point would; after the last room there is no walk left,
@@ -59,6 +50,7 @@ void newGame() {
 }
 
 struct Entry {
+    TitleEntry name;
     const char* label;
     bool (*shown)();  // null: always shown
     void (*choose)();
@@ -67,16 +59,22 @@ struct Entry {
 bool hasProgress() { return progressAny(progress) || roomInProgress(); }
 
 // The menu, top to bottom; each entry takes the next row of the frame.
-const Entry kEntries[] = {
-    {"Continue", hasProgress, continueGame},
-    {"New Game", nullptr, newGame},
-    {"Password", nullptr, [] { gamestate = passwordEntry; }},
-    {"Options", nullptr, [] { gamestate = options; }},
-    {"Controls", nullptr, [] { gamestate = controls; }},
-    {"More Rooms", nullptr, [] { gamestate = moreRooms; }},
-    {"Credits", nullptr, [] { gamestate = credits; }},
+constexpr Entry kEntries[] = {
+    {TitleEntry::continueGame, "Continue", hasProgress, continueGame},
+    {TitleEntry::newGame, "New Game", nullptr, newGame},
+    {TitleEntry::password, "Password", nullptr, [] { gamestate = passwordEntry; }},
+    {TitleEntry::options, "Options", nullptr, [] { gamestate = options; }},
+    {TitleEntry::controls, "Controls", nullptr, [] { gamestate = controls; }},
+    {TitleEntry::moreRooms, "More Rooms", nullptr, [] { gamestate = moreRooms; }},
+    {TitleEntry::credits, "Credits", nullptr, [] { gamestate = credits; }},
 };
-static_assert(sizeof kEntries / sizeof kEntries[0] <= kRows, "the frame has a row for each entry");
+constexpr bool inTheEntriesOrder() {
+    int i = 0;
+    for (const Entry& e : kEntries)
+        if (int(e.name) != i++) return false;
+    return i == kTitleEntries;
+}
+static_assert(inTheEntriesOrder(), "one entry for each TitleEntry, in its order");
 
 std::vector<const Entry*> shownEntries() {
     std::vector<const Entry*> shown;
@@ -99,7 +97,7 @@ void handleButton(int pressed, GridCursor& cursor, const std::vector<const Entry
 void handleTouch(const PictureTouch& t, GridCursor& cursor, const std::vector<const Entry*>& entries) {
     if (!isTap(t)) return;
     for (size_t row = 0; row < entries.size(); ++row)
-        if (entryBox(int(row)).holds(t) && cursor.place(0, int(row))) handleButton(button::a, cursor, entries);
+        if (titleRowBox(int(row)).holds(t) && cursor.place(0, int(row))) handleButton(button::a, cursor, entries);
 }
 
 // Each label twice its size, made bold by a second copy a pixel to the
@@ -107,13 +105,22 @@ void handleTouch(const PictureTouch& t, GridCursor& cursor, const std::vector<co
 void drawLabels(const std::vector<const Entry*>& entries, SDL_Surface* onto) {
     const SDL_Color ink = {0x4c, 0x2a, 0x14, 0}, shadow = {0xd0, 0xb8, 0x8e, 0};
     for (size_t row = 0; row < entries.size(); ++row) {
-        const int x = kCursorX + kLabelDX, y = entryBox(int(row)).y;
+        const int x = kCursorX + kLabelDX, y = titleRowBox(int(row)).y;
         for (int dx : {1, 2}) drawTextDoubled(onto, font, entries[row]->label, x + dx, y + 1, shadow);
         for (int dx : {0, 1}) drawTextDoubled(onto, font, entries[row]->label, x + dx, y, ink);
     }
 }
 
 }  // namespace
+
+TapBox titleRowBox(int row) { return {kCursorX - 7, kRowCursorY[row] + kLabelDY, 162, kRowHeight}; }
+
+int titleMenuRow(TitleEntry entry) {
+    const std::vector<const Entry*> shown = shownEntries();
+    for (size_t row = 0; row < shown.size(); ++row)
+        if (shown[row]->name == entry) return int(row);
+    return -1;
+}
 
 SDL_Surface* loadTitlePicture() {
     SDL_Surface* picture = loadPicture("./graphics/title.png");

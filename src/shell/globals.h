@@ -7,8 +7,9 @@
 #include "platform/platform.h"
 
 // Values of `gamestate`: the screen the loop runs next.
-// Any int fits (the test harness parks the loop on a value of its own); the
-// screen loop's switch names every value, so -Wswitch catches a missing one.
+// Any int fits (the test harness parks the loop on a value of its own). Each
+// value has its row in the table of screens (src/program/screens.h), which
+// the compiler checks against gameStateCount.
 enum GameState : int {
     titleScreen = 0,
     oldMan = 1,
@@ -24,6 +25,7 @@ enum GameState : int {
     controls = 11,
     moreRooms = 12,
     statistics = 13,
+    gameStateCount  // not a screen: one past the last value, which goes above it
 };
 
 extern GameState gamestate;  // starts at intro

@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <random>
-#include <set>
 #include <utility>
 #include <vector>
 
@@ -20,6 +20,7 @@
 #include "platform/platform.h"
 #include "run_program.h"
 #include "program/screen_loop.h"
+#include "program/screens.h"
 #include "rules/room_count.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
@@ -47,23 +48,18 @@ size_t heapInUse() {
 #endif
 }
 
-// The screen changes the screen loop allows (from, to).
-const std::set<std::pair<int, int>> kAllowed = {
-    {intro, titleScreen},       {titleScreen, oldMan},     {titleScreen, passwordEntry},
-    {titleScreen, options},     {titleScreen, credits},    {oldMan, betweenStage},
-    {oldMan, credits},          {oldMan, titleScreen},     {passwordEntry, stageSelect},
-    {passwordEntry, oldMan},    {passwordEntry, titleScreen}, {options, titleScreen},
-    {credits, titleScreen},     {betweenStage, game},      {betweenStage, titleScreen},
-    {game, stageClear},         {game, titleScreen},       {stageClear, oldMan},
-    {stageClear, titleScreen},  {stageSelect, oldMan},     {stageSelect, titleScreen},
-    {titleScreen, stageSelect},  // Continue once the last room is cleared
-    {titleScreen, game},         // Continue into the room in progress
-    // Rooms made from codes (More Rooms is reached from the title menu).
-    {titleScreen, moreRooms},   {moreRooms, game},         {moreRooms, titleScreen},
-    {stageClear, moreRooms},
-    {moreRooms, statistics},    {statistics, moreRooms},   {statistics, titleScreen},
-    {titleScreen, controls},    {controls, titleScreen},
-};
+// The screen change from `from` to `to` is one the table of screens allows.
+bool allowed(int from, int to) {
+    for (const Screen& s : kScreens)
+        if (s.state == from && (s.leadsTo & (1u << to))) return true;
+    return false;
+}
+
+// The name of the screens of a value, for the messages.
+const char* nameOf(int state) {
+    const Screen* s = screenFor(state, 1);
+    return s ? s->name : "none";
+}
 
 constexpr int kRooms = kRoomCount;
 
@@ -118,8 +114,8 @@ struct Figures {
     size_t highest = 0;
 };
 constexpr size_t kFirstVisits = 3;
-constexpr int kScreens = statistics + 1;
-Figures figures[kScreens][music::count + 1][kRooms + 1][kRooms + 1];
+constexpr int kStates = gameStateCount;
+Figures figures[kStates][music::count + 1][kRooms + 1][kRooms + 1];
 
 // Random presses and held directions, SELECT seldom so screens get time.
 class RandomPad {
@@ -151,21 +147,22 @@ TEST(Soak, RandomInputOverEveryScreen) {
     ScratchDir dir;
     const int total = soakFrames();
     constexpr int kFramesPerRun = 1000;
-    // Where each run starts: every screen, the story at each of its levels,
-    // the walks and the rooms at levels spread over the game.
-    const std::vector<std::pair<int, int>> starts = {
-        {intro, 0},      {titleScreen, 0}, {oldMan, 0},      {passwordEntry, 0}, {options, 0},
-        {credits, 0},    {game, 1},        {stageClear, 1},  {betweenStage, 0},  {stageSelect, 0},
-        {oldMan, 11},    {game, 12},       {betweenStage, 11}, {oldMan, 35},     {game, 36},
-        {stageClear, 36}, {betweenStage, 35}, {oldMan, 36}, {game, 17},        {betweenStage, 8},
-        {controls, 0},   {moreRooms, 0},   {statistics, 0},
+    // Where each run starts: every screen (in a room where it shows one),
+    // then the story at each of its levels, the walks and the rooms at
+    // levels spread over the game.
+    std::vector<std::pair<int, int>> starts;
+    for (const Screen& s : kScreens) starts.push_back({s.state, (s.road & aRoom) ? 1 : 0});
+    const std::pair<int, int> more[] = {
+        {oldMan, 11},      {game, 12},         {betweenStage, 11}, {oldMan, 35}, {game, 36},
+        {stageClear, 36},  {betweenStage, 35}, {oldMan, 36},       {game, 17},   {betweenStage, 8},
     };
+    starts.insert(starts.end(), std::begin(more), std::end(more));
     setScreenObserver(recordVisit);
     setAudioObserver(noteAudio);
     visits.reserve(kFramesPerRun + 1);  // a screen lasts a frame at least: no growth while measured
     RandomPad pad(20240611);
     int frames = 0, runs = 0, changes = 0;
-    bool seen[kScreens] = {};
+    bool seen[kStates] = {};
     size_t secondRunStart = 0;
     const bool trace = std::getenv("PV_SOAK_TRACE") != nullptr;
     while (frames < total) {
@@ -186,11 +183,11 @@ TEST(Soak, RandomInputOverEveryScreen) {
         ASSERT_EQ(run.errors, "") << "run " << runs;
         for (size_t i = 0; i + 1 < visits.size(); ++i) {
             ++changes;
-            EXPECT_TRUE(kAllowed.count({visits[i].state, visits[i + 1].state}))
-                << "run " << runs << ": from " << visits[i].state << " to " << visits[i + 1].state;
+            EXPECT_TRUE(allowed(visits[i].state, visits[i + 1].state))
+                << "run " << runs << ": from " << nameOf(visits[i].state) << " to " << nameOf(visits[i + 1].state);
         }
         for (const Visit& v : visits) {
-            ASSERT_TRUE(v.state >= 0 && v.state < kScreens);
+            ASSERT_TRUE(v.state >= 0 && v.state < kStates);
             seen[v.state] = true;
             Figures& f = figures[v.state][v.track + 1][v.listed.rooms[0]][v.listed.rooms[1]];
             if (f.visits++ < kFirstVisits) f.firstVisits = std::max(f.firstVisits, v.heap);
@@ -204,9 +201,7 @@ TEST(Soak, RandomInputOverEveryScreen) {
     setScreenObserver(nullptr);
     setAudioObserver(nullptr);
 
-    for (int state : {titleScreen, oldMan, passwordEntry, options, credits, intro, game, stageClear,
-                      betweenStage, stageSelect, controls, moreRooms, statistics})
-        EXPECT_TRUE(seen[state]) << "screen " << state << " never ran";
+    for (const Screen& s : kScreens) EXPECT_TRUE(seen[s.state]) << "screen " << s.name << " never ran";
 
     // Every run starts afresh and ends through the full shutdown; what the
     // heap keeps from one run to the next is SDL's own few hundred bytes a
@@ -227,7 +222,7 @@ TEST(Soak, RandomInputOverEveryScreen) {
     // A screen that kept what it allocates would rise above its first
     // visits in every run, and the bytes kept from run to run would show it.
     constexpr size_t kSlack = 1 << 20;
-    for (int state = 0; state < kScreens; ++state) {
+    for (int state = 0; state < kStates; ++state) {
         size_t count = 0, kinds = 0, lowest = SIZE_MAX, highest = 0, rise = 0;
         for (int track = -1; track < music::count; ++track)
             for (int a = 0; a <= kRooms; ++a)
@@ -235,7 +230,7 @@ TEST(Soak, RandomInputOverEveryScreen) {
                     const Figures& f = figures[state][track + 1][a][b];
                     if (f.visits == 0) continue;
                     EXPECT_LE(f.highest, f.firstVisits + kSlack)
-                        << "screen " << state << " with the lists of rooms " << a << " and " << b
+                        << "screen " << nameOf(state) << " with the lists of rooms " << a << " and " << b
                         << " kept and track " << track << " playing, over " << f.visits << " visits";
                     count += f.visits;
                     ++kinds;

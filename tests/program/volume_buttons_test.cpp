@@ -6,9 +6,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "overworld/walks.h"
-#include "puzzle/puzzle_screens.h"
-#include "screens/front_end.h"
+#include "program/screens.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
 
@@ -19,26 +17,23 @@ struct ScreenCase {
     void (*screen)();
     GameState state;
     int level;
-    int frame = 1;  // of the presses: the credits drop nothing on entry, so from the first
+    int frame;  // of the presses: the credits drop nothing on entry, so from the first
 };
 
 void PrintTo(const ScreenCase& c, std::ostream* os) { *os << c.name; }
 
-const ScreenCase kScreens[] = {
-    {"title", titleMenuScreen, titleScreen, 0},
-    {"options", optionsScreen, options, 0},
-    {"credits", creditsScreen, credits, 0, 0},
-    {"story", oldManScreen, oldMan, 0},
-    {"password", passwordEntryScreen, passwordEntry, 0},
-    {"room_select", stageSelectScreen, stageSelect, 0},
-    {"controls", controlsScreen, controls, 0},
-    {"more_rooms", moreRoomsScreen, moreRooms, 0},
-    {"statistics", statisticsScreen, statistics, 0},
-    {"play", Game, game, 1},
-    {"stage_clear", stageClearScreen, stageClear, 1},
-    {"first_walk", betweenStageLevel1Screen, betweenStage, 0},
-    {"walk", betweenStageScreen, betweenStage, 7},
-};
+ScreenCase caseOf(const Screen& s) {
+    const bool dropsNothing = s.run == creditsScreen;
+    return {s.name, s.run, s.state, (s.road & aRoom) ? 1 : 0, dropsNothing ? 0 : 1};
+}
+
+// Every screen but the intro, which takes the volume buttons as any button.
+std::vector<ScreenCase> everyScreen() {
+    std::vector<ScreenCase> cases;
+    for (const Screen& s : kScreens)
+        if (s.state != intro) cases.push_back(caseOf(s));
+    return cases;
+}
 
 constexpr int kFrames = 6;
 
@@ -81,12 +76,12 @@ TEST_P(VolumeButtons, StepTheVolumeAndNothingElse) {
     EXPECT_EQ(pressed.log, quiet.log);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryScreen, VolumeButtons, ::testing::ValuesIn(kScreens),
+INSTANTIATE_TEST_SUITE_P(EveryScreen, VolumeButtons, ::testing::ValuesIn(everyScreen()),
                          [](const ::testing::TestParamInfo<ScreenCase>& info) { return std::string(info.param.name); });
 
 // The intro leaves on any button, the volume buttons too, which keep the volume.
 TEST(VolumeButtons, TheIntroTakesThemAsAnyButton) {
-    const Seen pressed = runScreen({"intro", introScreen, intro, 0}, {button::volUp});
+    const Seen pressed = runScreen(caseOf(*screenFor(intro, 0)), {button::volUp});
     EXPECT_EQ(pressed.volume, 64);
     EXPECT_EQ(pressed.stateAfter, titleScreen);
 }

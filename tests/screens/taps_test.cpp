@@ -10,6 +10,7 @@
 #include "rules/room_count.h"
 #include "screens/front_end.h"
 #include "screens/letter_grid.h"
+#include "screens/title_menu.h"
 #include "screens_fixture.h"
 #include "shell/played_room.h"
 #include "shell/passwords.h"
@@ -39,25 +40,28 @@ void tapLetters(Harness& h, int frame, const std::string& text) {
 TEST_F(TapTest, TitleEntriesAreChosenByATapOnTheirLabel) {
     struct Case {
         bool withProgress;
-        int row;
+        TitleEntry entry;
         int state;
     };
     const Case cases[] = {
-        {false, 0, oldMan},        {false, 1, passwordEntry}, {false, 2, options}, {false, 3, controls},
-        {false, 4, moreRooms},     {false, 5, credits},       {true, 0, oldMan},   {true, 1, oldMan},
-        {true, 6, credits},
+        {false, TitleEntry::newGame, oldMan},     {false, TitleEntry::password, passwordEntry},
+        {false, TitleEntry::options, options},    {false, TitleEntry::controls, controls},
+        {false, TitleEntry::moreRooms, moreRooms}, {false, TitleEntry::credits, credits},
+        {true, TitleEntry::continueGame, oldMan}, {true, TitleEntry::newGame, oldMan},
+        {true, TitleEntry::credits, credits},
     };
     for (const Case& c : cases) {
         currentLevel = 17;
         Harness h;
         if (c.withProgress) progress.furthest = 4;
-        h.tap(1, kTitleLabelX, titleLabelY(c.row));
+        const int row = titleMenuRow(c.entry);
+        h.tap(1, kTitleLabelX, titleLabelY(row));
         h.run(titleMenuScreen, titleScreen, 10);
-        EXPECT_EQ(h.stateAfter(), c.state) << "row " << c.row;
+        EXPECT_EQ(h.stateAfter(), c.state) << "row " << row;
         if (c.state == oldMan) {
-            EXPECT_EQ(currentLevel, c.withProgress && c.row == 0 ? 4 : 0) << "row " << c.row;
+            EXPECT_EQ(currentLevel, c.entry == TitleEntry::continueGame ? 4 : 0) << "row " << row;
         }
-        EXPECT_EQ(soundsIn(h.audio()), std::vector<std::string>{"sound:select"}) << "row " << c.row;
+        EXPECT_EQ(soundsIn(h.audio()), std::vector<std::string>{"sound:select"}) << "row " << row;
         progress = Progress();
     }
 }
@@ -68,7 +72,7 @@ TEST_F(TapTest, TitleIgnoresTapsOffTheEntriesAndFingersNotGoingDown) {
     Harness h;
     h.tap(1, 20, 100);
     h.tap(3, 300, 100);
-    h.tap(5, kTitleLabelX, titleLabelY(6));  // no seventh entry without progress
+    h.tap(5, kTitleLabelX, titleLabelY(title_menu::kRows - 1));  // no entry in the last row without progress
     h.touch(7, PictureTouch::moved, kTitleLabelX, titleLabelY(0));
     h.touch(8, PictureTouch::up, kTitleLabelX, titleLabelY(0));
     PictureTouch second{PictureTouch::down, kTitleLabelX, titleLabelY(0)};

@@ -24,11 +24,12 @@ import tempfile
 import time
 
 from xwindow import DATA_PARTS, end_run, geometry, picture_box, start_xvfb, xdotool
+import game_facts  # noqa: E402  (on the path through xwindow)
 
 TIMEOUT = 60.0
 SETTLE = 3  # frames after each click
-STATE = {"title": 0, "oldMan": 1, "passwordEntry": 2, "options": 3, "intro": 5, "game": 7,
-         "stageClear": 8, "betweenStage": 9, "moreRooms": 12}
+STATE = game_facts.game_states()
+TITLE_MENU = game_facts.title_menu()
 MADE_ROOM = 0  # currentLevel while a room of More Rooms is played
 
 # Where the screens draw what a click hits, in the picture's pixels.
@@ -39,8 +40,13 @@ VOLUME_DOWN = (130, 87)
 OFF_THE_LINES = (160, 200)
 
 
-def title_row(row):
-    return (140, 58 + 24 * row)
+def title_row(entry, progress=True):
+    """The middle of the title menu's row of `entry` (newGame, ...); without
+    progress Continue is not shown."""
+    entries = [e for e in TITLE_MENU["entries"] if progress or e != "continueGame"]
+    x, _, w, _ = TITLE_MENU["frame"]
+    y = TITLE_MENU["row_cursor_y"][entries.index(entry)] + TITLE_MENU["label_dy"] + TITLE_MENU["row_height"] // 2
+    return (x + w // 2, y)
 
 
 def options_line(row):
@@ -58,8 +64,6 @@ def cell(x, y):
 
 RUNNING = []  # the games started, ended at the last if a check failed first
 
-# The title's entries once a room is cleared: Continue comes first.
-WITH_PROGRESS = {"password": 2, "options": 3, "more rooms": 5}
 
 
 def read_mouse_plan(plan_tool, data):
@@ -161,8 +165,8 @@ class Game:
 def journey(probe, plan, scratch, display):
     g = Game(probe, scratch, display)
     g.click(ANYWHERE)
-    g.screen("title")
-    g.click(title_row(0))  # New Game
+    g.screen("titleScreen")
+    g.click(title_row("newGame", progress=False))
     g.screen("oldMan")
     g.click(ANYWHERE)
     g.click(ANYWHERE)
@@ -184,8 +188,8 @@ def journey(probe, plan, scratch, display):
 
     g = Game(probe, scratch, display)
     g.click(ANYWHERE)
-    g.screen("title")
-    g.click(title_row(WITH_PROGRESS["password"]))
+    g.screen("titleScreen")
+    g.click(title_row("password"))
     g.screen("passwordEntry")
     for c in "LUNA":
         g.click(letter(c))
@@ -194,14 +198,14 @@ def journey(probe, plan, scratch, display):
 
     g = Game(probe, scratch, display)
     g.click(ANYWHERE)
-    g.screen("title")
-    g.click(title_row(WITH_PROGRESS["options"]))
+    g.screen("titleScreen")
+    g.click(title_row("options"))
     g.screen("options")
     g.click(options_line(0))
     g.click(options_line(1))
     g.click(VOLUME_DOWN)
     g.click(OFF_THE_LINES)
-    g.screen("title")
+    g.screen("titleScreen")
     kept = ""
     for root, _, files in os.walk(scratch):
         if "settings.dat" in files:
@@ -210,7 +214,7 @@ def journey(probe, plan, scratch, display):
     if not all(line in kept.split() for line in ("SoundOn=0", "MusicOn=0", "Volume=120")):
         raise SystemExit(f"the options kept {kept!r}, not the sound and music off and the volume at 120")
     print("ok  the options changed by clicks are kept")
-    g.click(title_row(WITH_PROGRESS["more rooms"]))
+    g.click(title_row("moreRooms"))
     g.screen("moreRooms")
     g.click(TODAYS_ROOM)
     g.screen("game", MADE_ROOM)

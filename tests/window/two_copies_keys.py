@@ -22,6 +22,7 @@ import numpy as np
 from PIL import Image
 
 import xwindow
+import game_facts  # noqa: E402  (on the path through xwindow)
 
 # Room for two windows side by side at twice the picture's size.
 SCREEN = "1400x600"
@@ -110,9 +111,9 @@ class Copy:
 
 
 def type_password(copy, word, title, paper):
-    """From the title menu (Continue, New Game, Password...): the password
+    """From the title menu, with progress (Continue shown): the password
     screen, then each letter walked to on the grid from the last."""
-    copy.keys("Down", "Down", "a")
+    copy.keys(*["Down"] * game_facts.title_menu()["entries"].index("password"), "a")
     wait_for(f"copy {copy.name}'s password screen", lambda: copy.shows(paper), copy.game)
     row = column = 0
     for letter in word:

@@ -15,6 +15,8 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+# The recipes read the game's facts (game_facts.py) where its code names them.
+sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 from pixelart import Art, ArtError, Lettering, cel_files  # noqa: E402
 
 

@@ -105,7 +105,8 @@ def stage_clear(m):
 
 def title(m):
     scr = m.screen("title")
-    m.blit(scr, "titleselector", 71, 100)
+    menu = game_facts.title_menu()
+    m.blit(scr, "titleselector", menu["cursor_x"], menu["row_cursor_y"][2])
     return scr
 
 

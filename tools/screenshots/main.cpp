@@ -2,6 +2,7 @@
 // saves the frames worth showing as BMP files, for the README's pictures.
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -10,18 +11,17 @@
 #include <initializer_list>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "harness.h"
-#include "overworld/walks.h"
 #include "planner.h"
+#include "program/screens.h"
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
 #include "puzzle/level.h"
-#include "puzzle/puzzle_screens.h"
 #include "room_plan.h"
 #include "rules/room_count.h"
-#include "screens/front_end.h"
 #include "shell/globals.h"
 #include "shell/progress_file.h"
 #include "shell/played_room.h"
@@ -48,10 +48,27 @@ void pressInTurn(Harness& h, int first, std::initializer_list<int> buttons) {
     for (int b : buttons) h.press(first++, b);
 }
 
-// Runs `screenFunction` and saves the frames named in `shots` (frame number
-// to file name); `script` sets up the pad first.
-void shoot(void (*screenFunction)(), int state, const std::map<int, std::string>& shots,
+std::set<const Screen*> shot;  // the screens with a picture
+
+// The screen of that name in the table of screens; the tool ends without it.
+const Screen& screenOf(const char* name) {
+    const Screen* s = screenNamed(name);
+    if (!s) {
+        std::fprintf(stderr, "pentavale_screenshots: no screen \"%s\"\n", name);
+        std::exit(1);
+    }
+    shot.insert(s);
+    return *s;
+}
+
+// Runs `screen` for as long as `h` is scripted, with its `gamestate`.
+int run(Harness& h, const Screen& screen, int maxFrames) { return h.run(screen.run, screen.state, maxFrames); }
+
+// Runs the screen named `name` and saves the frames named in `shots` (frame
+// number to file name); `script` sets up the pad first.
+void shoot(const char* name, const std::map<int, std::string>& shots,
            const std::function<void(Harness&)>& script = nullptr) {
+    const Screen& screen = screenOf(name);
     Harness h;
     if (script) script(h);
     h.onFrame([&](int frame) {
@@ -59,8 +76,20 @@ void shoot(void (*screenFunction)(), int state, const std::map<int, std::string>
         if (shot != shots.end()) save(h, shot->second);
     });
     const int last = shots.rbegin()->first;
-    if (h.run(screenFunction, state, last + 1) <= last)
+    if (run(h, screen, last + 1) <= last)
         fail(shots.rbegin()->second + ": the screen left after " + std::to_string(h.frames()) + " frames");
+}
+
+// A screen given no picture of its own above: its second frame, in room 1
+// where it shows a room, named after it.
+void shootTheRest() {
+    for (const Screen& s : kScreens) {
+        if (shot.count(&s)) continue;
+        std::string file = s.name;
+        std::replace(file.begin(), file.end(), '_', '-');
+        currentLevel = (s.road & aRoom) ? 1 : 0;
+        shoot(s.name, {{2, file}});
+    }
 }
 
 // A player back for more: rooms 1 to 11 cleared, with their best times,
@@ -74,56 +103,56 @@ void returningPlayer(Harness&) {
 void frontEnd() {
     // The first logo once it is in; the other two phases half way through
     // their wipe, the old picture still in the middle.
-    shoot(introScreen, intro, {{16, "intro-1"}, {21, "intro-2"}, {30, "intro-3"}});
-    shoot(titleMenuScreen, titleScreen, {{2, "title"}});
-    shoot(titleMenuScreen, titleScreen, {{2, "title-continue"}}, returningPlayer);
+    shoot("intro", {{16, "intro-1"}, {21, "intro-2"}, {30, "intro-3"}});
+    shoot("title", {{2, "title"}});
+    shoot("title", {{2, "title-continue"}}, returningPlayer);
     currentLevel = 0;  // the opening story, its first page typed out
-    shoot(oldManScreen, oldMan, {{240, "story"}});
-    shoot(passwordEntryScreen, passwordEntry, {{20, "password"}}, [](Harness& h) {
+    shoot("story", {{240, "story"}});
+    shoot("password", {{20, "password"}}, [](Harness& h) {
         using namespace button;
         pressInTurn(h, 1, {down, down, right, a, up, up, right, right, right, a,  // P, E
                            down, right, right, a, down, left});                   // N, on to T
     });
-    shoot(optionsScreen, options, {{2, "options"}});
+    shoot("options", {{2, "options"}});
     // On a phone the volume's help names the on-screen pad's arrows, below
     // the vibration's switch.
     platformSetLastInput(InputKind::touch);
     platformPretendVibration(true);
-    shoot(optionsScreen, options, {{2, "options-touch"}});
+    shoot("options", {{2, "options-touch"}});
     platformPretendVibration(false);
-    shoot(optionsScreen, options, {{2, "options-touch-still"}});  // a touch screen that cannot buzz
+    shoot("options", {{2, "options-touch-still"}});  // a touch screen that cannot buzz
     platformSetLastInput(InputKind::keyboard);
-    shoot(stageSelectScreen, stageSelect, {{8, "room-select"}}, [](Harness& h) {
+    shoot("room_select", {{8, "room-select"}}, [](Harness& h) {
         using namespace button;
         returningPlayer(h);
         pressInTurn(h, 1, {right, down, down, down});  // Room 11
     });
-    shoot(creditsScreen, credits, {{270, "credits"}});
+    shoot("credits", {{270, "credits"}});
     // The Controls card for the keyboard (both pages), a PlayStation pad and a finger.
-    shoot(controlsScreen, controls, {{1, "controls"}});
-    shoot(controlsScreen, controls, {{3, "controls-more"}}, [](Harness& h) { h.press(1, button::right); });
+    shoot("controls", {{1, "controls"}});
+    shoot("controls", {{3, "controls-more"}}, [](Harness& h) { h.press(1, button::right); });
     platformSetLastInput(InputKind::playStationPad);
-    shoot(controlsScreen, controls, {{1, "controls-pad"}});
+    shoot("controls", {{1, "controls-pad"}});
     platformSetLastInput(InputKind::touch);
-    shoot(controlsScreen, controls, {{1, "controls-touch"}});
+    shoot("controls", {{1, "controls-touch"}});
     platformSetLastInput(InputKind::keyboard);
 }
 
 void walks() {
     currentLevel = 0;  // a few steps towards the building of room 1
-    shoot(betweenStageLevel1Screen, betweenStage, {{9, "first-walk"}},
+    shoot("first_walk", {{9, "first-walk"}},
           [](Harness& h) { h.hold(1, 12, button::right); });
     // After room 1: stop short of the fairy once the bridge stands, and wait
     // for the spaceship to uncover the password.
     currentLevel = 1;
-    shoot(betweenStageScreen, betweenStage, {{80, "walk"}},
+    shoot("walk", {{80, "walk"}},
           [](Harness& h) { h.hold(1, 36, button::right); });
     // Walk on into the fairy: her gift falls onto the character.
-    shoot(betweenStageScreen, betweenStage, {{72, "walk-gift"}},
+    shoot("walk", {{72, "walk-gift"}},
           [](Harness& h) { h.hold(1, 45, button::right); });
     // Room 18 chosen on room select: the walk from room 17 at its start.
     currentLevel = 17;
-    shoot(betweenStageScreen, betweenStage, {{2, "walk-start"}});
+    shoot("walk", {{2, "walk-start"}});
 }
 
 // The play screen, cleared by the bot's input. The shown frame, a block
@@ -149,7 +178,7 @@ bool playRoom(int room, const RoomPlay& play) {
         startTime = time(nullptr) - shownTime;
     });
     currentLevel = room;
-    h.run(Game, game, int(play.plan.size()) + idle + 10);
+    run(h, screenOf("play"), int(play.plan.size()) + idle + 10);
     if (!saved) fail("room: no steady frame to save");
     if (h.stateAfter() != stageClear) {
         fail("room " + std::to_string(room) + ": the bot's input did not clear it");
@@ -184,14 +213,14 @@ void hintInRoom(int room, const RoomPlay& play) {
         startTime = time(nullptr) - 131;
     });
     currentLevel = room;
-    h.run(Game, game, asked + 2);
+    run(h, screenOf("play"), asked + 2);
 }
 
 // Room 1 of a new game with its prompt, a block picked up and carried a
 // little: the prompt names the buttons for a held block.
 void firstRoom() {
     currentLevel = 1;
-    shoot(Game, game, {{1, "first-room"}, {14, "first-room-held"}}, [](Harness& h) {
+    shoot("play", {{1, "first-room"}, {14, "first-room-held"}}, [](Harness& h) {
         h.onFrame([](int) { startTime = time(nullptr) - 4; });
         using namespace button;
         pressInTurn(h, 2, {up, up, up, up, up, up, left, a, down, down, down});
@@ -203,7 +232,7 @@ void firstRoom() {
 void stageClearRoom(int room) {
     startTime = 1000;
     currentTime = 1000 + 157;
-    shoot(stageClearScreen, stageClear, {{1, "stage-clear"}}, [room](Harness& h) {
+    shoot("stage_clear", {{1, "stage-clear"}}, [room](Harness& h) {
         returningPlayer(h);
         progressCleared(progress, room, 203);
     });
@@ -224,20 +253,20 @@ void dailyPlayer(Harness& h) {
 // More Rooms with its day's result, the past days, the statistics, and a
 // room made from a code in play, its code in the HUD.
 void moreRoomsScreens() {
-    shoot(moreRoomsScreen, moreRooms, {{2, "more-rooms"}}, dailyPlayer);
-    shoot(moreRoomsScreen, moreRooms, {{6, "past-days"}}, [](Harness& h) {
+    shoot("more_rooms", {{2, "more-rooms"}}, dailyPlayer);
+    shoot("more_rooms", {{6, "past-days"}}, [](Harness& h) {
         dailyPlayer(h);
         h.press(1, {button::down, button::down, button::down, button::down, button::down, button::a});
         h.press(3, {button::down, button::down});
     });
-    shoot(statisticsScreen, statistics, {{2, "statistics"}}, dailyPlayer);
+    shoot("statistics", {{2, "statistics"}}, dailyPlayer);
     playRoom(madeRoom(makeRoom("BLOCKS")));
     Harness h;
     h.onFrame([&](int frame) {
         if (frame == 2) save(h, "made-room");
         startTime = time(nullptr) - 42;
     });
-    h.run(Game, game, 3);
+    run(h, screenOf("play"), 3);
     playCampaign();
 }
 
@@ -294,5 +323,6 @@ int main(int argc, char** argv) {
     } else {
         fail("room " + std::to_string(room) + ": " + error);
     }
+    shootTheRest();
     return failures ? 1 : 0;
 }

@@ -1,10 +1,11 @@
 # The front end: title picture and selector, the small cursors, paper, and the story scene.
+import game_facts
 from _shared import bevel_box, block_letters, block_tile, house, landscape
 
-# The menu board holds seven rows of labels, which the title screen writes in
-# at run time since its entries change with the player's progress; the rows'
-# places are the cursor's table in the title screen's code.
-TITLE_MENU_BOX = (60, 40, 170, 190)
+# The menu board holds the rows of labels, which the title screen writes in
+# at run time since its entries change with the player's progress; the board
+# and its rows are the title screen's own (src/screens/title_menu.h).
+TITLE_MENU = game_facts.title_menu()
 
 
 def title(art):
@@ -33,9 +34,10 @@ def title(art):
     name = block_letters(art, "PENTAVALE", ["p", "l", "t", "v", "i", "y", "n", "u", "f"])
     img.paste(name, (320 - name.w) // 2, 8)
     # The menu board: wood around parchment.
-    x, y, w, h = TITLE_MENU_BOX
+    x, y, w, h = TITLE_MENU["frame"]
+    wood = TITLE_MENU["border"]
     bevel_box(art, img, x, y, w, h, ("ink", "wo_hi", "wo_1", "wo_2"))
-    bevel_box(art, img, x + 5, y + 5, w - 10, h - 10, ("wo_3", "pa_hi", "pa_1", "pa_2"))
+    bevel_box(art, img, x + wood, y + wood, w - 2 * wood, h - 2 * wood, ("wo_3", "pa_hi", "pa_1", "pa_2"))
     return img
 
 
