@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from xwindow import DATA_PARTS, end_run, geometry, picture_box, start_xvfb, xdotool
+from xwindow import DATA_PARTS, PICTURE_W, end_run, geometry, picture_box, start_xvfb, xdotool
 
 TIMEOUT = 60.0
 SETTLE = 3  # frames after each click
@@ -132,7 +132,7 @@ class Game:
     def point(self, spot):
         """The screen's pixel for the picture's pixel `spot`."""
         x, y, w, _ = picture_box(geometry(self.env, self.window))
-        factor = w // 320
+        factor = w // PICTURE_W
         return str(x + spot[0] * factor + factor // 2), str(y + spot[1] * factor + factor // 2)
 
     def click(self, spot, button="1"):
