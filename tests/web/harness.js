@@ -17,6 +17,8 @@ function readFacts() {
 const kFacts = readFacts();
 // The buttons' names as the bot's plans print them, by number.
 const kButtons = kFacts.buttonLabels;
+// What the page hands the game for button `name` going down or up.
+const padCode = (name, down) => kFacts.buttons[name] * 2 + (down ? 1 : 0);
 const kWait = Number(process.env.PV_WEB_WAIT || 60000);  // the longest any one step may take
 
 // The command line's --name value pairs; each of `needs` must be given.
@@ -249,4 +251,4 @@ function run(name, main) {
   });
 }
 
-module.exports = { kFacts, kButtons, kWait, engine, args, readBmp, readPlan, serve, sleep, Game, differences, check, cannotCheck, launch, withPage, run };
+module.exports = { kFacts, kButtons, padCode, kWait, engine, args, readBmp, readPlan, serve, sleep, Game, differences, check, cannotCheck, launch, withPage, run };

@@ -90,7 +90,8 @@ async function edgeTouches(page, fingers, l) {
   for (const [label, b] of Object.entries(kControls)) {
     const r = l.controls[label];
     const points = [[3, r.h / 2], [r.w - 3, r.h / 2], [r.w / 2, 3], [r.w / 2, r.h - 3]];
-    if (b < 8) points.push([3, 3], [r.w - 3, 3], [3, r.h - 3], [r.w - 3, r.h - 3]);
+    // The d-pad's buttons are those numbered before START.
+    if (b < kB.start) points.push([3, 3], [r.w - 3, 3], [3, r.h - 3], [r.w - 3, r.h - 3]);
     for (const [dx, dy] of points) {
       await fingers.put(1, r.x + dx, r.y + dy);
       await fingers.lift(1);

@@ -12,7 +12,7 @@
 "use strict";
 const fs = require("fs");
 const path = require("path");
-const { kFacts, kButtons, kWait, engine, args, readBmp, readPlan, sleep, Game, differences, check, cannotCheck, launch, withPage, run } =
+const { kFacts, kButtons, padCode, kWait, engine, args, readBmp, readPlan, sleep, Game, differences, check, cannotCheck, launch, withPage, run } =
   require("./harness");
 const { openPhone, kPhone, kLabelOf, Fingers, rectOf, labelled, Stepper, tapIntoRoom1, readTouchPlan, playTouchStep } =
   require("./touch");
@@ -108,7 +108,7 @@ async function main() {
     const queued = await page.evaluate(() => Module.pvInput.slice());
     await fingers.lift(1);
     check("two fingers at once: Right held while A is tapped, both shown pressed",
-      JSON.stringify(queued) === JSON.stringify([6 * 2 + 1, 12 * 2 + 1, 12 * 2]) && shownDown.every((d) => d) ? "" :
+      JSON.stringify(queued) === JSON.stringify([padCode("right", true), padCode("a", true), padCode("a", false)]) && shownDown.every((d) => d) ? "" :
         `the page gave ${JSON.stringify(queued)}, shown pressed ${shownDown}`);
     await page.evaluate(() => { Module.pvInput.length = 0; });  // not for the title
 
@@ -120,7 +120,8 @@ async function main() {
     const slid = await page.evaluate(() => Module.pvInput.slice());
     await fingers.lift(1);
     check("a finger sliding across the d-pad moves from Up to Up-Right to Right",
-      JSON.stringify(slid) === JSON.stringify([0 * 2 + 1, 7 * 2 + 1, 0 * 2, 6 * 2 + 1, 7 * 2]) ? "" :
+      JSON.stringify(slid) === JSON.stringify([padCode("up", true), padCode("upRight", true), padCode("up", false),
+        padCode("right", true), padCode("upRight", false)]) ? "" :
         `the page gave ${JSON.stringify(slid)}`);
     await page.evaluate(() => { Module.pvInput.length = 0; });
 
