@@ -52,15 +52,9 @@ void roomSource(const std::string& text) {
     FUZZ_CHECK(picture.size() == size_t(rooms::kRows * (rooms::kColumns + 1)));
     FUZZ_CHECK(picture.find('?') == std::string::npos);
 }
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string error;
-    if (!shippedBlocks.read(PV_FUZZ_BLOCK_TABLE, &error)) {
-        std::fprintf(stderr, "pentavale fuzz: %s\n", error.c_str());
-        std::abort();
-    }
     enterScratchFolder();
     mkdir("levels", 0700);
     return 0;
