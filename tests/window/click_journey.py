@@ -23,7 +23,7 @@ import sys
 import tempfile
 import time
 
-from xwindow import DATA_PARTS, PICTURE_W, end_run, geometry, picture_box, start_xvfb, xdotool
+from xwindow import DATA_PARTS, PICTURE_W, end_run, game_facts, geometry, picture_box, start_xvfb, xdotool
 
 TIMEOUT = 60.0
 SETTLE = 3  # frames after each click
@@ -53,7 +53,9 @@ def letter(c):
 
 
 def cell(x, y):
-    return (40 + 12 * x + 6, 34 + 12 * y + 6)
+    """Board cell (x, y)'s middle pixel."""
+    left, top, size, _ = game_facts.cell_box(x, y)
+    return (left + size // 2, top + size // 2)
 
 
 RUNNING = []  # the games started, ended at the last if a check failed first
