@@ -13,8 +13,8 @@ endforeach()
 add_custom_command(
   OUTPUT ${level_files}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${GAME_DIR}/levels
-  COMMAND pv_rooms --blocks ${CMAKE_SOURCE_DIR}/assets/blocks.txt --out ${GAME_DIR}/levels ${room_sources}
-  DEPENDS pv_rooms ${room_sources} ${CMAKE_SOURCE_DIR}/assets/blocks.txt
+  COMMAND pv_rooms --out ${GAME_DIR}/levels ${room_sources}
+  DEPENDS pv_rooms ${room_sources}
   COMMENT "Writing the ${PV_ROOM_COUNT} room files"
   VERBATIM)
 add_custom_target(game_levels DEPENDS ${level_files})

@@ -11,10 +11,10 @@ list(APPEND PICTURE_SOURCES ${CMAKE_SOURCE_DIR}/tools/game_facts.py ${CMAKE_SOUR
 
 # The pictures are the ones the recipes make, asked of them here; a changed
 # recipe asks again.
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  ${PICTURE_SOURCES} ${CMAKE_SOURCE_DIR}/assets/blocks.txt)
+set(PICTURE_FACTS ${CMAKE_SOURCE_DIR}/tools/game_facts.py ${CMAKE_SOURCE_DIR}/src/rules/block_set.h)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PICTURE_SOURCES} ${PICTURE_FACTS})
 execute_process(
-  COMMAND ${PYTHON} ${PICTURE_TOOL} --names ${CMAKE_SOURCE_DIR}/assets/graphics ${CMAKE_SOURCE_DIR}/assets/blocks.txt
+  COMMAND ${PYTHON} ${PICTURE_TOOL} --names ${CMAKE_SOURCE_DIR}/assets/graphics
   OUTPUT_VARIABLE PICTURE_NAMES
   RESULT_VARIABLE picture_names_status)
 if(NOT picture_names_status EQUAL 0)
@@ -31,9 +31,8 @@ endforeach()
 # make a picture that is not listed here or miss one that is.
 add_custom_command(
   OUTPUT ${PICTURE_FILES}
-  COMMAND ${PYTHON} ${PICTURE_TOOL} ${CMAKE_SOURCE_DIR}/assets/graphics
-          ${CMAKE_SOURCE_DIR}/assets/blocks.txt ${GAME_DIR}/graphics ${PICTURE_NAMES}
-  DEPENDS ${PICTURE_SOURCES} ${CMAKE_SOURCE_DIR}/assets/blocks.txt
+  COMMAND ${PYTHON} ${PICTURE_TOOL} ${CMAKE_SOURCE_DIR}/assets/graphics ${GAME_DIR}/graphics ${PICTURE_NAMES}
+  DEPENDS ${PICTURE_SOURCES} ${PICTURE_FACTS}
   COMMENT "Drawing the pictures"
   VERBATIM)
 add_custom_target(game_pictures DEPENDS ${PICTURE_FILES})

@@ -12,6 +12,11 @@ endif()
 if(NOT EXISTS ${PV_GAME_DATA}/graphics)
   message(FATAL_ERROR "PV_GAME_DATA must name a desktop build's game folder with its data")
 endif()
+# The game's facts the page is filled in with: the desktop build's, beside its game folder.
+set(PV_FACTS ${PV_GAME_DATA}/../facts.json CACHE FILEPATH "A desktop build's facts.json")
+if(NOT EXISTS ${PV_FACTS})
+  message(FATAL_ERROR "PV_FACTS must name a desktop build's facts.json (its game_facts target writes it)")
+endif()
 foreach(prog oggdec oggenc)
   find_program(PV_${prog}_PATH ${prog})
   if(NOT PV_${prog}_PATH)
@@ -80,7 +85,7 @@ function(pv_web_page target)
     RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js
     # Debian's emcc runs its JavaScript tools with the Debian node modules.
     CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs"
-    LINK_DEPENDS "${web_music};${web_data}/.copied;${CMAKE_SOURCE_DIR}/web/library-funcs.json;${CMAKE_SOURCE_DIR}/web/index.html;${CMAKE_SOURCE_DIR}/web/sw.js;${CMAKE_SOURCE_DIR}/web/manifest.webmanifest;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-landscape.png;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-portrait.png")
+    LINK_DEPENDS "${web_music};${web_data}/.copied;${PV_FACTS};${CMAKE_SOURCE_DIR}/web/library-funcs.json;${CMAKE_SOURCE_DIR}/web/index.html;${CMAKE_SOURCE_DIR}/web/sw.js;${CMAKE_SOURCE_DIR}/web/manifest.webmanifest;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-landscape.png;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-portrait.png")
   add_dependencies(${target} web_data)
   target_link_options(${target} PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
@@ -95,7 +100,7 @@ function(pv_web_page target)
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/screenshots/phone-landscape.png ${page}/screenshot-wide.png
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/screenshots/phone-portrait.png ${page}/screenshot-narrow.png
     COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/pictures/make_icons.py --web ${page} ${PV_GAME_DATA}/graphics
-    COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/finish_page.py ${CMAKE_SOURCE_DIR}/web ${page}
+    COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/finish_page.py --facts ${PV_FACTS} ${CMAKE_SOURCE_DIR}/web ${page}
       ${CMAKE_BINARY_DIR}/pentavale-web.zip
     VERBATIM)
 endfunction()

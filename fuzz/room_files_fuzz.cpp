@@ -1,6 +1,6 @@
 // Fuzz target: any bytes through the room-file readers of the room tools: the
-// strict level file reader (checked against the game's own loader), the
-// room source reader and the block table reader.
+// strict level file reader (checked against the game's own loader) and the
+// room source reader.
 #include <sys/stat.h>
 
 #include <cstdint>
@@ -17,7 +17,7 @@
 #include "shell/globals.h"
 
 namespace {
-rooms::BlockTable shippedBlocks;
+const rooms::BlockTable shippedBlocks;
 
 // A level file the strict reader passes: the game reads the same room from
 // it, and writing it out again reads back the same.
@@ -52,43 +52,22 @@ void roomSource(const std::string& text) {
     FUZZ_CHECK(picture.size() == size_t(rooms::kRows * (rooms::kColumns + 1)));
     FUZZ_CHECK(picture.find('?') == std::string::npos);
 }
-
-void blockTable(const std::string& text) {
-    writeFile("blocks.txt", text);
-    rooms::BlockTable table;
-    std::string error;
-    if (!table.read("blocks.txt", &error)) {
-        FUZZ_CHECK(!error.empty());
-        return;
-    }
-    FUZZ_CHECK(!table.kinds().empty() && table.kinds().size() <= 13);
-    for (const rooms::BlockKind& kind : table.kinds()) {
-        FUZZ_CHECK(table.byNumber(kind.number) == &kind);
-        FUZZ_CHECK(table.byLetter(kind.letter) == &kind);
-    }
-}
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string error;
-    if (!shippedBlocks.read(PV_FUZZ_BLOCK_TABLE, &error)) {
-        std::fprintf(stderr, "pentavale fuzz: %s\n", error.c_str());
-        std::abort();
-    }
     enterScratchFolder();
     mkdir("levels", 0700);
     return 0;
 }
 
-// Input: one byte choosing the reader (0 level file, 1 room source, 2 block
-// table, by its value modulo 3), then the file.
+// Input: one byte choosing the reader (0 level file, 1 room source, by its
+// value modulo 2), then the file.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
-    switch (data[0] % 3) {
-    case 0: levelFile(text); break;
-    case 1: roomSource(text); break;
-    case 2: blockTable(text); break;
-    }
+    if (data[0] % 2 == 0)
+        levelFile(text);
+    else
+        roomSource(text);
     return 0;
 }

@@ -5,7 +5,8 @@
 #   scripts/build-web.sh [--data GAME_DIR] [BUILD_DIR]
 #
 # BUILD_DIR defaults to build-web; the page lands in BUILD_DIR/page. Without
-# --data the data comes from a desktop build in BUILD_DIR-host.
+# --data the data comes from a desktop build in BUILD_DIR-host. The page's
+# facts come from the same desktop build (its facts.json, beside GAME_DIR).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,7 +26,7 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 deps=$(scripts/build-web-deps.sh | tail -1)
 if [ -z "$data" ]; then
   cmake -S . -B "$build-host" -DPV_TESTS=OFF >/dev/null
-  cmake --build "$build-host" --target game_data -j2
+  cmake --build "$build-host" --target game_data game_facts -j2
   data=$(cd "$build-host/game" && pwd)
 fi
 emcmake cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DPV_WEB_DEPS="$deps" -DPV_GAME_DATA="$data" >/dev/null

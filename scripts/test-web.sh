@@ -54,6 +54,7 @@ for suite in "${suites[@]}"; do
   read -r file limit only <<<"$suite"
   for engine in ${only:-${engines[@]}}; do
     timeout "$limit" node "tests/web/$file" --engine "$engine" --page "$page_build/page" --shots "$work" \
+      --facts "$desktop/facts.json" \
       --plan "$work/plan.txt" --touch-plan "$work/touch-plan.txt" --made-plan "$work/blocks-plan.txt"
   done
 done

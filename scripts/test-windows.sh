@@ -18,8 +18,8 @@ start=$(date +%s)
 scripts/make-windows.sh "$build"
 zip=$build/pentavale-windows-x86_64.zip
 
-cmake --build "$build" -j2 --target rules_tests playthrough_tests gamepad_tests save_file_tests
+cmake --build "$build" -j2 --target rules_tests playthrough_tests gamepad_tests save_file_tests game_facts
 # The tests' programs run under scripts/wine-run.sh, as the build set them up.
 ctest --test-dir "$build" --output-on-failure --timeout 1800
-timeout 600 tests/windows/window_check.py "$zip"
+PV_FACTS=$build/facts.json timeout 600 tests/windows/window_check.py "$zip"
 echo "test-windows: passed in $(($(date +%s) - start)) s"

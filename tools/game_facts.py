@@ -1,7 +1,13 @@
 """The game's facts as its code names them, for the Python tools and checks:
 the number of rooms (src/rules/room_count.h), the data folder's layout
 (src/platform/data_layout.h), the values of `gamestate`
-(src/shell/globals.h) and the title menu's rows (src/screens/title_menu.h)."""
+(src/shell/globals.h), the title menu's rows (src/screens/title_menu.h), the
+blocks and kinds of wall (src/rules/block_set.h) and the rooms of a fixed area
+(src/rules/board.h), read from the headers, as the build needs them before
+anything is built; and the facts file a build writes (facts.json: the
+buttons, the screen's size, the board's place, the stage clear frame), named
+by $PV_FACTS."""
+import json
 import os
 import re
 
@@ -65,3 +71,61 @@ def title_menu():
         "row_height": value("kRowHeight")[0],
         "entries": [e.strip() for e in entries.split(",") if e.strip()],
     }
+
+
+def blocks():
+    """The blocks in number order, each (number, shape letter, first room)."""
+    rows = re.findall(r"\{(\d+), '([A-Z])', (\d+)\},", _header("src/rules/block_set.h"))
+    return [(int(n), letter, int(first)) for n, letter, first in rows]
+
+
+def wall_kinds():
+    """The kinds of wall in order (kind n is a room cell's value -n), each (mark, name)."""
+    return re.findall(r"\{wall::\w+, '(.)', \"([^\"]+)\"\},", _header("src/rules/block_set.h"))
+
+
+def fixed_areas():
+    """Room -> the set of (x, y) cells of its fixed area to fill, for the rooms
+    whose area the game fixes instead of their walls."""
+    areas = {}
+    for room, spans in re.findall(r"\{(\d+), \{((?:\{[\d, ]+\},? ?)+)\}, \d\},", _header("src/rules/board.h")):
+        cells = set()
+        for left, top, right, bottom in re.findall(r"\{(\d+), (\d+), (\d+), (\d+)\}", spans):
+            cells |= {(x, y) for x in range(int(left), int(right) + 1) for y in range(int(top), int(bottom) + 1)}
+        areas[int(room)] = cells
+    return areas
+
+
+def facts():
+    """The build's facts file as a dict; exits with a message when $PV_FACTS
+    names none."""
+    path = os.environ.get("PV_FACTS", "")
+    try:
+        with open(path, encoding="utf-8") as f:
+            return json.load(f)
+    except (OSError, ValueError) as err:
+        raise SystemExit(f"pentavale: no facts file (PV_FACTS names a build's facts.json): {err}")
+
+
+def buttons():
+    """Button name ("up", "upLeft", ..., "undo") -> the pad's number."""
+    return facts()["buttons"]
+
+
+def screen_size():
+    """The screen's (width, height) in pixels."""
+    screen = facts()["screen"]
+    return screen["width"], screen["height"]
+
+
+def cell_box(x, y):
+    """Board cell (x, y)'s square on the screen: (left, top, size, size)."""
+    board = facts()["board"]
+    size = board["cellSize"]
+    return board["left"] + size * x, board["top"] + size * y, size, size
+
+
+def stage_clear_frame():
+    """Where the stage clear screen draws its frame: (x, y)."""
+    frame = facts()["stageClearFrame"]
+    return frame["x"], frame["y"]

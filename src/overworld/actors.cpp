@@ -18,7 +18,6 @@ const int standRightFrame = 0;
 const int standLeftFrame = 13;
 const int receivingFrame = 14;
 const int walkStep = 3;  // pixels per frame
-const int screenWidth = 320;
 
 }  // namespace
 
@@ -117,7 +116,7 @@ void Player::draw() {
 
 ScreenSpan screenSpan(int left, int width) {
     int first = left < 0 ? 0 : left;
-    int last = left + width < screenWidth ? left + width : screenWidth;
+    int last = left + width < kScreenWidth ? left + width : kScreenWidth;
     if (last <= first) return {0, 0, 0};
     return {first - left, first, last - first};
 }

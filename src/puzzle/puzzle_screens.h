@@ -3,3 +3,7 @@
 
 void Game();
 void stageClearScreen();
+
+// Where the stage clear screen draws its frame (graphics/stageclearkader.png).
+constexpr int kStageClearFrameX = 36;
+constexpr int kStageClearFrameY = 109;

@@ -23,8 +23,6 @@
 namespace {
 
 // The frame, and the panel of times under it; the screen's last lines stay free.
-constexpr int kFrameX = 36;
-constexpr int kFrameY = 109;
 constexpr int kFrameWidth = 248;
 constexpr int kPanelY = 151;
 constexpr int kPanelEdges = 6;  // above the first line and below the last
@@ -80,9 +78,9 @@ void handleButton(int pressed, bool& frameShown, Result& result) {
 // best without hints under it), in a box of the frame's colours.
 void drawTimes(const std::vector<std::string>& lines) {
     const int height = kPanelEdges + kLineSkip * int(lines.size());
-    SDL_Rect edge = {kFrameX, kPanelY, kFrameWidth, Uint16(height)};
+    SDL_Rect edge = {kStageClearFrameX, kPanelY, kFrameWidth, Uint16(height)};
     SDL_FillRect(screen, &edge, SDL_MapRGB(screen->format, 222, 178, 40));
-    SDL_Rect inside = {kFrameX + 2, kPanelY + 2, kFrameWidth - 4, Uint16(height - 4)};
+    SDL_Rect inside = {kStageClearFrameX + 2, kPanelY + 2, kFrameWidth - 4, Uint16(height - 4)};
     SDL_FillRect(screen, &inside, SDL_MapRGB(screen->format, 24, 36, 66));
     const SDL_Color ink = {255, 236, 150, 0};
     for (size_t i = 0; i < lines.size(); ++i)
@@ -121,7 +119,7 @@ void stageClearScreen() {
                             drawHud();
                             drawBoard();
                             if (frameShown) {
-                                blitAt(images.stageClearKader, kFrameX, kFrameY, screen);
+                                blitAt(images.stageClearKader, kStageClearFrameX, kStageClearFrameY, screen);
                                 drawTimes(times);
                             }
                             if (!result.note.empty()) drawPrompt(result.note.c_str(), bottomPromptY() - kLineSkip);

@@ -188,11 +188,19 @@ bool heldBlockedAt(const Board& board, int x, int y) {
     return onBoard(x, y) && board.cell[kHeldLayer][x][y] > 0 && board.cell[kRoomLayer][x][y] != 0;
 }
 
+const FixedArea* fixedAreaOf(int room) {
+    for (const FixedArea& area : kFixedAreas)
+        if (area.room == room) return &area;
+    return nullptr;
+}
+
 bool isTargetCell(const Board& board, int room, int x, int y) {
     if (!onBoard(x, y)) return false;
-    // Two rooms have a fixed target region instead of a walled area.
-    if (room == 17) return y >= 6 && y <= 8;
-    if (room == 32) return (x >= 7 && x <= 9 && y <= 14) || (x >= 10 && x <= 14 && y >= 6 && y <= 8);
+    if (const FixedArea* fixed = fixedAreaOf(room)) {
+        for (int i = 0; i < fixed->spanCount; i++)
+            if (fixed->spans[i].holds(x, y)) return true;
+        return false;
+    }
 
     // Elsewhere a cell is inside the area when walls lie on both sides of it
     // in its own row and above and below it in its own column (no flood fill).

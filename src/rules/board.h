@@ -2,18 +2,41 @@
 // mirror, turn, drop and the solved room. No drawing, no sound, no globals.
 #pragma once
 
+#include "rules/block_set.h"
+
 constexpr int kBoardWidth = 20;   // columns, x = 0 (left) .. 19
 constexpr int kBoardHeight = 16;  // rows, y = 0 (top) .. 15
 
-// cell[layer][x][y]: layer 0 is the room (0 floor, 1..13 a block's cell,
-// -1..-7 a wall of that kind), layer 1 holds the carried block and nothing else.
+// cell[layer][x][y]: layer 0 is the room (0 floor, 1..kBlockCount a block's
+// cell, -1..-kWallKindCount a wall of that kind), layer 1 holds the carried
+// block and nothing else.
 // A column's 16 cells are adjacent in memory, then the next column, then layer 1.
 constexpr int kRoomLayer = 0;
 constexpr int kHeldLayer = 1;
 
 // Lowest and highest values a room cell may hold.
-constexpr int kLowestWall = -7;
-constexpr int kHighestBlock = 13;
+constexpr int kLowestWall = -kWallKindCount;
+constexpr int kHighestBlock = kBlockCount;
+
+// The rooms whose area to fill the game fixes instead of their walls: each
+// area is one or two rectangles of cells, corners included. The room tools
+// and tools/game_facts.py read the rows too.
+struct CellSpan {
+    int left, top, right, bottom;
+    bool holds(int x, int y) const { return x >= left && x <= right && y >= top && y <= bottom; }
+};
+struct FixedArea {
+    int room;
+    CellSpan spans[2];
+    int spanCount;
+};
+constexpr FixedArea kFixedAreas[] = {
+    {17, {{0, 6, 19, 8}}, 1},
+    {32, {{7, 0, 9, 14}, {10, 6, 14, 8}}, 2},
+};
+
+// The fixed area of room `room`, or nullptr when its walls outline the area.
+const FixedArea* fixedAreaOf(int room);
 
 struct Board {
     int cell[2][kBoardWidth][kBoardHeight] = {};

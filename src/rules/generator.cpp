@@ -15,10 +15,6 @@ namespace {
 using pv::Cell;
 using pv::Shape;
 
-// The game's blocks by number (1 to 13) and shape; the number is the tile colour.
-const char kBlockLetters[] = "PLTIYNVUZFWXO";
-constexpr int kBlockKinds = 13;
-
 const DifficultyBand kBands[kDifficultyCount] = {
     {3, 5, 1000},  // easy
     {6, 9, 200},   // medium
@@ -51,13 +47,8 @@ uint64_t nextRandom(uint64_t& state) {
 // A number 0 .. n - 1.
 int below(uint64_t& state, int n) { return int(nextRandom(state) % uint64_t(n)); }
 
-// Walls, by the kinds of the room files.
-constexpr int kStone = -1;
-constexpr int kCorner = -2;
-constexpr int kPillar = -3;
-constexpr int kHedge = -4;
-constexpr int kCrate = -5;
-constexpr int kBoulder = -7;
+// The shape of block `block`.
+Shape blockShape(int block) { return pv::namedShape(kBlocks[block - 1].letter); }
 
 bool onBoard(int x, int y) { return x >= 0 && x < kBoardWidth && y >= 0 && y < kBoardHeight; }
 
@@ -97,7 +88,7 @@ int groupSize(const Marks& marks, int sx, int sy) {
 void wallHoles(Board& board, const Marks& holes) {
     for (int x = 0; x < kBoardWidth; x++)
         for (int y = 0; y < kBoardHeight; y++)
-            if (holes[at(x, y)]) board.cell[kRoomLayer][x][y] = groupSize(holes, x, y) <= 2 ? kPillar : kHedge;
+            if (holes[at(x, y)]) board.cell[kRoomLayer][x][y] = groupSize(holes, x, y) <= 2 ? wall::pillar : wall::hedge;
 }
 
 // The blocks, side by side in a box of w x h cells, each touching those laid
@@ -113,7 +104,7 @@ bool growArea(uint64_t& rng, const std::vector<int>& blocks, int w, int h, int l
             const Shape* shape;
             int x, y, touches;
         };
-        const std::vector<Shape> turns = pv::orientations(pv::namedShape(kBlockLetters[blocks[i] - 1]));
+        const std::vector<Shape> turns = pv::orientations(blockShape(blocks[i]));
         std::vector<Spot> spots;
         int most = 0;
         for (const Shape& s : turns) {
@@ -191,7 +182,7 @@ void wallIn(Board& board, const Marks& inArea) {
             if (!ring[at(x, y)]) continue;
             const bool across = inRing(x - 1, y) && inRing(x + 1, y);
             const bool down = inRing(x, y - 1) && inRing(x, y + 1);
-            board.cell[kRoomLayer][x][y] = across == down ? kCorner : kStone;
+            board.cell[kRoomLayer][x][y] = across == down ? wall::corner : wall::stone;
         }
     }
     wallHoles(board, holes);
@@ -208,13 +199,17 @@ void wallIn(Board& board, const Marks& inArea) {
 // clear of every other wall, where they change nothing the test wants filled.
 void decorate(uint64_t& rng, Board& board, const Marks& inArea) {
     struct Piece {
-        int dx, dy, wall;
+        int dx, dy, kind;
     };
+    using namespace wall;
     static const std::vector<std::vector<Piece>> kClusters = {
-        {{0, 0, kCrate}, {1, 0, kCrate}},   {{0, 0, kCrate}, {0, 1, kCrate}},
-        {{0, 0, kBoulder}},                 {{0, 0, kHedge}, {1, 0, kHedge}, {2, 0, kHedge}},
-        {{0, 0, kHedge}, {0, 1, kHedge}, {0, 2, kHedge}}, {{0, 0, kCrate}, {1, 0, kCrate}, {0, 1, kCrate}},
-        {{0, 0, kBoulder}, {1, 0, kBoulder}},
+        {{0, 0, crate}, {1, 0, crate}},
+        {{0, 0, crate}, {0, 1, crate}},
+        {{0, 0, boulder}},
+        {{0, 0, hedge}, {1, 0, hedge}, {2, 0, hedge}},
+        {{0, 0, hedge}, {0, 1, hedge}, {0, 2, hedge}},
+        {{0, 0, crate}, {1, 0, crate}, {0, 1, crate}},
+        {{0, 0, boulder}, {1, 0, boulder}},
     };
     const int corners = below(rng, 3);
     for (int k = 0; k < corners; k++) {
@@ -230,7 +225,7 @@ void decorate(uint64_t& rng, Board& board, const Marks& inArea) {
                     if (onBoard(x + dx, y + dy) && board.cell[kRoomLayer][x + dx][y + dy] != 0) clear = false;
         }
         if (!clear) continue;
-        for (const Piece& p : cluster) board.cell[kRoomLayer][cx + sx * p.dx][cy + sy * p.dy] = p.wall;
+        for (const Piece& p : cluster) board.cell[kRoomLayer][cx + sx * p.dx][cy + sy * p.dy] = p.kind;
         if (enclosedCells(board) != inArea)
             for (const Piece& p : cluster) board.cell[kRoomLayer][cx + sx * p.dx][cy + sy * p.dy] = 0;
     }
@@ -241,7 +236,7 @@ void decorate(uint64_t& rng, Board& board, const Marks& inArea) {
 bool scatterBlocks(uint64_t& rng, Board& board, const Marks& inArea, const std::vector<int>& blocks) {
     auto cell = [&](int x, int y) { return board.cell[kRoomLayer][x][y]; };
     for (int block : blocks) {
-        const std::vector<Shape> turns = pv::orientations(pv::namedShape(kBlockLetters[block - 1]));
+        const std::vector<Shape> turns = pv::orientations(blockShape(block));
         std::vector<std::pair<const Shape*, Cell>> spots;
         for (int apart = 1; apart >= 0 && spots.empty(); apart--) {
             for (const Shape& s : turns) {
@@ -331,12 +326,12 @@ bool RoomMaker::layOut() {
     made.attempts++;
     made.blockCount = band.fewestBlocks + below(state, band.mostBlocks - band.fewestBlocks + 1);
     // Blocks drawn from the thirteen without repeats, in the drawn order.
-    int kinds[kBlockKinds];
-    for (int i = 0; i < kBlockKinds; i++) kinds[i] = i + 1;
-    for (int i = 0; i < made.blockCount; i++) std::swap(kinds[i], kinds[i + below(state, kBlockKinds - i)]);
+    int kinds[kBlockCount];
+    for (int i = 0; i < kBlockCount; i++) kinds[i] = i + 1;
+    for (int i = 0; i < made.blockCount; i++) std::swap(kinds[i], kinds[i + below(state, kBlockCount - i)]);
     const std::vector<int> blocks(kinds, kinds + made.blockCount);
     int cells = 0;
-    for (int b : blocks) cells += int(pv::namedShape(kBlockLetters[b - 1]).size());
+    for (int b : blocks) cells += int(blockShape(b).size());
 
     // A box of about 1.4 times the blocks' cells, wider than tall.
     int w = 2;
@@ -365,7 +360,7 @@ bool RoomMaker::layOut() {
     if (!scatterBlocks(state, made.board, inArea, order)) return false;
 
     pieces.clear();
-    for (int b : blocks) pieces.push_back(pv::namedShape(kBlockLetters[b - 1]));
+    for (int b : blocks) pieces.push_back(blockShape(b));
     return true;
 }
 

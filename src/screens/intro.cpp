@@ -36,8 +36,8 @@ void introScreen() {
 
     SDL_Surface* const pictures[4] = {black, sdlLogo, studioLogo, title};
     int phase = 1;
-    int w = 320;
-    int h = 240;
+    int w = kScreenWidth;
+    int h = kScreenHeight;
     // Any button skips the logos, SELECT quits; the volume buttons skip them too.
     auto skip = [](int pressed) { gamestate = pressed == button::select ? quit : titleScreen; };
     auto draw = [&] { drawWipeFrame(pictures[phase - 1], pictures[phase], mask, w, h); };
@@ -53,7 +53,7 @@ void introScreen() {
             return;
         }
         platformDelay(2000);
-        w = 320;
+        w = kScreenWidth;
         h = 120;
     };
     ScreenFrames frames(skip, draw, next);

@@ -60,7 +60,7 @@ void drawLetterGrid(SDL_Surface* paper, const LetterCursor& cursor, const char* 
     drawTextCentred(screen, font, title, kTitleY, brown);
     // Each place has a box of its own, its letter centred over a mark.
     const int places = int(strlen(typed));
-    const int left = (screen ? screen->w : 320) / 2 - places * kPlaceWidth / 2;
+    const int left = (screen ? screen->w : kScreenWidth) / 2 - places * kPlaceWidth / 2;
     const int markY = kTypedY + (font ? TTF_FontAscent(font) : 12) + 2;
     const Uint32 markInk = screen ? SDL_MapRGB(screen->format, brown.r, brown.g, brown.b) : 0;
     for (int i = 0; i < places; ++i) {

@@ -109,11 +109,11 @@ void blitAt(SDL_Surface* src, int x, int y, SDL_Surface* dst) {
 void loadImages() {
     brokenPictures().clear();  // a new start-up names them again
     char path[64];
-    for (int n = 1; n <= 13; ++n) {
+    for (int n = 1; n <= kBlockCount; ++n) {
         std::snprintf(path, sizeof path, "./graphics/block%d.png", n);
         images.blocks[n - 1] = loadPicture(path);
     }
-    for (int n = 1; n <= 7; ++n) {
+    for (int n = 1; n <= kWallKindCount; ++n) {
         std::snprintf(path, sizeof path, "./graphics/border%d.png", n);
         images.borders[n - 1] = loadKeyedPicture(path);
     }

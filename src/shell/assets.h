@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include "rules/block_set.h"
+
 // Every sound effect, in slot order: its slot and the file sounds/<file>.wav
 // it plays (the second rotate sound plays the first's file). The build makes
 // each file from assets/sounds/<file>.txt or .abc.
@@ -30,8 +32,8 @@ enum Slot { PV_TRACKS(PV_TRACK_SLOT) count };
 }
 
 struct Images {
-    SDL_Surface* blocks[13];
-    SDL_Surface* borders[7];
+    SDL_Surface* blocks[kBlockCount];
+    SDL_Surface* borders[kWallKindCount];
     SDL_Surface* roomBackground;
     SDL_Surface* stageClearKader;
     SDL_Surface* bridge;

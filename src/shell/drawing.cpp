@@ -33,7 +33,7 @@ void drawPrompt(const char* text, int y) {
     drawTextLine(screen, font, text, x, y, SDL_Color{255, 255, 255, 0});
 }
 
-int bottomPromptY() { return (screen ? screen->h : 240) - (font ? TTF_FontHeight(font) : 15) - 1; }
+int bottomPromptY() { return (screen ? screen->h : kScreenHeight) - (font ? TTF_FontHeight(font) : 15) - 1; }
 
 void drawTextCentred(SDL_Surface* dst, TTF_Font* font, const char* text, int y, SDL_Color colour) {
     if (!dst || !font) return;

@@ -30,7 +30,8 @@ enum GameState : int {
 
 extern GameState gamestate;  // starts at intro
 extern int currentLevel;     // 0 before the first room, 1..kRoomCount the rooms
-extern SDL_Surface* screen;  // the 320x240, 16-bit video surface
+constexpr int kScreenWidth = 320, kScreenHeight = 240;  // the screen's size in pixels
+extern SDL_Surface* screen;  // the kScreenWidth x kScreenHeight, 16-bit video surface
 extern TTF_Font* font;       // "font.ttf" at 25 points
 extern Pad* joystick;        // joystick 0: the pad
 extern bool audioAvailable;  // false when the audio device did not open

@@ -22,8 +22,6 @@ enum class Opened { nothing, sdl, assets, font };
 Opened opened = Opened::nothing;
 StartOptions started;
 
-constexpr int kScreenWidth = 320;
-constexpr int kScreenHeight = 240;
 constexpr int kScreenDepth = 16;
 constexpr int kAudioFrequency = 11025;
 constexpr int kAudioChannels = 2;

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/block_set.h"
+
 namespace {
 
 struct Surface {
@@ -48,9 +50,9 @@ struct Picture {
 
 std::vector<Picture> allPictures() {
     std::vector<Picture> list;
-    for (int n = 1; n <= 13; ++n) list.push_back({"block" + std::to_string(n), 12, 12, opaque});
-    for (int n = 1; n <= 7; ++n) list.push_back({"border" + std::to_string(n), 12, 12, keyed});
-    for (int n = 1; n <= 10; ++n) list.push_back({"stageblock" + std::to_string(n), 0, 0, keyed});
+    for (int n = 1; n <= kBlockCount; ++n) list.push_back({"block" + std::to_string(n), 12, 12, opaque});
+    for (int n = 1; n <= kWallKindCount; ++n) list.push_back({"border" + std::to_string(n), 12, 12, keyed});
+    for (int n = 1; n <= kGiftCount; ++n) list.push_back({"stageblock" + std::to_string(n), 0, 0, keyed});
     const Picture fixed[] = {
         {"roombackground", 320, 240, opaque},  {"stageclearkader", 0, 0, keyed}, {"hand", 0, 0, keyed},
         {"bridge", 0, 0, keyed},               {"betweenstage", 320, 240, opaque},
@@ -206,11 +208,11 @@ TEST(PictureLayout, EveryFrameOfTheStripsIsDrawnAndStandsOnItsFeet) {
     for (int f = 0; f < 2; ++f) EXPECT_TRUE(anyInk(maskOf(fairy.s, 18 * f, 0, 18, 22))) << "fairy frame " << f;
 }
 
-// The 13 block tiles: one face colour each, far enough apart to tell them apart.
+// The block tiles: one face colour each, far enough apart to tell them apart.
 // The face is read above the carved mark, which fills the tile's middle.
 TEST(PictureLayout, BlockColoursAreClearlyDifferent) {
     std::vector<SDL_Color> faces;
-    for (int n = 1; n <= 13; ++n) {
+    for (int n = 1; n <= kBlockCount; ++n) {
         Surface tile("block" + std::to_string(n));
         ASSERT_NE(tile.s, nullptr);
         faces.push_back(colourAt(tile.s, 6, 1));
@@ -238,7 +240,7 @@ std::vector<std::string> canonical(std::vector<std::string> cells) {
     return *std::min_element(forms.begin(), forms.end());
 }
 
-// Each gift shows its block's shape (blocks.txt: stageblock n is block n + 3)
+// Each gift shows its block's shape (stageblock n is block kStartingBlocks + n)
 // in that block's tile colour, one 12-pixel tile a cell inside a 1-pixel outline.
 TEST(PictureLayout, GiftsShowTheirBlocksShapeInItsColour) {
     const struct {

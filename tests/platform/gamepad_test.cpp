@@ -18,11 +18,6 @@
 
 namespace {
 
-const char* const kNames[button::count] = {
-    "up",    "upLeft", "left", "downLeft", "down", "downRight", "right",
-    "upRight", "start", "select", "l",      "r",    "a",        "b",
-    "x",     "y",      "volUp", "volDown", "stickClick", "undo"};
-
 // Ends the frame, then tells what reached the game since: "a+" a press of A,
 // "a-" its release, in order, as the next frame reads them.
 std::string events() {
@@ -34,7 +29,7 @@ std::string events() {
         if (e.type != SDL_JOYBUTTONDOWN && e.type != SDL_JOYBUTTONUP) continue;
         EXPECT_EQ(e.jbutton.which, 0) << "every pad is joystick 0";
         if (!seen.empty()) seen += " ";
-        seen += std::string(kNames[e.jbutton.button]) + (e.type == SDL_JOYBUTTONDOWN ? "+" : "-");
+        seen += std::string(button::kNames[e.jbutton.button]) + (e.type == SDL_JOYBUTTONDOWN ? "+" : "-");
     }
     return seen;
 }
@@ -45,7 +40,7 @@ std::string held() {
     for (int b = 0; b < button::count; ++b) {
         if (!padGetButton(joystick, b)) continue;
         if (!seen.empty()) seen += " ";
-        seen += kNames[b];
+        seen += button::kNames[b];
     }
     return seen;
 }

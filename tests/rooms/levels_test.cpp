@@ -22,12 +22,7 @@ namespace {
 using rooms::Grid;
 
 const rooms::BlockTable& blockTable() {
-    static rooms::BlockTable table = [] {
-        rooms::BlockTable t;
-        std::string error;
-        EXPECT_TRUE(t.read(PV_BLOCK_TABLE, &error)) << error;
-        return t;
-    }();
+    static const rooms::BlockTable table;
     return table;
 }
 

@@ -45,9 +45,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, ManyCodes, testing::Range(0, 10),
 
 // The maker's block numbers are the block table's: each block's tile shows its shape.
 TEST(MadeRooms, BlocksAreTheBlockTables) {
-    rooms::BlockTable table;
-    std::string error;
-    ASSERT_TRUE(table.read(PV_BLOCK_TABLE, &error)) << error;
+    const rooms::BlockTable table;
     bool seen[kHighestBlock + 1] = {};
     for (uint64_t n = 0; n < 60; n++) {
         const MadeRoom room = makeRoom(codeFromNumber(n, Difficulty::hard));

@@ -52,8 +52,12 @@ def main(argv):
                              ("sw.js", os.path.join(HERE, "..", "..", "web", "sw.js"))):
             with open(source, "rb") as f, open(os.path.join(src, name), "wb") as g:
                 g.write(f.read())
+        # Its facts are filled in already: no fact is asked of the file.
+        facts = os.path.join(scratch, "facts.json")
+        with open(facts, "w") as f:
+            f.write("{}")
         subprocess.run([sys.executable, os.path.join(HERE, "..", "..", "tools", "web", "finish_page.py"),
-                        src, copy, again], check=True)
+                        "--facts", facts, src, copy, again], check=True)
         with open(again, "rb") as f, open(zip_name, "rb") as g:
             if f.read() != g.read():
                 problems.append("made again from the same files the zip differs")

@@ -7,8 +7,18 @@ const os = require("os");
 const path = require("path");
 const puppeteer = require("puppeteer-core");
 
-const kButtons = ["UP", "UP-LEFT", "LEFT", "DOWN-LEFT", "DOWN", "DOWN-RIGHT", "RIGHT", "UP-RIGHT", "START",
-  "SELECT", "L", "R", "A", "B", "X", "Y", "VOL-UP", "VOL-DOWN", "STICK-CLICK"];
+// The game's facts as a desktop build writes them (--facts its facts.json):
+// the buttons by name and number, the screen's size, the board's place.
+function readFacts() {
+  const at = process.argv.indexOf("--facts");
+  if (at < 0 || !process.argv[at + 1]) throw new Error("--facts FACTS_JSON: a desktop build's facts.json");
+  return JSON.parse(fs.readFileSync(process.argv[at + 1], "utf8"));
+}
+const kFacts = readFacts();
+// The buttons' names as the bot's plans print them, by number.
+const kButtons = kFacts.buttonLabels;
+// What the page hands the game for button `name` going down or up.
+const padCode = (name, down) => kFacts.buttons[name] * 2 + (down ? 1 : 0);
 const kWait = Number(process.env.PV_WEB_WAIT || 60000);  // the longest any one step may take
 
 // The command line's --name value pairs; each of `needs` must be given.
@@ -241,4 +251,4 @@ function run(name, main) {
   });
 }
 
-module.exports = { kButtons, kWait, engine, args, readBmp, readPlan, serve, sleep, Game, differences, check, cannotCheck, launch, withPage, run };
+module.exports = { kFacts, kButtons, padCode, kWait, engine, args, readBmp, readPlan, serve, sleep, Game, differences, check, cannotCheck, launch, withPage, run };

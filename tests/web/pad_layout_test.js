@@ -6,7 +6,7 @@
 //
 //   node pad_layout_test.js --page DIR
 "use strict";
-const { args, sleep, Game, check, cannotCheck, withPage, run } = require("./harness");
+const { kFacts, args, sleep, Game, check, cannotCheck, withPage, run } = require("./harness");
 const { touchScreen, touchless, Fingers, rectOf, labelled, Stepper, tapIntoRoom1 } = require("./touch");
 
 // The phones, upright; each is measured on its side too.
@@ -19,13 +19,15 @@ const kPhones = [
 const kGap = 8;      // CSS px between two groups of controls, at least
 const kLeast = 2;    // device pixels a game pixel, at least
 // The controls by label, with the button each sends, and their groups.
+const kB = kFacts.buttons;
 const kControls = {
-  "Up-Left": 1, "Up": 0, "Up-Right": 7, "Left": 2, "Right": 6, "Down-Left": 3, "Down": 4, "Down-Right": 5,
-  "A": 12, "B": 13, "X": 14, "Y": 15, "L": 10, "R": 11, "Select": 9, "Start": 8, "Undo": 19,
+  "Up-Left": kB.upLeft, "Up": kB.up, "Up-Right": kB.upRight, "Left": kB.left, "Right": kB.right,
+  "Down-Left": kB.downLeft, "Down": kB.down, "Down-Right": kB.downRight, "A": kB.a, "B": kB.b, "X": kB.x,
+  "Y": kB.y, "L": kB.l, "R": kB.r, "Select": kB.select, "Start": kB.start, "Undo": kB.undo,
 };
 const kGroups = { "d-pad": ["#dpad"], "face buttons": ["#a", "#b", "#x", "#y"], "SELECT": ["#select"],
   "START": ["#start"], "L": ["#l"], "R": ["#r"], "Undo": ["#undo"], "full screen": ["#fullscreen"] };
-const kUndo = 19, kSelect = 9;
+const kUndo = kB.undo, kSelect = kB.select;
 const kHoldMs = 500;
 
 const overlap = (a, b) => a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
@@ -52,7 +54,7 @@ async function measure(page) {
     if (rs.every((r) => r && r.shown)) groups[name] = union(rs);
   }
   const turn = await rectOf(page, "#turn");
-  return { ratio, picture, controls, groups, turn, scale: picture.w * ratio / 320 };
+  return { ratio, picture, controls, groups, turn, scale: picture.w * ratio / kFacts.screen.width };
 }
 
 // What is wrong with a layout on a w x h screen.
@@ -88,7 +90,8 @@ async function edgeTouches(page, fingers, l) {
   for (const [label, b] of Object.entries(kControls)) {
     const r = l.controls[label];
     const points = [[3, r.h / 2], [r.w - 3, r.h / 2], [r.w / 2, 3], [r.w / 2, r.h - 3]];
-    if (b < 8) points.push([3, 3], [r.w - 3, 3], [3, r.h - 3], [r.w - 3, r.h - 3]);
+    // The d-pad's buttons are those numbered before START.
+    if (b < kB.start) points.push([3, 3], [r.w - 3, 3], [3, r.h - 3], [r.w - 3, r.h - 3]);
     for (const [dx, dy] of points) {
       await fingers.put(1, r.x + dx, r.y + dy);
       await fingers.lift(1);

@@ -1,7 +1,7 @@
 // Makes the README's pictures of the page on a phone, upright and on its
 // side, in a room with a block taken up by a tap. Run by hand:
 //
-//   node phone_shots.js --page DIR --out DIR
+//   node phone_shots.js --page DIR --out DIR --facts BUILD/facts.json
 //
 // writes phone-portrait.png and phone-landscape.png, two pixels to a CSS
 // pixel (the phone has three).
@@ -11,7 +11,7 @@ const { kWait, args, serve, Game, launch, run } = require("./harness");
 const { kPhone, Fingers, Stepper, tapIntoRoom1 } = require("./touch");
 
 async function main() {
-  const a = args(["page", "out"], "node phone_shots.js --page DIR --out DIR");
+  const a = args(["page", "out"], "node phone_shots.js --page DIR --out DIR --facts BUILD/facts.json");
   const server = await serve(path.resolve(a.page));
   const { browser, done } = await launch();
   try {

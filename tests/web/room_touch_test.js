@@ -9,10 +9,10 @@
 //
 // TOUCH.txt is the bot's touch plan for room 1 (pv_bot_plan --touch 1).
 "use strict";
-const { kWait, args, Game, check, cannotCheck, withPage, run } = require("./harness");
+const { kFacts, kWait, args, Game, check, cannotCheck, withPage, run } = require("./harness");
 const { openPhone, Fingers, rectOf, Stepper, tapIntoRoom1, readTouchPlan, playTouchStep } = require("./touch");
 
-const kUndo = 19;  // the undo button's number: the pad's Undo control sends it
+const kUndo = kFacts.buttons.undo;  // the pad's Undo control sends it
 
 // The room in progress as the game keeps it, in the page's files.
 const keptRoom = (page) => page.evaluate(() => {

@@ -4,7 +4,7 @@
 // plan read and played.
 "use strict";
 const fs = require("fs");
-const { engine, kWait, Game } = require("./harness");
+const { kFacts, engine, kWait, Game } = require("./harness");
 
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
 
@@ -106,7 +106,9 @@ class Stepper {
   // The board cell's middle on the page.
   async cell(x, y) {
     const r = await rectOf(this.page, "#canvas");
-    return { x: r.x + (40 + 12 * x + 6) * r.w / 320, y: r.y + (34 + 12 * y + 6) * r.h / 240 };
+    const { board, screen } = kFacts;
+    return { x: r.x + (board.left + board.cellSize * (x + 0.5)) * r.w / screen.width,
+      y: r.y + (board.top + board.cellSize * (y + 0.5)) * r.h / screen.height };
   }
 }
 

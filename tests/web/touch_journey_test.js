@@ -11,7 +11,7 @@
 // take the blocks up and turn them, a second finger's tap mirrors, drags put
 // them down. No key is pressed.
 "use strict";
-const { kWait, args, Game, check, cannotCheck, withPage, run } = require("./harness");
+const { kFacts, kWait, args, Game, check, cannotCheck, withPage, run } = require("./harness");
 const { kPhone, touchScreen, touchless, Fingers, rectOf, Stepper, readTouchPlan, playTouchStep } = require("./touch");
 
 // Where the screens draw what a tap hits, in the game's pixels.
@@ -47,7 +47,7 @@ async function main() {
     // A finger put down and lifted on the picture's pixel (x, y).
     const tap = async ({ x, y }) => {
       const r = await rectOf(page, "#canvas");
-      await fingers.put(1, r.x + (x + 0.5) * r.w / 320, r.y + (y + 0.5) * r.h / 240);
+      await fingers.put(1, r.x + (x + 0.5) * r.w / kFacts.screen.width, r.y + (y + 0.5) * r.h / kFacts.screen.height);
       await fingers.lift(1);
     };
     const screens = () => game.count("Start Main Switch");

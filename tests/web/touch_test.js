@@ -12,11 +12,12 @@
 "use strict";
 const fs = require("fs");
 const path = require("path");
-const { kButtons, kWait, engine, args, readBmp, readPlan, sleep, Game, differences, check, cannotCheck, launch, withPage, run } =
+const { kFacts, kButtons, padCode, kWait, engine, args, readBmp, readPlan, sleep, Game, differences, check, cannotCheck, launch, withPage, run } =
   require("./harness");
 const { openPhone, kPhone, kLabelOf, Fingers, rectOf, labelled, Stepper, tapIntoRoom1, readTouchPlan, playTouchStep } =
   require("./touch");
 
+const kScreen = kFacts.screen;
 const kLabels = ["Up", "Down", "Left", "Right", "Up-Left", "Up-Right", "Down-Left", "Down-Right",
   "A", "B", "X", "Y", "Start", "Select", "L", "R"];
 // Screens and the whole scale the picture must take there: device pixels
@@ -37,7 +38,7 @@ async function layout(page) {
   const picture = await rectOf(page, "#canvas");
   const controls = {};
   for (const label of kLabels) controls[label] = await rectOf(page, labelled(label));
-  return { ratio, picture, controls, scale: picture.w * ratio / 320 };
+  return { ratio, picture, controls, scale: picture.w * ratio / kScreen.width };
 }
 
 async function main() {
@@ -73,7 +74,8 @@ async function main() {
       const l = await layout(page);
       const problems = [];
       // Layout keeps 1/64 CSS px: the device pixels are whole within that.
-      if (Math.abs(l.picture.w * l.ratio - 320 * screen.scale) > 0.2 || Math.abs(l.picture.h * l.ratio - 240 * screen.scale) > 0.2)
+      if (Math.abs(l.picture.w * l.ratio - kScreen.width * screen.scale) > 0.2 ||
+          Math.abs(l.picture.h * l.ratio - kScreen.height * screen.scale) > 0.2)
         problems.push(`the picture is ${l.picture.w}x${l.picture.h} CSS px, ${l.scale}x, not ${screen.scale}x`);
       for (const [label, r] of Object.entries(l.controls)) {
         if (!r || !r.shown) problems.push(`no control "${label}"`);
@@ -88,8 +90,8 @@ async function main() {
     await page.setViewport(kPhone);
     await game.frames(2);
     const portrait = await layout(page);
-    check("on the phone upright the picture is at least 320 CSS px wide",
-      portrait.picture.w >= 320 ? "" : `${portrait.picture.w} px`);
+    check(`on the phone upright the picture is at least ${kScreen.width} CSS px wide`,
+      portrait.picture.w >= kScreen.width ? "" : `${portrait.picture.w} px`);
     if (process.env.PV_WEB_SHOTS) await page.screenshot({ path: path.join(process.env.PV_WEB_SHOTS, "phone-title.png") });
 
     const fingers = new Fingers(page, cdp);
@@ -106,7 +108,7 @@ async function main() {
     const queued = await page.evaluate(() => Module.pvInput.slice());
     await fingers.lift(1);
     check("two fingers at once: Right held while A is tapped, both shown pressed",
-      JSON.stringify(queued) === JSON.stringify([6 * 2 + 1, 12 * 2 + 1, 12 * 2]) && shownDown.every((d) => d) ? "" :
+      JSON.stringify(queued) === JSON.stringify([padCode("right", true), padCode("a", true), padCode("a", false)]) && shownDown.every((d) => d) ? "" :
         `the page gave ${JSON.stringify(queued)}, shown pressed ${shownDown}`);
     await page.evaluate(() => { Module.pvInput.length = 0; });  // not for the title
 
@@ -118,7 +120,8 @@ async function main() {
     const slid = await page.evaluate(() => Module.pvInput.slice());
     await fingers.lift(1);
     check("a finger sliding across the d-pad moves from Up to Up-Right to Right",
-      JSON.stringify(slid) === JSON.stringify([0 * 2 + 1, 7 * 2 + 1, 0 * 2, 6 * 2 + 1, 7 * 2]) ? "" :
+      JSON.stringify(slid) === JSON.stringify([padCode("up", true), padCode("upRight", true), padCode("up", false),
+        padCode("right", true), padCode("upRight", false)]) ? "" :
         `the page gave ${JSON.stringify(slid)}`);
     await page.evaluate(() => { Module.pvInput.length = 0; });
 
@@ -259,7 +262,8 @@ async function main() {
       if (late) await host.evaluate(() => { const f = document.getElementById("f"); f.style.width = "960px"; f.style.height = "720px"; });
       const first = await frames();
       while ((await frames()) < first + 2) await sleep(50);
-      scales.push(await frame.evaluate(() => document.getElementById("canvas").getBoundingClientRect().width / 320));
+      scales.push(await frame.evaluate((w) => document.getElementById("canvas").getBoundingClientRect().width / w,
+        kScreen.width));
       if (scales[load] !== 3) scales[load] += ` (${await frame.evaluate(() => `${document.documentElement.clientWidth}x${document.documentElement.clientHeight} CSS px at ${devicePixelRatio}`)})`;
     }
     await host.close();

@@ -23,8 +23,7 @@ import sys
 import tempfile
 import time
 
-from xwindow import DATA_PARTS, end_run, geometry, picture_box, start_xvfb, xdotool
-import game_facts  # noqa: E402  (on the path through xwindow)
+from xwindow import DATA_PARTS, PICTURE_W, end_run, game_facts, geometry, picture_box, start_xvfb, xdotool
 
 TIMEOUT = 60.0
 SETTLE = 3  # frames after each click
@@ -59,7 +58,9 @@ def letter(c):
 
 
 def cell(x, y):
-    return (40 + 12 * x + 6, 34 + 12 * y + 6)
+    """Board cell (x, y)'s middle pixel."""
+    left, top, size, _ = game_facts.cell_box(x, y)
+    return (left + size // 2, top + size // 2)
 
 
 RUNNING = []  # the games started, ended at the last if a check failed first
@@ -136,7 +137,7 @@ class Game:
     def point(self, spot):
         """The screen's pixel for the picture's pixel `spot`."""
         x, y, w, _ = picture_box(geometry(self.env, self.window))
-        factor = w // 320
+        factor = w // PICTURE_W
         return str(x + spot[0] * factor + factor // 2), str(y + spot[1] * factor + factor // 2)
 
     def click(self, spot, button="1"):

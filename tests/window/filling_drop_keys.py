@@ -21,13 +21,13 @@ import time
 import numpy as np
 from PIL import Image
 
-from xwindow import geometry, picture_box, play_probe_room, screenshot, xdotool
+from xwindow import PICTURE_W, game_facts, geometry, picture_box, play_probe_room, screenshot, xdotool
 
 SETTLE = 12           # frames to wait after a tap
 FRAME_TIMEOUT = 30.0
 BOARD_TAPS = 20        # enough to come back across the board after a repeat
 WAYS_TIMEOUT = 300.0  # the room's ways are listed a slice a frame
-FRAME_BOX = (36, 109)  # where the stage clear frame lies on the 320x240 picture
+FRAME_BOX = game_facts.stage_clear_frame()  # where the stage clear frame lies on the picture
 # The frame is drawn 225/255 opaque: a pixel may stray this far from its own.
 FRAME_TOLERANCE = 32
 
@@ -129,7 +129,7 @@ def frame_mismatch(display, window, reference):
     """Why the screen does not show the stage clear frame, or None."""
     shot = screenshot(display)
     left, top, w, _ = picture_box(geometry(dict(os.environ, DISPLAY=display), window))
-    factor = w // 320
+    factor = w // PICTURE_W
     fx, fy = FRAME_BOX
     h, w = reference.shape[:2]
     area = shot[top + fy * factor:top + (fy + h) * factor:factor, left + fx * factor:left + (fx + w) * factor:factor]

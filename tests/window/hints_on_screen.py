@@ -16,16 +16,12 @@ import time
 
 import numpy as np
 
-from xwindow import play_probe_room, screenshot, xdotool
+from xwindow import PICTURE_H, PICTURE_W, play_probe_room, screenshot, xdotool
+from game_facts import cell_box  # noqa: E402  (xwindow puts tools/ on the path)
 
-PICTURE_W, PICTURE_H = 320, 240
 SETTLE = 12        # frames to wait after a change
 FRAME_TIMEOUT = 30.0
 HUD_BOX = (30, 0, 140, 16)  # the room number's place (x, y, w, h), left of the time
-
-
-def cell_box(x, y):
-    return (40 + 12 * x, 34 + 12 * y, 12, 12)
 
 
 class Probe:

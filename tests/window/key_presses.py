@@ -12,10 +12,10 @@ import shutil
 import sys
 import time
 
-from xwindow import play_probe_room, xdotool
+from xwindow import game_facts, play_probe_room, xdotool
 
 GAME = 7          # gamestate of the play screen
-LEFT = 2          # the pad's number of LEFT
+LEFT = game_facts.buttons()["left"]
 SETTLE = 12       # frames to wait after a key is let go
 FRAME_TIMEOUT = 30.0
 

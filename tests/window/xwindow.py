@@ -17,7 +17,7 @@ import game_facts  # noqa: E402
 DATA_PARTS = game_facts.data_folders() + game_facts.data_files()
 
 START_TIMEOUT = 60.0
-PICTURE_W, PICTURE_H = 320, 240
+PICTURE_W, PICTURE_H = game_facts.screen_size()
 
 
 def start_xvfb(size="1024x768"):

@@ -9,7 +9,7 @@ replaced, and progress.dat read from beside it. Then the same folder made
 read-only (a game under Program Files): the settings and the progress go
 to %APPDATA%\\Pentavale instead, the folder's progress carried there.
 
-usage: window_check.py ZIP
+usage: PV_FACTS=BUILD/facts.json window_check.py ZIP
 Run as root, the read-only folder is tried as an ordinary user in a user
 namespace (root may write anywhere); where none can be made, that part is
 skipped and said.
@@ -29,8 +29,8 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import xwindow  # noqa: E402
 
 SCREEN_W, SCREEN_H = 1920, 1080
-# The window: the largest whole factor of 320x240 within 90% of the screen.
-WINDOW_FACTOR = min(SCREEN_W * 9 // 10 // 320, SCREEN_H * 9 // 10 // 240)
+# The window: the largest whole factor of the picture within 90% of the screen.
+WINDOW_FACTOR = min(SCREEN_W * 9 // 10 // xwindow.PICTURE_W, SCREEN_H * 9 // 10 // xwindow.PICTURE_H)
 TIMEOUT = 60.0
 WINE_RUN = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts", "wine-run.sh")
 USER = "Jürgen"
@@ -106,7 +106,7 @@ def play(display, folder, run_as, label):
             return ""
         window = found[0]
         box = xwindow.geometry(env, window)
-        want = (320 * WINDOW_FACTOR, 240 * WINDOW_FACTOR)
+        want = (xwindow.PICTURE_W * WINDOW_FACTOR, xwindow.PICTURE_H * WINDOW_FACTOR)
         if box[2:] != want:
             fail(f"{label}: the window is {box[2]}x{box[3]}, not {want[0]}x{want[1]}")
         # The intro ends on the title picture, which the title screen keeps.

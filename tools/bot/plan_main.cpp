@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/buttons.h"
 #include "planner.h"
 #include "room_targets.h"
 #include "touch_planner.h"
@@ -13,13 +14,9 @@
 
 namespace {
 
-const char* const kButtonNames[] = {"UP", "UP-LEFT", "LEFT", "DOWN-LEFT", "DOWN", "DOWN-RIGHT", "RIGHT",
-                                    "UP-RIGHT", "START", "SELECT", "L", "R", "A", "B", "X", "Y",
-                                    "VOL-UP", "VOL-DOWN", "STICK-CLICK"};
-
 std::string names(const std::vector<int>& buttons) {
     std::string text;
-    for (int b : buttons) text += std::string(text.empty() ? "" : " ") + kButtonNames[b];
+    for (int b : buttons) text += std::string(text.empty() ? "" : " ") + button::label(b);
     return text.empty() ? "-" : text;
 }
 

@@ -1,16 +1,16 @@
-// The block table of assets/blocks.txt: each block number's shape letter and
-// the first room that holds it.
+// The game's blocks (rules/block_set.h) as the room tools look them up: by
+// number, by shape letter, and the blocks a room holds.
 #pragma once
 
-#include <string>
 #include <vector>
 
+#include "rules/block_set.h"
 #include "rules/shapes.h"
 
 namespace rooms {
 
 struct BlockKind {
-    int number = 0;     // 1..13, also the tile colour
+    int number = 0;     // 1..kBlockCount, also the tile colour
     char letter = 0;    // F I L N P T U V W X Y Z, or O for the 2x2 square
     int firstRoom = 0;  // rooms from this one on hold the block
     pv::Shape shape() const { return pv::namedShape(letter); }
@@ -18,8 +18,8 @@ struct BlockKind {
 
 class BlockTable {
 public:
-    // Reads the table; false with a message naming the file and line.
-    bool read(const std::string& path, std::string* error);
+    // The game's blocks.
+    BlockTable();
 
     const std::vector<BlockKind>& kinds() const { return list; }
     const BlockKind* byNumber(int number) const;

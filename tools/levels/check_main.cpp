@@ -26,13 +26,11 @@ std::string sourcePath(const std::string& dir, int room) {
 
 int main(int argc, char** argv) {
     checkOutputAtExit("pv_check_rooms");
-    std::string blocksPath = PV_BLOCK_TABLE, gameDir = ".", sourceDir;
+    std::string gameDir = ".", sourceDir;
     bool count = true;
     std::vector<int> roomList;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--blocks") && i + 1 < argc)
-            blocksPath = argv[++i];
-        else if (!std::strcmp(argv[i], "--game") && i + 1 < argc)
+        if (!std::strcmp(argv[i], "--game") && i + 1 < argc)
             gameDir = argv[++i];
         else if (!std::strcmp(argv[i], "--sources") && i + 1 < argc)
             sourceDir = argv[++i];
@@ -42,7 +40,7 @@ int main(int argc, char** argv) {
             roomList.push_back(std::atoi(argv[i]));
         else {
             std::fprintf(stderr,
-                         "usage: pv_check_rooms [--game DIR] [--sources DIR] [--blocks FILE] [--no-count] "
+                         "usage: pv_check_rooms [--game DIR] [--sources DIR] [--no-count] "
                          "[ROOM...]\n"
                          "  reads DIR/levels/level<n>.lev (rooms 1 to %d unless named); with --sources\n"
                          "  compares each with DIR/room<nn>.txt and checks the order of the steps\n",
@@ -52,12 +50,7 @@ int main(int argc, char** argv) {
     }
     if (roomList.empty())
         for (int r = 1; r <= kRoomCount; ++r) roomList.push_back(r);
-    rooms::BlockTable blocks;
-    std::string error;
-    if (!blocks.read(blocksPath, &error)) {
-        std::fprintf(stderr, "pv_check_rooms: %s\n", error.c_str());
-        return 1;
-    }
+    const rooms::BlockTable blocks;
     int bad = 0;
     std::vector<rooms::RoomSource> sources;
     for (int room : roomList) {

@@ -20,9 +20,13 @@ import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
+sys.path.insert(0, os.path.dirname(HERE))
+import game_facts  # noqa: E402
+
 W, H = 20, 16
-WALLS = '#+@%=&*'          # kinds 1..7
+WALLS = ''.join(mark for mark, _ in game_facts.wall_kinds())  # kinds 1, 2, ...
 OUTLINE, CORNER, PILLAR, HEDGE, CRATE, IRON, BOULDER = WALLS
+FIXED_AREAS = game_facts.fixed_areas()
 
 SHAPES = {'F': ['.##', '##.', '.#.'], 'I': ['#####'], 'L': ['####', '#...'], 'N': ['##..', '.###'],
           'P': ['##', '##', '#.'], 'T': ['###', '.#.', '.#.'], 'U': ['#.#', '###'],
@@ -294,13 +298,11 @@ def decorate(grid, corners, rng, area):
 
 
 def lay_out(args):
-    with open(os.path.join(ROOT, 'assets/blocks.txt')) as f:
-        table = [l.split() for l in f if l.strip() and not l.startswith('#')]
-    letters = ''.join(t[1] for t in table if int(t[2]) <= args.room)
+    letters = ''.join(letter for _, letter, first in game_facts.blocks() if first <= args.room)
     rng = random.Random(args.seed)
-    fixed = args.room in (17, 32)
+    fixed = args.room in FIXED_AREAS
     if fixed:
-        area = fixed_area(args.room)
+        area = FIXED_AREAS[args.room]
         holes = set()
     else:
         shape, holes = read_shape(args.shape)
@@ -336,15 +338,9 @@ def lay_out(args):
         print(''.join(row))
 
 
-def fixed_area(room):
-    if room == 17:
-        return {(x, y) for x in range(20) for y in range(6, 9)}
-    return {(x, y) for x in range(7, 10) for y in range(15)} | {(x, y) for x in range(10, 15) for y in range(6, 9)}
-
-
 def fixed_room(room):
-    """Rooms 17 and 32: the fixed area between iron rails."""
-    area = fixed_area(room)
+    """A room of a fixed area (17, 32): the area between iron rails."""
+    area = FIXED_AREAS[room]
     grid = [['.'] * W for _ in range(H)]
     for x, y in area:
         grid[y][x] = ':'
@@ -407,7 +403,7 @@ def main():
             print('\n'.join(picture(cells)))
             print()
     else:
-        if args.room is None or (args.shape is None and args.room not in (17, 32)):
+        if args.room is None or (args.shape is None and args.room not in FIXED_AREAS):
             sys.exit('design.py: room needs --room and --shape')
         lay_out(args)
 

@@ -13,8 +13,8 @@ namespace rooms {
 // The game's board: its size and the values a room cell may hold.
 constexpr int kColumns = kBoardWidth;
 constexpr int kRows = kBoardHeight;
-constexpr int kLowestValue = kLowestWall;     // wall kinds -1..-7
-constexpr int kHighestValue = kHighestBlock;  // blocks 1..13
+constexpr int kLowestValue = kLowestWall;     // the wall kinds
+constexpr int kHighestValue = kHighestBlock;  // the blocks
 
 // A room layer as the game holds it: cell[x][y], x the column, y the row.
 struct Grid {

@@ -36,12 +36,7 @@ int main(int argc, char** argv) {
         std::fputs(rooms::levelText(grid).c_str(), stdout);
         return 0;
     }
-    rooms::BlockTable blocks;
-    std::string error;
-    if (!blocks.read(PV_BLOCK_TABLE, &error)) {
-        std::fprintf(stderr, "pv_room: %s\n", error.c_str());
-        return 1;
-    }
+    const rooms::BlockTable blocks;
     static const char* const kNames[kDifficultyCount] = {"easy", "medium", "hard"};
     std::printf("# Room %s: %s, %d blocks, %llu way%s to fill it\n", code.c_str(), kNames[int(room.difficulty)],
                 room.blockCount, (unsigned long long)room.ways, room.ways == 1 ? "" : "s");

@@ -20,15 +20,10 @@ bool wallAt(const Grid& grid, int x, int y) { return grid.at(x, y) < 0; }
 
 pv::Shape fixedArea(int room) {
     pv::Shape area;
-    auto add = [&](int x0, int x1, int y0, int y1) {
-        for (int x = x0; x <= x1; ++x)
-            for (int y = y0; y <= y1; ++y) area.push_back(pv::Cell{x, y});
-    };
-    if (room == 17) add(0, kColumns - 1, 6, 8);
-    if (room == 32) {
-        add(7, 9, 0, 14);
-        add(10, 14, 6, 8);
-    }
+    if (const FixedArea* fixed = fixedAreaOf(room))
+        for (int i = 0; i < fixed->spanCount; ++i)
+            for (int x = fixed->spans[i].left; x <= fixed->spans[i].right; ++x)
+                for (int y = fixed->spans[i].top; y <= fixed->spans[i].bottom; ++y) area.push_back(pv::Cell{x, y});
     std::sort(area.begin(), area.end());
     return area;
 }
@@ -66,7 +61,8 @@ RoomCheck checkRoom(int room, const Grid& grid, const BlockTable& table, const C
         for (int x = 0; x < kColumns; ++x) {
             const int v = grid.at(x, y);
             if (v < kLowestValue || v > kHighestValue)
-                problem(cellName(x, y) + " holds " + std::to_string(v) + ", outside -7..13");
+                problem(cellName(x, y) + " holds " + std::to_string(v) + ", outside " +
+                        std::to_string(kLowestValue) + ".." + std::to_string(kHighestValue));
             else if (v > 0)
                 cells[v].push_back(pv::Cell{x, y});
         }
@@ -171,7 +167,7 @@ std::vector<std::string> checkOrder(const std::vector<RoomSource>& sources, cons
               [](const RoomSource* a, const RoomSource* b) { return a->room < b->room; });
     const RoomSource* previous = nullptr;
     for (const RoomSource* s : byRoom) {
-        if (s->room == 17 || s->room == 32) continue;
+        if (fixedAreaOf(s->room)) continue;
         if (previous && table.numbersIn(previous->room) == table.numbersIn(s->room) &&
             s->solutions > previous->solutions)
             problems.push_back("room " + std::to_string(s->room) + ": " + std::to_string(s->solutions) +

@@ -14,7 +14,7 @@
 
 namespace rooms {
 
-// The cells rooms 17 and 32 must have filled; empty for every other room.
+// The cells of a room's fixed area (kFixedAreas), sorted; empty for every other room.
 pv::Shape fixedArea(int room);
 
 // The cells the completion test of `room` wants covered: the fixed area, or
@@ -39,8 +39,8 @@ struct RoomCheck {
 RoomCheck checkRoom(int room, const Grid& grid, const BlockTable& table, const CheckOptions& options = {});
 
 // Rooms holding the same blocks form a step; within a step the rooms of free
-// design (all but 17 and 32) must not get easier: their recorded solutions
-// may not grow from one room to the next.
+// design (all but those of a fixed area) must not get easier: their recorded
+// solutions may not grow from one room to the next.
 std::vector<std::string> checkOrder(const std::vector<RoomSource>& sources, const BlockTable& table);
 
 }  // namespace rooms

@@ -7,9 +7,14 @@
 
 namespace rooms {
 
-const char kWallChars[8] = "#+@%=&*";
-
 namespace {
+
+// The wall kind whose mark is `c`, or nullptr.
+const WallKind* wallMarked(char c) {
+    for (const WallKind& w : kWallKinds)
+        if (w.mark == c) return &w;
+    return nullptr;
+}
 
 bool readNumber(const std::string& text, uint64_t* value) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos || text.size() > 18)
@@ -67,8 +72,8 @@ bool parseRoomSource(const std::string& text, const std::string& name, const Blo
             int value = 0;
             if (c == kAreaChar) {
                 room->area.push_back(pv::Cell{x, row});
-            } else if (const char* wall = c ? std::strchr(kWallChars, c) : nullptr) {
-                value = -(int)(wall - kWallChars + 1);
+            } else if (const WallKind* wall = wallMarked(c)) {
+                value = wall->value;
             } else if (const BlockKind* block = blocks.byLetter(c)) {
                 value = block->number;
             } else if (c != kFloorChar) {
@@ -102,7 +107,8 @@ std::string roomPicture(const Grid& grid, const BlockTable& blocks) {
         for (int x = 0; x < kColumns; ++x) {
             const int v = grid.at(x, y);
             const BlockKind* block = blocks.byNumber(v);
-            text += v < 0 && v >= -7 ? kWallChars[-v - 1] : block ? block->letter : v == 0 ? kFloorChar : '?';
+            const char wall = v < 0 && v >= kLowestWall ? kWallKinds[-v - 1].mark : 0;
+            text += wall ? wall : block ? block->letter : v == 0 ? kFloorChar : '?';
         }
         text += '\n';
     }

@@ -7,8 +7,8 @@
 //   16 lines of 20 characters, the top row first
 //
 // Characters: '.' floor, ':' floor of the area to fill, a block's shape
-// letter (from the block table) for its cells, and the wall kinds
-// '#' 1, '+' 2, '@' 3, '%' 4, '=' 5, '&' 6, '*' 7.
+// letter (from the block table) for its cells, and each wall kind's mark
+// (kWallKinds).
 #pragma once
 
 #include <cstdint>
@@ -20,8 +20,6 @@
 
 namespace rooms {
 
-// The picture character of wall kind n (1..7) is kWallChars[n - 1].
-extern const char kWallChars[8];
 constexpr char kFloorChar = '.';
 constexpr char kAreaChar = ':';
 

@@ -13,26 +13,19 @@
 
 int main(int argc, char** argv) {
     checkOutputAtExit("pv_rooms");
-    std::string blocksPath, outDir;
+    std::string outDir;
     std::vector<std::string> sources;
     for (int i = 1; i < argc; ++i) {
-        if (!std::strcmp(argv[i], "--blocks") && i + 1 < argc)
-            blocksPath = argv[++i];
-        else if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
+        if (!std::strcmp(argv[i], "--out") && i + 1 < argc)
             outDir = argv[++i];
         else
             sources.push_back(argv[i]);
     }
-    if (blocksPath.empty() || outDir.empty() || sources.empty()) {
-        std::fprintf(stderr, "usage: pv_rooms --blocks BLOCKS.TXT --out DIR ROOM.TXT...\n");
+    if (outDir.empty() || sources.empty()) {
+        std::fprintf(stderr, "usage: pv_rooms --out DIR ROOM.TXT...\n");
         return 2;
     }
-    rooms::BlockTable blocks;
-    std::string error;
-    if (!blocks.read(blocksPath, &error)) {
-        std::fprintf(stderr, "pv_rooms: %s\n", error.c_str());
-        return 1;
-    }
+    const rooms::BlockTable blocks;
     int failures = 0;
     std::set<int> seen;
     for (const std::string& path : sources) {

@@ -1,11 +1,12 @@
 #!/usr/bin/python3
 # Builds every game picture (8-bit paletted PNG) from the text sources in assets/graphics.
-"""Usage: build_pictures.py ASSETS_DIR BLOCKS_TXT OUT_DIR [EXPECTED_NAME ...]
-       build_pictures.py --names ASSETS_DIR BLOCKS_TXT
+"""Usage: build_pictures.py ASSETS_DIR OUT_DIR [EXPECTED_NAME ...]
+       build_pictures.py --names ASSETS_DIR
 
 ASSETS_DIR holds palette.txt, cels/*.txt (pixel grids), letters/*.txt (hand-drawn
 alphabets) and recipes/*.py (helpers in recipes/_*.py); each recipe has build(art) yielding
-(name, picture, keyed) and the picture is written to OUT_DIR/name.png.
+(name, picture, keyed) and the picture is written to OUT_DIR/name.png. The blocks and the
+kinds of wall are the game's own (tools/game_facts.py).
 With expected names given, a missing or unexpected picture is an error.
 With --names, prints the names of the pictures the recipes make, one a line
 (the build's list of pictures) and writes nothing.
@@ -14,26 +15,19 @@ import importlib.util
 import os
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-# The recipes read the game's facts (game_facts.py) where its code names them.
-sys.path.append(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+sys.path.insert(0, os.path.dirname(HERE))
+import game_facts  # noqa: E402
 from pixelart import Art, ArtError, Lettering, cel_files  # noqa: E402
 
 
-def read_blocks(path):
-    """blocks.txt: block number -> shape letter, and gift number -> block number."""
-    shapes, gifts = {}, {}
-    for line in open(path, encoding="utf-8"):
-        parts = line.split()
-        if not parts or parts[0].startswith("#"):
-            continue
-        if len(parts) < 2 or not parts[0].isdigit():
-            raise ArtError(f"{path}: cannot read the line '{line.strip()}'")
-        number, letter = int(parts[0]), parts[1]
-        shapes[number] = letter
-        if len(parts) > 3 and parts[3].startswith("stageblock"):
-            gifts[int(parts[3][len("stageblock"):])] = number
-    return shapes, gifts
+def read_blocks():
+    """Block number -> shape letter, and gift number -> block number: the walks
+    hand over every block the first room does not hold, in order."""
+    blocks = game_facts.blocks()
+    gifts = [number for number, _, first in blocks if first > 1]
+    return {number: letter for number, letter, _ in blocks}, {k + 1: b for k, b in enumerate(gifts)}
 
 
 def load_recipe(path):
@@ -43,12 +37,13 @@ def load_recipe(path):
     return module
 
 
-def build_all(assets, blocks_txt):
+def build_all(assets):
     """Every picture of the recipes: a dict name -> (picture, keyed)."""
     art = Art(os.path.join(assets, "palette.txt"), cel_files(os.path.join(assets, "cels")))
     letters = os.path.join(assets, "letters")
     art.letters = {f[:-4]: Lettering(os.path.join(letters, f)) for f in sorted(os.listdir(letters)) if f.endswith(".txt")}
-    art.shapes, art.gifts = read_blocks(blocks_txt)
+    art.shapes, art.gifts = read_blocks()
+    art.wall_kinds = len(game_facts.wall_kinds())
     art.results = {}
     recipes = os.path.join(assets, "recipes")
     sys.path.insert(0, recipes)  # recipes share helpers from their _*.py modules
@@ -68,20 +63,20 @@ def build_all(assets, blocks_txt):
 
 
 def main(argv):
-    if len(argv) == 4 and argv[1] == "--names":
+    if len(argv) == 3 and argv[1] == "--names":
         try:
-            print("\n".join(sorted(build_all(argv[2], argv[3]).results)))
+            print("\n".join(sorted(build_all(argv[2]).results)))
         except (ArtError, OSError, ValueError) as err:
             print(f"build_pictures: {err}", file=sys.stderr)
             return 1
         return 0
-    if len(argv) < 4:
+    if len(argv) < 3:
         print(__doc__, file=sys.stderr)
         return 2
-    assets, blocks_txt, out = argv[1:4]
-    expected = set(argv[4:])
+    assets, out = argv[1:3]
+    expected = set(argv[3:])
     try:
-        art = build_all(assets, blocks_txt)
+        art = build_all(assets)
         made = set(art.results)
         if expected and made != expected:
             raise ArtError(f"pictures missing: {sorted(expected - made)}; not expected: {sorted(made - expected)}")

@@ -1,13 +1,16 @@
 #!/usr/bin/python3
 # Finishes the browser page after the link: the file sizes for the loading bar, the offline worker and the upload zip.
-"""Usage: finish_page.py WEB_SRC PAGE_DIR ZIP_FILE
+"""Usage: finish_page.py --facts FACTS_JSON WEB_SRC PAGE_DIR ZIP_FILE
 
 Gives the data package in PAGE_DIR/pentavale.js a uuid made from
 pentavale.data's contents (Emscripten's file packager draws a new one at
 every link, so no two builds were alike).
 Writes PAGE_DIR/index.html from WEB_SRC/index.html with the sizes of
 pentavale.js, .wasm and .data and the list of the files fetched after the
-first frame (the music, in PAGE_DIR/music) filled in, PAGE_DIR/sw.js from
+first frame (the music, in PAGE_DIR/music) filled in, and each "@kind.name@"
+replaced by the game's fact of that name in FACTS_JSON (a desktop build's
+facts.json: "@button.start@" the number of START, "@screen.width@" the
+screen's width), PAGE_DIR/sw.js from
 WEB_SRC/sw.js with the list of the files kept for offline play (all but the
 worker and the install screenshots) and a cache name made from the page's
 contents (so it changes with every build), and ZIP_FILE: the page's files
@@ -26,6 +29,7 @@ LOADED = ["pentavale.js", "pentavale.wasm", "pentavale.data"]
 LATER = "music"  # the folder the page fetches after the first frame
 ZIP_TIME = (1980, 1, 1, 0, 0, 0)
 PACKAGE_UUID = re.compile(r'"package_uuid":"[0-9a-f-]{36}"')
+FACT = re.compile(r"@([a-zA-Z]+)\.([a-zA-Z]+)@")
 
 
 def fix_package_uuid(page):
@@ -58,16 +62,29 @@ def fill(html, name, value):
     return pattern.sub(lambda m: f"var {name} = " + json.dumps(value) + ";", html, count=1)
 
 
+def fill_facts(html, facts):
+    """Each "@kind.name@" of the page as the fact: kind "button" a number of
+    facts["buttons"], any other kind an entry of facts[kind]."""
+    def fact(m):
+        table = facts.get("buttons" if m.group(1) == "button" else m.group(1))
+        if not isinstance(table, dict) or m.group(2) not in table:
+            raise ValueError(f"index.html names {m.group(0)}, which the facts file does not hold")
+        return str(table[m.group(2)])
+    return FACT.sub(fact, html)
+
+
 def main(argv):
-    if len(argv) != 4:
+    if len(argv) != 6 or argv[1] != "--facts":
         print(__doc__, file=sys.stderr)
         return 2
-    src, page, zip_name = argv[1:]
+    facts_file, src, page, zip_name = argv[2:]
     try:
         fix_package_uuid(page)
         sizes = {name: os.path.getsize(os.path.join(page, name)) for name in LOADED}
+        with open(facts_file, encoding="utf-8") as f:
+            facts = json.load(f)
         with open(os.path.join(src, "index.html"), encoding="utf-8") as f:
-            html = f.read()
+            html = fill_facts(f.read(), facts)
         html = fill(html, "pageFiles", sizes)
         html = fill(html, "laterFiles", [name for name in page_files(page) if name.startswith(LATER + "/")])
         with open(os.path.join(page, "index.html"), "w", encoding="utf-8") as f:

@@ -1,8 +1,5 @@
 # Helpers shared by the recipes: block colours and shapes, tiles, shadows and lettering.
 
-# Colour family of each block number (the palette names its ramps by shape letter).
-FAMILY = {1: "p", 2: "l", 3: "t", 4: "i", 5: "y", 6: "n", 7: "v", 8: "u", 9: "z",
-          10: "f", 11: "w", 12: "x", 13: "o"}
 
 # The shapes drawn on the gift pictures, by letter (any orientation serves).
 SHAPES = {
@@ -23,8 +20,9 @@ SHAPES = {
 
 
 def ramp(art, n):
-    """Highlight, face, shade and dark edge of block n's colour family."""
-    f = FAMILY[n]
+    """Highlight, face, shade and dark edge of block n's colour family (the palette
+    names its ramps by shape letter)."""
+    f = art.shapes[n].lower()
     return [art.c(f + s) for s in ("_hi", "_1", "_2", "_3")]
 
 
@@ -46,8 +44,8 @@ def shape_picture(art, n, tile=None):
     """Block n's shape built from its tiles, outlined in ink, on magenta."""
     from pixelart import ArtError
     letter = art.shapes.get(n)
-    if letter not in SHAPES or n not in FAMILY:
-        raise ArtError(f"blocks.txt: block {n} has no known shape and colour (shape {letter!r})")
+    if letter not in SHAPES:
+        raise ArtError(f"block {n} has no known shape (shape {letter!r})")
     rows = SHAPES[letter]
     tile = tile or block_tile(art, n)
     pic = art.canvas(len(rows[0]) * tile.w, len(rows) * tile.h)

@@ -11,8 +11,8 @@ def hand(art):
 
 
 def build(art):
-    for n in range(1, 14):
+    for n in sorted(art.shapes):
         yield f"block{n}", block_tile(art, n), False
-    for n in range(1, 8):
+    for n in range(1, art.wall_kinds + 1):
         yield f"border{n}", art.cel(f"wall{n}"), True
     yield "hand", hand(art), True
