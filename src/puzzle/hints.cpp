@@ -18,6 +18,7 @@
 #include "shell/drawing.h"
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
+#include "rules/text.h"
 
 namespace {
 
@@ -206,9 +207,9 @@ void drawOutline(Uint32 colour, int width) {
 
 void formatWaysText(char* text, int size, long long count) {
     if (count > kMostWaysShown)
-        snprintf(text, size, "Ways Left: %d+", kMostWaysShown);
+        snprintf(text, size, tr("Ways Left: %d+"), kMostWaysShown);
     else
-        snprintf(text, size, "Ways Left: %lld", count);
+        snprintf(text, size, tr("Ways Left: %lld"), count);
 }
 
 void prepareHints(int room) {

@@ -19,6 +19,7 @@
 #include "shell/made_room.h"
 #include "shell/progress_file.h"
 #include "shell/prompts.h"
+#include "rules/text.h"
 
 namespace {
 
@@ -38,11 +39,11 @@ struct Result {
 
 const char* shareNote(ShareOutcome outcome) {
     switch (outcome) {
-    case ShareOutcome::copied: return recordText::copied;
-    case ShareOutcome::offered: return recordText::shared;
+    case ShareOutcome::copied: return tr(recordText::copied);
+    case ShareOutcome::offered: return tr(recordText::shared);
     case ShareOutcome::failed: break;
     }
-    return recordText::notShared;
+    return tr(recordText::notShared);
 }
 
 // Stops the last drop's sounds and the room's music on the way out.
@@ -107,10 +108,10 @@ void stageClearScreen() {
     const char* code = playedCode();
     const bool newBest =
         code ? keepCodeCleared(code, seconds, hints, playedDay()) : keepRoomCleared(currentLevel, seconds, hints);
-    std::vector<std::string> times = {"Time: " + formatTime(seconds) + hintsPhrase(hints)};
+    std::vector<std::string> times = {textf(tr("Time: %s"), formatTime(seconds).c_str()) + hintsPhrase(hints)};
     const RoomRecord record = code ? progressCodeRecord(progress, code) : progressRecord(progress, currentLevel);
     for (const std::string& line : recordLines(record, recordText::best)) times.push_back(line);
-    if (newBest && times.size() > 1) times[1] += " - a new best!";
+    if (newBest && times.size() > 1) times[1] += tr(" - a new best!");
     Result result;
     if (code) {
         result.shared = {code, seconds, hints, streaks(progress.daysCleared, long(dayOfTime(time(nullptr)))).current,

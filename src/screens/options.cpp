@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/platform.h"
+#include "rules/text.h"
 #include "screens/front_end.h"
 #include "screens/text_box.h"
 #include "shell/assets.h"
@@ -19,7 +20,7 @@
 #include "shell/settings.h"
 
 void formatVolumeLine(int volume, char* out, size_t size) {
-    snprintf(out, size, "VOLUME: %d%%", volume * 100 / 128);
+    snprintf(out, size, tr("VOLUME: %d%%"), volume * 100 / 128);
 }
 
 namespace {
@@ -98,11 +99,12 @@ void drawSettings() {
     const SDL_Color black = {0, 0, 0, 0};
     const int x = screen->w / 2 - 35;
     if (font) TTF_SetFontStyle(font, TTF_STYLE_UNDERLINE);
-    drawTextBox(screen, font, "OPTIONS", 7, screen->w / 2 - 25, 20, 0, black);
+    const char* title = tr("OPTIONS");
+    drawTextBox(screen, font, title, int(strlen(title)), screen->w / 2 - 25, 20, 0, black);
     if (font) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
 
-    const char* soundLine = soundOn ? "SOUND: ON" : "SOUND: OFF";
-    const char* musicLine = musicOn ? "MUSIC: ON" : "MUSIC: OFF";
+    const char* soundLine = soundOn ? tr("SOUND: ON") : tr("SOUND: OFF");
+    const char* musicLine = musicOn ? tr("MUSIC: ON") : tr("MUSIC: OFF");
     char volumeLine[32];
     formatVolumeLine(volume, volumeLine, sizeof volumeLine);
     drawTextBox(screen, font, soundLine, int(strlen(soundLine)), x, lineBox(0).y + 2, 0, black);
@@ -110,7 +112,7 @@ void drawSettings() {
     drawTextBox(screen, font, volumeLine, int(strlen(volumeLine)), x, lineBox(kVolumeRow).y + 2, 0, black);
     int promptY = kPromptY;
     if (platformCanVibrate()) {
-        const char* vibrationLine = platformVibrationOn() ? "VIBRATION: ON" : "VIBRATION: OFF";
+        const char* vibrationLine = platformVibrationOn() ? tr("VIBRATION: ON") : tr("VIBRATION: OFF");
         drawTextBox(screen, font, vibrationLine, int(strlen(vibrationLine)), x,
                     lineBox(kVibrationRow).y + 2, 0, black);
         promptY += kLineY[kVibrationRow] - kLineY[kVolumeRow];

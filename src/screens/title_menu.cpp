@@ -15,6 +15,7 @@
 #include "shell/made_room.h"
 #include "shell/progress_file.h"
 #include "shell/room_file.h"
+#include "rules/text.h"
 
 namespace {
 
@@ -26,7 +27,7 @@ constexpr int kRows = sizeof kRowCursorY / sizeof kRowCursorY[0];
 constexpr int kLabelDX = 24;
 constexpr int kLabelDY = -9;
 // On the bottom edge once the browser holds a newer build of the page.
-constexpr char kNewVersionLine[] = "New version: reload";
+constexpr char kNewVersionLine[] = N_("New version: reload");
 
 // The part of the frame a tap on a row hits: its cursor and its label.
 TapBox entryBox(int row) {
@@ -75,13 +76,13 @@ bool hasProgress() { return progressAny(progress) || roomInProgress(); }
 
 // The menu, top to bottom; each entry takes the next row of the frame.
 const Entry kEntries[] = {
-    {"Continue", hasProgress, continueGame},
-    {"New Game", nullptr, newGame},
-    {"Password", nullptr, [] { gamestate = passwordEntry; }},
-    {"Options", nullptr, [] { gamestate = options; }},
-    {"Controls", nullptr, [] { gamestate = controls; }},
-    {"More Rooms", nullptr, [] { gamestate = moreRooms; }},
-    {"Credits", nullptr, [] { gamestate = credits; }},
+    {N_("Continue"), hasProgress, continueGame},
+    {N_("New Game"), nullptr, newGame},
+    {N_("Password"), nullptr, [] { gamestate = passwordEntry; }},
+    {N_("Options"), nullptr, [] { gamestate = options; }},
+    {N_("Controls"), nullptr, [] { gamestate = controls; }},
+    {N_("More Rooms"), nullptr, [] { gamestate = moreRooms; }},
+    {N_("Credits"), nullptr, [] { gamestate = credits; }},
 };
 static_assert(sizeof kEntries / sizeof kEntries[0] <= kRows, "the frame has a row for each entry");
 
@@ -115,8 +116,8 @@ void drawLabels(const std::vector<const Entry*>& entries, SDL_Surface* onto) {
     const SDL_Color ink = {0x4c, 0x2a, 0x14, 0}, shadow = {0xd0, 0xb8, 0x8e, 0};
     for (size_t row = 0; row < entries.size(); ++row) {
         const int x = kCursorX + kLabelDX, y = entryBox(int(row)).y;
-        for (int dx : {1, 2}) drawTextDoubled(onto, font, entries[row]->label, x + dx, y + 1, shadow);
-        for (int dx : {0, 1}) drawTextDoubled(onto, font, entries[row]->label, x + dx, y, ink);
+        for (int dx : {1, 2}) drawTextDoubled(onto, font, tr(entries[row]->label), x + dx, y + 1, shadow);
+        for (int dx : {0, 1}) drawTextDoubled(onto, font, tr(entries[row]->label), x + dx, y, ink);
     }
 }
 
@@ -145,7 +146,7 @@ void titleMenuScreen() {
                         [&] {
                             blitAt(title, 0, 0, screen);
                             cursor.draw(kCursorX, kRowCursorY[cursor.getRow()]);
-                            if (platformNewVersionReady()) drawPrompt(kNewVersionLine, bottomPromptY());
+                            if (platformNewVersionReady()) drawPrompt(tr(kNewVersionLine), bottomPromptY());
                         }};
     frames.onTouch = [&](const PictureTouch& t) { handleTouch(t, cursor, entries); };
     runFrames(titleScreen, frames);
