@@ -1,6 +1,7 @@
 // Pentavale's entry point. The game takes no command-line arguments.
 #include "platform/platform.h"
 #include "program/screen_loop.h"
+#include "shell/language.h"
 #include "shell/progress_file.h"
 #include "shell/room_file.h"
 #include "shell/settings.h"
@@ -29,6 +30,7 @@ int main() {
     const std::string settings = platformSettingsFile();
     setSettingsFile(settings);
     setProgressFile(progressFileBeside(settings));
+    setLanguageFile(languageFileBeside(settings));
     setProgressLeftBehind(platformLeftBehindFile("progress.dat"));
     setRoomFile(roomFileBeside(progressFileBeside(settings)));
 #ifdef __EMSCRIPTEN__
