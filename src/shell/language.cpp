@@ -18,6 +18,48 @@ const char kLanguageName[] = "language.dat";
 const char kCatalogFolder[] = "locale/";
 KeptFile file{std::string("./") + kLanguageName, "speaking the system's language"};
 std::string current = kSourceLanguage;
+// The languages of locale/LINGUAS, read at start-up (or at the first ask).
+std::vector<std::string> listed;
+bool listRead = false;
+
+// A language's code as the list writes it: "de", "pt_BR", "zh_CN".
+bool isCode(const std::string& code) {
+    const size_t bar = code.find('_');
+    const std::string language = code.substr(0, bar);
+    if (language.size() < 2 || language.size() > 3) return false;
+    for (char c : language)
+        if (c < 'a' || c > 'z') return false;
+    if (bar == std::string::npos) return true;
+    const std::string region = code.substr(bar + 1);
+    if (region.size() != 2) return false;
+    for (char c : region)
+        if (c < 'A' || c > 'Z') return false;
+    return true;
+}
+
+// Reads the list, saying once what is wrong with it: the game then has the
+// languages it could read, English always.
+void readList() {
+    listed.clear();
+    listRead = true;
+    const std::string path = std::string(kCatalogFolder) + "LINGUAS";
+    std::string text, why;
+    if (readDataFile(path, &text, &why) != FileOpen::ok) {
+        std::fprintf(stderr, "pentavale: cannot read the list of languages %s: %s; the game speaks English\n",
+                     path.c_str(), why.empty() ? "it is missing" : why.c_str());
+        return;
+    }
+    int bad = 0;
+    for (const std::string& code : readLanguageList(text)) {
+        if (!isCode(code))
+            ++bad;
+        else if (code != kSourceLanguage)
+            listed.push_back(code);
+    }
+    if (bad > 0)
+        std::fprintf(stderr, "pentavale: %s: %d line%s not a language's code; skipped\n", path.c_str(), bad,
+                     bad == 1 ? " is" : "s are");
+}
 
 // The catalog of `code`; an empty one (English) for English, or when the
 // file cannot be read (then said, when `tell`).
@@ -67,15 +109,14 @@ std::string languageFileBeside(const std::string& settingsPath) {
 void setLanguageFile(const std::string& path) { file = KeptFile{path, file.meanwhile}; }
 
 std::vector<std::string> gameLanguages() {
+    if (!listRead) readList();
     std::vector<std::string> languages{kSourceLanguage};
-    std::string list;
-    if (readDataFile(std::string(kCatalogFolder) + "LINGUAS", &list) == FileOpen::ok)
-        for (const std::string& code : readLanguageList(list))
-            if (code != kSourceLanguage) languages.push_back(code);
+    languages.insert(languages.end(), listed.begin(), listed.end());
     return languages;
 }
 
 void loadLanguage() {
+    readList();
     const std::string kept = keptChoice();
     std::vector<std::string> have = gameLanguages();
     have.erase(have.begin());  // English needs no catalog

@@ -19,7 +19,8 @@ void setLanguageFile(const std::string& path);
 // English.
 void loadLanguage();
 
-// The languages the game has: English, then those "locale/LINGUAS" lists.
+// The languages the game has: English, then those "locale/LINGUAS" lists
+// (read again by loadLanguage, which says once what is wrong with it).
 std::vector<std::string> gameLanguages();
 const std::string& currentLanguage();
 
