@@ -14,7 +14,9 @@
 // The screens' own words for the records, together, in English: looked up
 // (tr) where they are drawn.
 namespace recordText {
+// TRANSLATORS: before a time, as in "Best: 00:01:23 with 2 hints".
 constexpr char best[] = N_("Best: ");            // before a best on stage clear and the past days
+// TRANSLATORS: before the time of the room of the day, as in "Done: 00:02:05, no hints".
 constexpr char done[] = N_("Done: ");            // before the day's result on More Rooms
 constexpr char notDone[] = N_("Not done yet");   // the day's room not cleared today
 constexpr char pastDays[] = N_("Past days");     // the entry and its heading

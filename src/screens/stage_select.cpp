@@ -70,6 +70,7 @@ struct Label {
 };
 Label labelOf(int i) {
     Label label;
+    // TRANSLATORS: a room in the grid of room select; about 7 characters fit.
     snprintf(label.text, sizeof label.text, tr("Room %d"), i + 1);
     label.x = roomBox(i).x + 12;
     label.y = roomBox(i).y;
@@ -91,6 +92,7 @@ void drawLabels(int chosen) {
     // The chosen room's bests, with and without hints, under the grid, once
     // there is a time to compare them with.
     if (!anyCleared) return;
+    // TRANSLATORS: as in "Room 3: best 00:01:23 with 2 hints".
     std::vector<std::string> lines = recordLines(progressRecord(progress, chosen + 1), N_("best "));
     if (lines.empty()) lines.push_back(tr("not cleared yet"));
     for (size_t i = 0; i < lines.size(); ++i) {

@@ -21,6 +21,7 @@ struct Labels {
 
 const Labels& labelsOf(InputKind input) {
     // The worded labels are looked up (as "button") when named.
+    // TRANSLATORS: keys and pad buttons, as the keyboard or the pad prints them.
     static const Labels keyboard{"A", "B", "X", "Y", "L", "R", NC_("button", "Return"), NC_("button", "Esc"),
                                  NC_("button", "Tab")};
     static const Labels xbox{"X", "B", "A", "Y", "LB", "RB", NC_("button", "Start"), NC_("button", "Back"), "LS"};
@@ -122,6 +123,7 @@ std::vector<ControlLine> controlsCard(InputKind input, CardPage page) {
         if (touch) card.push_back({tr("Undo the last move"), tr("Undo button")});
         card.push_back({tr("Restart the room"), name(button::start)});
         // The page's pad is laid out as the handheld's: where its buttons sit.
+        // TRANSLATORS: where the page's pad puts A, B, X and Y (A left, B right, X low, Y high).
         if (touch) card.push_back({tr("A B X Y sit"), tr("left, right, low, high")});
         return card;
     }
