@@ -46,7 +46,7 @@ FileOpen failureOf(int error) {
 
 // Windows has no FIFOs in its folders; its C library reads narrow names in
 // the ANSI code page, so the name goes through the wide-character calls.
-std::FILE* openDataFile(const std::string& path, FileOpen* result, std::string* why) {
+std::FILE* openDataFile(const std::string& path, FileOpen* result, std::string* why, bool bytes) {
     std::wstring name(MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, nullptr, 0), L'\0');
     MultiByteToWideChar(CP_UTF8, 0, path.c_str(), -1, name.data(), static_cast<int>(name.size()));
     name.resize(name.empty() ? 0 : name.size() - 1);
@@ -54,7 +54,7 @@ std::FILE* openDataFile(const std::string& path, FileOpen* result, std::string* 
     if (_wstat64(name.c_str(), &st) != 0) return fail(failureOf(errno), std::strerror(errno), result, why);
     const std::string kind = notAFile(st.st_mode);
     if (!kind.empty()) return fail(FileOpen::unusable, kind, result, why);
-    std::FILE* file = _wfopen(name.c_str(), L"r");
+    std::FILE* file = _wfopen(name.c_str(), bytes ? L"rb" : L"r");
     if (!file) return fail(failureOf(errno), std::strerror(errno), result, why);
     if (result) *result = FileOpen::ok;
     return file;
@@ -62,7 +62,7 @@ std::FILE* openDataFile(const std::string& path, FileOpen* result, std::string* 
 
 #else
 
-std::FILE* openDataFile(const std::string& path, FileOpen* result, std::string* why) {
+std::FILE* openDataFile(const std::string& path, FileOpen* result, std::string* why, bool) {
     // The path is looked at first, so that no device is even opened.
     struct stat st{};
     if (stat(path.c_str(), &st) != 0) return fail(failureOf(errno), std::strerror(errno), result, why);
@@ -95,10 +95,10 @@ FileOpen checkDataFile(const std::string& path, std::string* why) {
     return result;
 }
 
-FileOpen readDataFile(const std::string& path, std::string* text, std::string* why, size_t limit) {
+FileOpen readDataFile(const std::string& path, std::string* text, std::string* why, size_t limit, bool bytes) {
     text->clear();
     FileOpen result = FileOpen::ok;
-    std::FILE* file = openDataFile(path, &result, why);
+    std::FILE* file = openDataFile(path, &result, why, bytes);
     if (!file) return result;
     // Read in chunks up to one byte past the limit: the file's reported size
     // is never trusted.

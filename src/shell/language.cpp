@@ -68,7 +68,7 @@ Catalog catalogOf(const std::string& code, bool tell) {
     if (code == kSourceLanguage) return catalog;
     const std::string path = kCatalogFolder + code + ".mo";
     std::string bytes, why;
-    if (readDataFile(path, &bytes, &why) != FileOpen::ok) {
+    if (readDataFile(path, &bytes, &why, kDataFileLimit, true) != FileOpen::ok) {
         if (tell)
             std::fprintf(stderr, "pentavale: cannot read the catalog %s: %s; the game speaks English\n",
                          path.c_str(), why.empty() ? "it is missing" : why.c_str());

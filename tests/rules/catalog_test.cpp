@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "rules/catalog.h"
+#include "rules/data_file.h"
 
 namespace {
 
@@ -120,6 +123,23 @@ TEST(Catalog, PluralRulesOfTheGamesLanguages) {
         for (size_t i = 0; i < std::size(ns); ++i) EXPECT_EQ(pluralIndex(c.rule, ns[i]), c.forms[i]) << c.rule << " n=" << ns[i];
     for (const char* bad : {"", "n %", "(n", "n ? 1", "m", "n / 0", "n == = 1", "n 1"})
         EXPECT_EQ(pluralIndex(bad, 3), -1) << bad;
+}
+
+// A catalog's bytes read from its file as they stand, on Windows too, where
+// a file read as text loses its CRs before LFs and ends at a ^Z.
+TEST(Catalog, ReadFromItsFileByteForByte) {
+    std::vector<Entry> entries = german();
+    entries.push_back({"Two\r\nlines", "Zwei\r\nZeilen \x1a und mehr"});
+    const std::string bytes = moFile(entries);
+    const std::string path = (std::filesystem::temp_directory_path() / "pentavale-catalog-test.mo").string();
+    std::ofstream(path, std::ios::binary) << bytes;
+    std::string read, why;
+    EXPECT_EQ(readDataFile(path, &read, &why, kDataFileLimit, true), FileOpen::ok) << why;
+    std::filesystem::remove(path);
+    EXPECT_EQ(read, bytes);
+    Catalog c;
+    ASSERT_TRUE(c.read(read, &why)) << why;
+    EXPECT_STREQ(c.text("Two\r\nlines"), "Zwei\r\nZeilen \x1a und mehr");
 }
 
 TEST(Catalog, ABrokenFileIsRefusedWholeAndSaysWhy) {
