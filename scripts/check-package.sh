@@ -75,6 +75,10 @@ mandoc -T lint -W all "$scratch/pentavale.6" || fail "mandoc -T lint: the manual
 command=$(sed -n 's/^Exec=//p' "$desktop")
 exe=$(PATH=$root/usr/games command -v "$command") || fail "the menu's command '$command' is not in usr/games"
 data=$root/usr/share/games/pentavale
+for catalog in $(/usr/bin/python3 -c 'import sys; sys.path.insert(0, "tools"); import game_facts
+print(" ".join(game_facts.catalog_files()))'); do
+  [ -f "$data/$catalog" ] || fail "no $catalog in the data folder"
+done
 before=$(find "$data" -printf '%p %s %T@\n' | sort)
 for player in ann bob; do
   mkdir "$scratch/$player"

@@ -1,4 +1,4 @@
-// Linked into every test program: headless SDL drivers and the leak
+// Linked into every test program: headless SDL drivers, English, and the leak
 // checker's list of allocations the system libraries keep until exit.
 #include <cstdlib>
 #include <initializer_list>
@@ -14,6 +14,11 @@ struct Headless {
             setenv(name, "dummy", 0);
 #endif
         }
+#ifndef _WIN32
+        // The tests read the game in English whatever the machine's locale
+        // (a test of the language choice sets its own).
+        setenv("LANGUAGE", "en", 1);
+#endif
     }
 } headless;
 }  // namespace

@@ -34,6 +34,14 @@ def data_folders():
     return _names("Folders")
 
 
+def catalog_files():
+    """The language catalogs the data folder holds: locale/LINGUAS and a
+    locale/<language>.mo for each language po/LINGUAS lists."""
+    with open(os.path.join(ROOT, "po", "LINGUAS"), encoding="utf-8") as f:
+        languages = [line.split("#")[0].strip() for line in f]
+    return ["locale/LINGUAS"] + ["locale/%s.mo" % code for code in languages if code]
+
+
 def data_files():
     """The files of the game's data beside its folders: font.ttf."""
     return _names("Files")

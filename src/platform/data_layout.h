@@ -4,7 +4,7 @@
 
 // The build reads these two lines too (CMakeLists.txt), for the package, the
 // zips and the page; each name stands between quotes.
-constexpr const char* kDataFolders[] = {"graphics", "levels", "sounds", "music"};
+constexpr const char* kDataFolders[] = {"graphics", "levels", "sounds", "music", "locale"};
 constexpr const char* kDataFiles[] = {"font.ttf"};
 
 // The files the game keeps between runs, side by side in the settings file's

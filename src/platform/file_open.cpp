@@ -35,7 +35,7 @@ bool platformFileKind(const std::string& path, FileKind* kind) {
     return true;
 }
 
-std::FILE* platformOpenToRead(const std::string& path, FileKind* kind) {
+std::FILE* platformOpenToRead(const std::string& path, FileKind* kind, bool) {
     const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return nullptr;
     struct stat st{};

@@ -12,8 +12,9 @@ enum class FileKind { regular, folder, fifo, device, socket, other };
 // cannot look (nothing there, no permission).
 bool platformFileKind(const std::string& path, FileKind* kind);
 
-// Opens `path` (UTF-8) to read as text without ever waiting on it (for a
-// FIFO's writer, a device) and says what it opened, which may not be what
-// stood there a moment before; the caller closes what is not regular. Null,
-// with errno set, when it cannot be opened.
-std::FILE* platformOpenToRead(const std::string& path, FileKind* kind);
+// Opens `path` (UTF-8) to read without ever waiting on it (for a FIFO's
+// writer, a device) and says what it opened, which may not be what stood
+// there a moment before; the caller closes what is not regular. As text, or
+// with `bytes` every byte as it stands (Windows' text mode turns CR LF into
+// LF and ends at a ^Z). Null, with errno set, when it cannot be opened.
+std::FILE* platformOpenToRead(const std::string& path, FileKind* kind, bool bytes);

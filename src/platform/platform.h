@@ -11,6 +11,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/buttons.h"  // the pad's button numbers
 
@@ -190,3 +191,10 @@ void padScriptReset();                       // nothing held, nothing pending
 void padScriptTouch(const PictureTouch& touch);  // a touch on the picture for the next frame
 void platformSetLastInput(InputKind kind);   // as if that input was pressed
 void platformPretendVibration(bool can);     // as if the device could buzz
+
+// The languages the system asks for, best first, as it names them
+// ("de_DE.UTF-8", "pt-BR"): on Linux and handhelds gettext's variables
+// LANGUAGE, LC_ALL, LC_MESSAGES and LANG, whether or not their locale is
+// installed; on Windows the user's interface language; in the browser
+// navigator.languages.
+std::vector<std::string> platformLanguages();

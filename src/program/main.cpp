@@ -3,6 +3,7 @@
 #include "platform/platform.h"
 #include "program/screen_loop.h"
 #include "shell/globals.h"
+#include "shell/language.h"
 #include "shell/made_room.h"
 #include "shell/progress_file.h"
 #include "shell/room_file.h"
@@ -25,6 +26,7 @@ int main() {
     const std::string settings = platformSettingsFile();
     setSettingsFile(settings);
     setProgressFile(progressFileBeside(settings));
+    setLanguageFile(languageFileBeside(settings));
     setProgressLeftBehind(platformLeftBehindFile(kProgressName));
     setRoomFile(roomFileBeside(progressFileBeside(settings)));
     openLinkedRoom();

@@ -8,6 +8,7 @@
 #include "shell/assets.h"
 #include "shell/drawing.h"
 #include "shell/globals.h"
+#include "rules/text.h"
 
 time_t startTime;
 time_t currentTime;
@@ -98,13 +99,13 @@ void drawBoard(int refusalFrames) {
             if (heldBlockedAt(puzzleBoard, x, y)) outlineCell(x, y, 0, 2, mark);
 }
 
-void formatRoomText(char* text, int size, int room) { snprintf(text, size, "Room Number: %d", room); }
+void formatRoomText(char* text, int size, int room) { snprintf(text, size, tr("Room Number: %d"), room); }
 
-void formatCodeText(char* text, int size, const char* code) { snprintf(text, size, "Room %s", code); }
+void formatCodeText(char* text, int size, const char* code) { snprintf(text, size, tr("Room %s"), code); }
 
 void formatTimeText(char* text, int size, long seconds) {
     // Division truncates toward zero, so a clock set back shows e.g. 00:00:-5.
-    snprintf(text, size, "Time: %02d:%02d:%02d", int(seconds / 3600), int((seconds % 3600) / 60),
+    snprintf(text, size, tr("Time: %02d:%02d:%02d"), int(seconds / 3600), int((seconds % 3600) / 60),
              int(seconds % 60));
 }
 

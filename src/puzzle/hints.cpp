@@ -13,6 +13,7 @@
 #include "shell/background_work.h"
 #include "shell/drawing.h"
 #include "shell/globals.h"
+#include "rules/text.h"
 
 namespace {
 
@@ -125,9 +126,9 @@ void drawOutline(Uint32 colour, int width) {
 
 void formatWaysText(char* text, int size, long long count) {
     if (count > kMostWaysShown)
-        snprintf(text, size, "Ways Left: %d+", kMostWaysShown);
+        snprintf(text, size, tr("Ways Left: %d+"), kMostWaysShown);
     else
-        snprintf(text, size, "Ways Left: %lld", count);
+        snprintf(text, size, tr("Ways Left: %lld"), count);
 }
 
 void prepareHints(int room) {

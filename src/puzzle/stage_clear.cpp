@@ -19,6 +19,7 @@
 #include "shell/globals.h"
 #include "shell/progress_file.h"
 #include "shell/prompts.h"
+#include "rules/text.h"
 
 namespace {
 
@@ -36,11 +37,11 @@ struct Result {
 
 const char* shareNote(ShareOutcome outcome) {
     switch (outcome) {
-    case ShareOutcome::copied: return recordText::copied;
-    case ShareOutcome::offered: return recordText::shared;
+    case ShareOutcome::copied: return tr(recordText::copied);
+    case ShareOutcome::offered: return tr(recordText::shared);
     case ShareOutcome::failed: break;
     }
-    return recordText::notShared;
+    return tr(recordText::notShared);
 }
 
 // Stops the last drop's sounds and the room's music on the way out.
@@ -103,9 +104,9 @@ void stageClearScreen() {
     const long seconds = std::max(0L, long(currentTime - startTime));
     const int hints = hintsUsed();
     const bool newBest = keepPlayedCleared(seconds, hints);
-    std::vector<std::string> times = {"Time: " + formatTime(seconds) + hintsPhrase(hints)};
+    std::vector<std::string> times = {textf(tr("Time: %s"), formatTime(seconds).c_str()) + hintsPhrase(hints)};
     for (const std::string& line : recordLines(playedRecord(), recordText::best)) times.push_back(line);
-    if (newBest && times.size() > 1) times[1] += " - a new best!";
+    if (newBest && times.size() > 1) times[1] += tr(" - a new best!");
     Result result;
     const std::string code = sharedCode();
     if (!code.empty()) {

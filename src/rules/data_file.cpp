@@ -36,13 +36,13 @@ FileOpen failureOf(int error) {
 
 }  // namespace
 
-std::FILE* openDataFile(const std::string& path, FileOpen* result, std::string* why) {
+std::FILE* openDataFile(const std::string& path, FileOpen* result, std::string* why, bool bytes) {
     // The path is looked at first, so that no device is even opened.
     FileKind kind = FileKind::other;
     if (!platformFileKind(path, &kind)) return fail(failureOf(errno), std::strerror(errno), result, why);
     if (kind != FileKind::regular) return fail(FileOpen::unusable, notAFile(kind), result, why);
     // Something else may stand there by the time it is opened.
-    std::FILE* file = platformOpenToRead(path, &kind);
+    std::FILE* file = platformOpenToRead(path, &kind, bytes);
     if (!file) return fail(failureOf(errno), std::strerror(errno), result, why);
     if (kind != FileKind::regular) {
         std::fclose(file);
@@ -58,10 +58,10 @@ FileOpen checkDataFile(const std::string& path, std::string* why) {
     return result;
 }
 
-FileOpen readDataFile(const std::string& path, std::string* text, std::string* why, size_t limit) {
+FileOpen readDataFile(const std::string& path, std::string* text, std::string* why, size_t limit, bool bytes) {
     text->clear();
     FileOpen result = FileOpen::ok;
-    std::FILE* file = openDataFile(path, &result, why);
+    std::FILE* file = openDataFile(path, &result, why, bytes);
     if (!file) return result;
     // Read in chunks up to one byte past the limit: the file's reported size
     // is never trusted.

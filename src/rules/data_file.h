@@ -21,7 +21,10 @@ constexpr const char kDataFileLimitText[] = "1 MB";
 // Opens `path` (UTF-8) for reading as text when it is a regular file. Null
 // unless the result is ok; `why` then says what stood in the way, in the
 // system's words ("Permission denied") or as "a FIFO, not a regular file".
-std::FILE* openDataFile(const std::string& path, FileOpen* result = nullptr, std::string* why = nullptr);
+// With `bytes`, every byte is read as it stands (on Windows text ends its
+// lines in CR LF and stops at a ^Z; a catalog must not).
+std::FILE* openDataFile(const std::string& path, FileOpen* result = nullptr, std::string* why = nullptr,
+                        bool bytes = false);
 
 // The same test without keeping the file open, for loaders that take a path.
 FileOpen checkDataFile(const std::string& path, std::string* why = nullptr);
@@ -31,7 +34,7 @@ FileOpen checkDataFile(const std::string& path, std::string* why = nullptr);
 // link to a file of the system that never ends): a longer one is tooLarge,
 // with `why` saying so, and `text` holds its first `limit` bytes.
 FileOpen readDataFile(const std::string& path, std::string* text, std::string* why = nullptr,
-                      size_t limit = kDataFileLimit);
+                      size_t limit = kDataFileLimit, bool bytes = false);
 
 // `text` as a message may quote it on one line: a NUL, a backslash and
 // every control character shown escaped ("\0", "\\", "\t", "\x1b").

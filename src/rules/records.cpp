@@ -6,27 +6,27 @@
 
 namespace {
 
-const char* const kDifficultyNames[kDifficultyCount] = {"easy", "medium", "hard"};
-
-// "1 day", "4 days".
-std::string count(long n, const char* one, const char* many) { return std::to_string(n) + " " + (n == 1 ? one : many); }
+const char* const kDifficultyNames[kDifficultyCount] = {N_("easy"), N_("medium"), N_("hard")};
 
 }  // namespace
 
-const char* difficultyName(Difficulty difficulty) { return kDifficultyNames[int(difficulty)]; }
+const char* difficultyName(Difficulty difficulty) { return tr(kDifficultyNames[int(difficulty)]); }
 
 std::string hintsPhrase(int hints) {
     if (hints == kHintsUnknown) return "";
-    if (hints == 0) return ", no hints";
-    return " with " + count(hints, "hint", "hints");
+    // TRANSLATORS: after a time, as in "Time: 00:02:37, no hints".
+    if (hints == 0) return tr(", no hints");
+    // TRANSLATORS: after a time, as in "Best: 00:01:23 with 2 hints".
+    return textf(trn(" with %d hint", " with %d hints", hints), hints);
 }
 
 std::vector<std::string> recordLines(const RoomRecord& record, const std::string& label) {
     std::vector<std::string> lines;
     if (record.best == kNoTime) return lines;
-    lines.push_back(label + formatTime(record.best) + hintsPhrase(record.hints));
+    const std::string shown = tr(label.c_str());
+    lines.push_back(shown + formatTime(record.best) + hintsPhrase(record.hints));
     if (record.noHintsBest != kNoTime && record.hints != 0)
-        lines.push_back(label + formatTime(record.noHintsBest) + hintsPhrase(0));
+        lines.push_back(shown + formatTime(record.noHintsBest) + hintsPhrase(0));
     return lines;
 }
 
@@ -44,13 +44,14 @@ Streaks streaks(const std::set<long>& daysCleared, long today) {
 }
 
 std::string streakLine(const Streaks& s) {
-    return "Streak: " + count(s.current, "day", "days") + ", longest " + std::to_string(s.longest);
+    return textf(trn("Streak: %ld day, longest %ld", "Streak: %ld days, longest %ld", s.current), s.current, s.longest);
 }
 
 std::string shareText(const SharedResult& result) {
-    std::string text = "Pentavale room " + result.code + " (" + difficultyName(codeDifficulty(result.code)) + ")\n";
-    text += "Cleared in " + formatTime(result.seconds) + hintsPhrase(result.hints) + "\n";
-    if (result.streak > 0) text += "Streak: " + count(result.streak, "day", "days") + "\n";
+    std::string text =
+        textf(tr("Pentavale room %s (%s)"), result.code.c_str(), difficultyName(codeDifficulty(result.code))) + "\n";
+    text += textf(tr("Cleared in %s"), formatTime(result.seconds).c_str()) + hintsPhrase(result.hints) + "\n";
+    if (result.streak > 0) text += textf(trn("Streak: %ld day", "Streak: %ld days", result.streak), result.streak) + "\n";
     if (!result.address.empty()) text += result.address + "#room=" + result.code + "\n";
     return text;
 }
@@ -81,18 +82,18 @@ Statistics progressStatistics(const Progress& progress, long today) {
 
 std::vector<std::string> statisticsLines(const Statistics& s) {
     std::vector<std::string> lines;
-    lines.push_back("Rooms cleared: " + std::to_string(s.roomsCleared) + " of " + std::to_string(kRoomCount));
+    lines.push_back(textf(tr("Rooms cleared: %d of %d"), s.roomsCleared, kRoomCount));
     if (s.roomsCleared > 0) {
-        lines.push_back("Their bests: " + formatTime(s.roomsTotal) + " in all");
-        lines.push_back("Fastest: room " + std::to_string(s.fastestRoom) + ", " + formatTime(s.fastest));
-        lines.push_back("Hints in their bests: " + std::to_string(s.hintsInBests));
-        lines.push_back("Cleared with no hints: " + std::to_string(s.clearedWithoutHints));
+        lines.push_back(textf(tr("Their bests: %s in all"), formatTime(s.roomsTotal).c_str()));
+        lines.push_back(textf(tr("Fastest: room %d, %s"), s.fastestRoom, formatTime(s.fastest).c_str()));
+        lines.push_back(textf(tr("Hints in their bests: %ld"), s.hintsInBests));
+        lines.push_back(textf(tr("Cleared with no hints: %d"), s.clearedWithoutHints));
     }
-    lines.push_back("Made rooms: " + std::to_string(s.madeCleared[0]) + " easy, " + std::to_string(s.madeCleared[1]) +
-                    " medium, " + std::to_string(s.madeCleared[2]) + " hard");
+    lines.push_back(textf(tr("Made rooms: %d easy, %d medium, %d hard"), s.madeCleared[0], s.madeCleared[1],
+                          s.madeCleared[2]));
     if (s.madeTotal > 0 || s.madeCleared[0] + s.madeCleared[1] + s.madeCleared[2] > 0)
-        lines.push_back("Their bests: " + formatTime(s.madeTotal) + " in all");
-    lines.push_back("Rooms of the day: " + std::to_string(s.daysCleared));
+        lines.push_back(textf(tr("Their bests: %s in all"), formatTime(s.madeTotal).c_str()));
+    lines.push_back(textf(tr("Rooms of the day: %ld"), s.daysCleared));
     lines.push_back(streakLine(s.streaks));
     return lines;
 }

@@ -9,18 +9,22 @@
 
 #include "rules/generator.h"
 #include "rules/progress.h"
+#include "rules/text.h"
 
-// The screens' own words for the records, together.
+// The screens' own words for the records, together, in English: looked up
+// (tr) where they are drawn.
 namespace recordText {
-constexpr char best[] = "Best: ";            // before a best on stage clear and the past days
-constexpr char done[] = "Done: ";            // before the day's result on More Rooms
-constexpr char notDone[] = "Not done yet";   // the day's room not cleared today
-constexpr char pastDays[] = "Past days";     // the entry and its heading
-constexpr char statistics[] = "Statistics";  // the entry
-constexpr char statisticsTitle[] = "STATISTICS";
-constexpr char copied[] = "Copied to the clipboard";  // what came of a share
-constexpr char shared[] = "Shared";
-constexpr char notShared[] = "Could not share";
+// TRANSLATORS: before a time, as in "Best: 00:01:23 with 2 hints".
+constexpr char best[] = N_("Best: ");            // before a best on stage clear and the past days
+// TRANSLATORS: before the time of the room of the day, as in "Done: 00:02:05, no hints".
+constexpr char done[] = N_("Done: ");            // before the day's result on More Rooms
+constexpr char notDone[] = N_("Not done yet");   // the day's room not cleared today
+constexpr char pastDays[] = N_("Past days");     // the entry and its heading
+constexpr char statistics[] = N_("Statistics");  // the entry
+constexpr char statisticsTitle[] = N_("STATISTICS");
+constexpr char copied[] = N_("Copied to the clipboard");  // what came of a share
+constexpr char shared[] = N_("Shared");
+constexpr char notShared[] = N_("Could not share");
 }  // namespace recordText
 
 // "easy", "medium", "hard".

@@ -8,6 +8,7 @@
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
 #include "shell/prompts.h"
+#include "rules/text.h"
 
 namespace {
 
@@ -19,9 +20,10 @@ void drawCard(CardPage page) {
     const SDL_Color black = {0, 0, 0, 0}, brown = {110, 80, 50, 0};
     const InputKind input = platformLastInput();
     if (font) TTF_SetFontStyle(font, TTF_STYLE_UNDERLINE);
-    drawTextCentred(screen, font, "CONTROLS", 20, black);
+    drawTextCentred(screen, font, tr("CONTROLS"), 20, black);
     if (font) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
-    const std::string heading = std::string(inputName(input)) + ": " + cardPageTitle(page);
+    // TRANSLATORS: the input, then the card's page: "Keyboard: In a room".
+    const std::string heading = textf(tr("%s: %s"), inputName(input), cardPageTitle(page));
     drawTextCentred(screen, font, heading.c_str(), 38, brown);
     int y = kFirstLineY;
     if (page == CardPage::room) {

@@ -9,9 +9,11 @@
 #include "shell/assets.h"
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
+#include "rules/text.h"
 
 // Ten lines; the blank ninth sets the studio's name apart.
-const char creditsText[] =
+// TRANSLATORS: each \n is a line on the screen, about 34 characters at most.
+const char creditsText[] = N_(
     "Design, code, pictures and music\n"
     "by the Tarvenic studio team.\n"
     "Made with SDL, SDL_image,\n"
@@ -21,23 +23,25 @@ const char creditsText[] =
     "Thanks to all who tested the game,\n"
     "and thank you for playing Pentavale!\n"
     "\n"
-    "A game by Tarvenic";
+    "A game by Tarvenic");
 
 void creditsScreen() {
     SDL_Surface* background = loadPicture("./graphics/paper.png");
-    const int length = int(strlen(creditsText));
+    const char* text = tr(creditsText);
+    const int length = int(strlen(text));
     const SDL_Color black = {0, 0, 0, 0};
     int shown = 0;
 
     // Unlike the other screens, this one drops no pending press on entry.
     ScreenFrames frames{[](int) { gamestate = titleScreen; },
                         [&] {
-                            if (shown < length) ++shown;
+                            if (shown < length) shown = nextCharacter(text, shown);
                             blitAt(background, 0, 0, screen);
                             if (font) TTF_SetFontStyle(font, TTF_STYLE_UNDERLINE);
-                            drawTextBox(screen, font, "CREDITS", 7, screen->w / 2 - 32, 20, 0, black);
+                            const char* title = tr("CREDITS");
+                            drawTextBox(screen, font, title, int(strlen(title)), screen->w / 2 - 32, 20, 0, black);
                             if (font) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
-                            drawTextBox(screen, font, creditsText, shown, 30, 40, 0, black);
+                            drawTextBox(screen, font, text, shown, 30, 40, 0, black);
                         }};
     // A tap anywhere goes back as any button does.
     frames.onTouch = [](const PictureTouch& t) {

@@ -23,6 +23,7 @@
 #include "shell/globals.h"
 #include "shell/progress_file.h"
 #include "shell/prompts.h"
+#include "rules/text.h"
 
 namespace {
 
@@ -166,9 +167,9 @@ void handleTouch(Screen& s, const PictureTouch& t) {
     handleButton(s, button::b);
 }
 
-// "Today: MNDCMT (medium)".
-std::string roomLabel(const char* when, const std::string& code) {
-    return when + code + " (" + difficultyName(codeDifficulty(code)) + ")";
+// "Today: MNDCMT (medium)": `format` looked up, with the code and its difficulty.
+std::string roomLabel(const char* format, const std::string& code) {
+    return textf(tr(format), code.c_str(), difficultyName(codeDifficulty(code)));
 }
 
 const SDL_Color kBlack = {0, 0, 0, 0};
@@ -178,7 +179,7 @@ const SDL_Color kDone = {20, 100, 40, 0};  // as room select's cleared rooms
 void drawDayLines(const Screen& s) {
     const bool done = progress.daysCleared.count(s.today) > 0;
     const std::vector<std::string> times = recordLines(progressCodeRecord(progress, s.dayCode), recordText::done);
-    const std::string result = done && !times.empty() ? times.front() : recordText::notDone;
+    const std::string result = done && !times.empty() ? times.front() : tr(recordText::notDone);
     drawTextLine(screen, font, result.c_str(), kEntryX + 10, kDayLinesY, done ? kDone : kBlack);
     drawTextLine(screen, font, streakLine(streaks(progress.daysCleared, s.today)).c_str(), kEntryX + 10,
                  kDayLinesY + 15, kBlack);
@@ -186,10 +187,11 @@ void drawDayLines(const Screen& s) {
 
 void drawMenu(SDL_Surface* paper, const Screen& s) {
     blitAt(paper, 0, 0, screen);
-    drawTextCentred(screen, font, "More Rooms", 30, kBlack);
-    const std::string day = roomLabel("Today: ", s.dayCode);
-    const char* const entries[kEntries] = {day.c_str(), "New easy room", "New medium room", "New hard room",
-                                           "Type a code", recordText::pastDays, recordText::statistics};
+    drawTextCentred(screen, font, tr("More Rooms"), 30, kBlack);
+    const std::string day = roomLabel(N_("Today: %s (%s)"), s.dayCode);
+    const char* const entries[kEntries] = {day.c_str(),           tr("New easy room"),      tr("New medium room"),
+                                           tr("New hard room"),   tr("Type a code"),        tr(recordText::pastDays),
+                                           tr(recordText::statistics)};
     for (int i = 0; i < kEntries; i++) drawTextLine(screen, font, entries[i], kEntryX, entryBox(i).y + 8, kBlack);
     drawDayLines(s);
     s.menu.drawBeside(entries[s.menu.getRow()], kEntryX, entryBox(s.menu.getRow()).y + 8);
@@ -199,12 +201,12 @@ void drawMenu(SDL_Surface* paper, const Screen& s) {
 // one's bests under them. They count for their bests, not for the streak.
 void drawPast(SDL_Surface* paper, const Screen& s) {
     blitAt(paper, 0, 0, screen);
-    drawTextCentred(screen, font, recordText::pastDays, 30, kBlack);
+    drawTextCentred(screen, font, tr(recordText::pastDays), 30, kBlack);
     std::string chosen;
     for (int i = 0; i < kPastDays; i++) {
         const std::string code = pastCode(s, i + 1);
         const bool cleared = progressCodeBest(progress, code) != kNoTime;
-        const std::string line = formatDay(s.today - i - 1) + "  " + roomLabel("", code);
+        const std::string line = formatDay(s.today - i - 1) + "  " + roomLabel(N_("%s (%s)"), code);
         drawTextLine(screen, font, line.c_str(), kEntryX, kPastY + i * kPastStep, cleared ? kDone : kBlack);
         if (i == s.pastMenu.getRow()) chosen = line;
     }
@@ -224,7 +226,7 @@ void drawFrame(SDL_Surface* paper, const Screen& s) {
         drawMenu(paper, s);
     if (s.maker) {
         // Where the typed code, or the title over the entries, stood.
-        const std::string making = roomLabel("Making ", s.maker->room().code);
+        const std::string making = roomLabel(N_("Making %s (%s)"), s.maker->room().code);
         const int top = s.typing ? 30 : 28, height = s.typing ? 35 : 27;
         blitPart(paper, 0, top, 320, height, 0, top, screen);
         drawTextCentred(screen, font, making.c_str(), s.typing ? 37 : 30, kBlack);

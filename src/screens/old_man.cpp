@@ -12,6 +12,7 @@
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
 #include "shell/prompts.h"
+#include "rules/text.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void oldManScreen() {
     playMusic(music::oldman);
 
     SDL_Surface* background = loadPicture("./graphics/oldman.png");
-    StoryReader reader(storyTexts[story]);
+    StoryReader reader(tr(storyTexts[story]));
     const SDL_Color black = {0, 0, 0, 0};
 
     ScreenFrames frames{[&](int pressed) { handleButton(pressed, reader); },

@@ -16,6 +16,7 @@
 #include "shell/globals.h"
 #include "shell/grid_cursor.h"
 #include "shell/progress_file.h"
+#include "rules/text.h"
 
 namespace {
 
@@ -64,12 +65,13 @@ void drawTick(int x, int y, Uint32 ink) {
 
 // Entry i's label and where it stands.
 struct Label {
-    char text[16];
+    char text[48];
     int x, y;
 };
 Label labelOf(int i) {
     Label label;
-    snprintf(label.text, sizeof label.text, "Room %d", i + 1);
+    // TRANSLATORS: a room in the grid of room select; about 7 characters fit.
+    snprintf(label.text, sizeof label.text, tr("Room %d"), i + 1);
     label.x = roomBox(i).x + 12;
     label.y = roomBox(i).y;
     return label;
@@ -78,7 +80,7 @@ Label labelOf(int i) {
 void drawLabels(int chosen) {
     const SDL_Color black = {0, 0, 0, 0}, green = {20, 100, 40, 0};
     const Uint32 tick = SDL_MapRGB(screen->format, green.r, green.g, green.b);
-    drawTextCentred(screen, font, "ROOM SELECT", 20, black);
+    drawTextCentred(screen, font, tr("ROOM SELECT"), 20, black);
     bool anyCleared = false;
     for (int i = 0; i < kRoomCount; ++i) {
         const Label label = labelOf(i);
@@ -90,10 +92,11 @@ void drawLabels(int chosen) {
     // The chosen room's bests, with and without hints, under the grid, once
     // there is a time to compare them with.
     if (!anyCleared) return;
-    std::vector<std::string> lines = recordLines(progressRecord(progress, chosen + 1), "best ");
-    if (lines.empty()) lines.push_back("not cleared yet");
+    // TRANSLATORS: as in "Room 3: best 00:01:23 with 2 hints".
+    std::vector<std::string> lines = recordLines(progressRecord(progress, chosen + 1), N_("best "));
+    if (lines.empty()) lines.push_back(tr("not cleared yet"));
     for (size_t i = 0; i < lines.size(); ++i) {
-        const std::string line = (i == 0 ? "Room " + std::to_string(chosen + 1) + ": " : std::string()) + lines[i];
+        const std::string line = (i == 0 ? textf(tr("Room %d: "), chosen + 1) : std::string()) + lines[i];
         drawTextCentred(screen, font, line.c_str(), kRows * 14 + 44 + int(i) * 13, black);
     }
 }

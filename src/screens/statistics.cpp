@@ -11,6 +11,7 @@
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
 #include "shell/progress_file.h"
+#include "rules/text.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ constexpr int kLineX = 30;
 void drawStatistics(const std::vector<std::string>& lines) {
     const SDL_Color black = {0, 0, 0, 0};
     if (font) TTF_SetFontStyle(font, TTF_STYLE_UNDERLINE);
-    drawTextCentred(screen, font, recordText::statisticsTitle, kTitleY, black);
+    drawTextCentred(screen, font, tr(recordText::statisticsTitle), kTitleY, black);
     if (font) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     int y = kFirstLineY;
     for (const std::string& line : lines) {

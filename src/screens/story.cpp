@@ -5,21 +5,28 @@
 #include <cstring>
 
 #include "rules/room_count.h"
+#include "rules/text.h"
 #include "shell/globals.h"
 
+// Each \n breaks a line of the old man's box, each $ starts a page.
 const char* const storyTexts[kStoryCount] = {
-    "Welcome to the world of\npentavale!\nIn level one we'll start with\nsimple three-block\n"
-    "combinations ...$When you've mastered level\none, we'll add another block.\nHang in there!",
-    "Congratulations you made it!\nNow we'll boggle your mind,\nthere are 2339 different\n"
-    "configurations in this stage!$Don't give up!\nRelax!",
-    "Hah! This next stage will\nsurprise you!\nYou now have 12 different\nshapes to work with ...$"
-    "Show me how far you can\ngo dude!",
-    "Well, well, well.\nYou seem to have made it all\nthis way! As a token of our\n"
+    // TRANSLATORS: \n breaks a line (28 characters at most), $ starts a page.
+    N_("Welcome to the world of\npentavale!\nIn level one we'll start with\nsimple three-block\n"
+    "combinations ...$When you've mastered level\none, we'll add another block.\nHang in there!"),
+    // TRANSLATORS: as the first story.
+    N_("Congratulations you made it!\nNow we'll boggle your mind,\nthere are 2339 different\n"
+    "configurations in this stage!$Don't give up!\nRelax!"),
+    // TRANSLATORS: as the first story.
+    N_("Hah! This next stage will\nsurprise you!\nYou now have 12 different\nshapes to work with ...$"
+    "Show me how far you can\ngo dude!"),
+    // TRANSLATORS: as the first story.
+    N_("Well, well, well.\nYou seem to have made it all\nthis way! As a token of our\n"
     "appreciation for your skill,...$Here's another square block!\nTake the square block, and try\n"
     "it for the last level!$It looks simple, but there are\n16146 configurations!\n\n"
-    "Hey dude, you're on it again.",
-    "Congratulations you made it!\nYou've earned the password\nfor the level select!\n"
-    "the password is 'kiwi'",
+    "Hey dude, you're on it again."),
+    // TRANSLATORS: as the first story; the password stays kiwi, as typed.
+    N_("Congratulations you made it!\nYou've earned the password\nfor the level select!\n"
+    "the password is 'kiwi'"),
 };
 
 int storyForRoom(int room) {
@@ -42,7 +49,7 @@ StoryReader::StoryReader(const char* text) : current(0), shownChars(0), ticks(0)
 void StoryReader::tick() {
     if (++ticks < 2) return;
     ticks = 0;
-    if (shownChars < int(strlen(pages.line[current]))) ++shownChars;
+    if (shownChars < int(strlen(pages.line[current]))) shownChars = nextCharacter(pages.line[current], shownChars);
 }
 
 bool StoryReader::nextPage() {

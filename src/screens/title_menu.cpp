@@ -16,13 +16,14 @@
 #include "shell/played_room.h"
 #include "shell/progress_file.h"
 #include "shell/room_file.h"
+#include "rules/text.h"
 
 namespace {
 
 using namespace title_menu;
 
 // On the bottom edge once the browser holds a newer build of the page.
-constexpr char kNewVersionLine[] = "New version: reload";
+constexpr char kNewVersionLine[] = N_("New version: reload");
 
 // Back into the room in progress as it was left; else on as the password
 // of the furthest point would; after the last room there is no walk left,
@@ -60,13 +61,13 @@ bool hasProgress() { return progressAny(progress) || roomInProgress(); }
 
 // The menu, top to bottom; each entry takes the next row of the frame.
 constexpr Entry kEntries[] = {
-    {TitleEntry::continueGame, "Continue", hasProgress, continueGame},
-    {TitleEntry::newGame, "New Game", nullptr, newGame},
-    {TitleEntry::password, "Password", nullptr, [] { gamestate = passwordEntry; }},
-    {TitleEntry::options, "Options", nullptr, [] { gamestate = options; }},
-    {TitleEntry::controls, "Controls", nullptr, [] { gamestate = controls; }},
-    {TitleEntry::moreRooms, "More Rooms", nullptr, [] { gamestate = moreRooms; }},
-    {TitleEntry::credits, "Credits", nullptr, [] { gamestate = credits; }},
+    {TitleEntry::continueGame, N_("Continue"), hasProgress, continueGame},
+    {TitleEntry::newGame, N_("New Game"), nullptr, newGame},
+    {TitleEntry::password, N_("Password"), nullptr, [] { gamestate = passwordEntry; }},
+    {TitleEntry::options, N_("Options"), nullptr, [] { gamestate = options; }},
+    {TitleEntry::controls, N_("Controls"), nullptr, [] { gamestate = controls; }},
+    {TitleEntry::moreRooms, N_("More Rooms"), nullptr, [] { gamestate = moreRooms; }},
+    {TitleEntry::credits, N_("Credits"), nullptr, [] { gamestate = credits; }},
 };
 constexpr bool inTheEntriesOrder() {
     int i = 0;
@@ -106,8 +107,8 @@ void drawLabels(const std::vector<const Entry*>& entries, SDL_Surface* onto) {
     const SDL_Color ink = {0x4c, 0x2a, 0x14, 0}, shadow = {0xd0, 0xb8, 0x8e, 0};
     for (size_t row = 0; row < entries.size(); ++row) {
         const int x = kCursorX + kLabelDX, y = titleRowBox(int(row)).y;
-        for (int dx : {1, 2}) drawTextDoubled(onto, font, entries[row]->label, x + dx, y + 1, shadow);
-        for (int dx : {0, 1}) drawTextDoubled(onto, font, entries[row]->label, x + dx, y, ink);
+        for (int dx : {1, 2}) drawTextDoubled(onto, font, tr(entries[row]->label), x + dx, y + 1, shadow);
+        for (int dx : {0, 1}) drawTextDoubled(onto, font, tr(entries[row]->label), x + dx, y, ink);
     }
 }
 
@@ -145,7 +146,7 @@ void titleMenuScreen() {
                         [&] {
                             blitAt(title, 0, 0, screen);
                             cursor.draw(kCursorX, kRowCursorY[cursor.getRow()]);
-                            if (platformNewVersionReady()) drawPrompt(kNewVersionLine, bottomPromptY());
+                            if (platformNewVersionReady()) drawPrompt(tr(kNewVersionLine), bottomPromptY());
                         }};
     frames.onTouch = [&](const PictureTouch& t) { handleTouch(t, cursor, entries); };
     runFrames(titleScreen, frames);

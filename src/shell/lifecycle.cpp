@@ -11,6 +11,7 @@
 #include "rules/data_file.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
+#include "shell/language.h"
 #include "shell/progress_file.h"
 #include "shell/room_file.h"
 #include "shell/settings.h"
@@ -111,6 +112,7 @@ Started startUp(const StartOptions& options) {
     }
     if (options.settings) {
         loadSettings();
+        loadLanguage();
         loadProgress();
         loadRoomInProgress();
     } else if (audioAvailable) {

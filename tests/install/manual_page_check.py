@@ -16,7 +16,7 @@ if lint.returncode != 0 or lint.stdout or lint.stderr:
 # The menu's table: one {TitleEntry::name, "Label", shown, choose} line an entry.
 menu = open(menu_path, encoding="utf-8").read()
 table = re.search(r"kEntries\[\] = \{(.*?)\n\};", menu, re.S)
-labels = re.findall(r'^\s*\{TitleEntry::\w+, "([^"]+)",', table.group(1), re.M) if table else []
+labels = re.findall(r'^\s*\{TitleEntry::\w+, (?:N_\()?"([^"]+)"', table.group(1), re.M) if table else []
 if not labels:
     faults.append(f"no entries found in {menu_path}'s kEntries")
 

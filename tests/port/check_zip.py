@@ -24,6 +24,7 @@ ELF_MACHINES = {"aarch64": 183, "armhf": 40}
 REQUIRED = ["port.json", "README.md", "screenshot.png", "cover.png", "gameinfo.xml",
             *game_facts.data_files(), "licenses/LICENSE", "licenses/LICENSE-DATA"]
 REQUIRED += [f"levels/level{n}.lev" for n in range(1, game_facts.room_count() + 1)]
+REQUIRED += game_facts.catalog_files()
 REQUIRED += [f"pentavale.{arch}" for arch in ELF_MACHINES]
 # The collection's launchers name their zip and themselves on line 2.
 LAUNCHER_HEAD = ["#!/bin/bash", "# PORTMASTER: pentavale.zip, Pentavale.sh"]

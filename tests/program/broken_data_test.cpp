@@ -58,6 +58,7 @@ std::vector<Visit> visitsFor(const std::string& file) {
     if (is("graphics/paper")) return {{options, 0}, {credits, 0}, {passwordEntry, 0}, {stageSelect, 0}};
     if (is("graphics/select")) return {{passwordEntry, 0}, {stageSelect, 0}};
     if (is("graphics/sdlpowered") || is("graphics/tarvenic")) return {{intro, 0}};
+    if (is("locale/")) return {title};  // read at start-up, for the language asked
     if (is("graphics/title")) return {{intro, 0}, title};
     if (is("sounds/")) return {title, room, walk};
     if (is("music/title")) return {title};
@@ -158,6 +159,14 @@ class BrokenData : public ::testing::TestWithParam<BrokenCase> {};
 TEST_P(BrokenData, TheGameRunsItsScreensAndNamesTheFileOnce) {
     const BrokenCase& c = GetParam();
     const std::vector<Visit> visits = visitsFor(c.file);
+    // A catalog is read when its language is asked for (the list, for any).
+    if (c.file.rfind("locale/", 0) == 0) {
+        std::string asked;
+        for (const std::string& file : dataFiles())
+            if (file.size() > 3 && file.compare(file.size() - 3, 3, ".mo") == 0 && (asked.empty() || file == c.file))
+                asked = fs::path(file).stem().string();
+        setenv("LANGUAGE", asked.c_str(), 1);
+    }
     ASSERT_FALSE(visits.empty()) << "no screen is known to use " << c.file;
     for (const Visit& visit : visits) {
         SCOPED_TRACE("started at gamestate " + std::to_string(visit.state) + ", level " +

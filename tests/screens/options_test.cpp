@@ -1,7 +1,9 @@
-// The options screen: the volume line, switching sound and music, and the
-// settings file written on every exit.
+// The options screen: the volume line, switching sound and music, the
+// language, and the settings file written on every exit.
 #include "screens/front_end.h"
 #include "screens/options.h"
+#include "rules/text.h"
+#include "shell/language.h"
 #include "screens_fixture.h"
 
 namespace {
@@ -31,13 +33,13 @@ TEST_F(OptionsTest, BStraightAfterEntryWritesTheSettingsUnchanged) {
     EXPECT_EQ(dir.read("settings.dat"), "SoundOn=0\nMusicOn=1\nVolume=64\n");
 }
 
-TEST_F(OptionsTest, SelectorStopsAtTheSoundAndVolumeLinesSilently) {
+TEST_F(OptionsTest, SelectorStopsAtTheSoundAndLanguageLinesSilently) {
     ScratchDir dir;
     Harness h;
-    h.press(1, {button::up, button::down, button::down, button::down, button::x});
+    h.press(1, {button::up, button::down, button::down, button::down, button::down, button::x});
     h.run(optionsScreen, options);
     EXPECT_EQ(h.stateAfter(), titleScreen);
-    EXPECT_EQ(soundsIn(h.audio()), (std::vector<std::string>{"sound:menu", "sound:menu"}));
+    EXPECT_EQ(soundsIn(h.audio()), (std::vector<std::string>{"sound:menu", "sound:menu", "sound:menu"}));
 }
 
 TEST_F(OptionsTest, SwitchingSoundOffIsSilentAndOnIsConfirmed) {
@@ -127,7 +129,7 @@ TEST_F(OptionsTest, LeftAndRightOnTheVolumeLineStepItAndItIsSaved) {
 
 // On a device that buzzes a fourth line switches the vibration; it is kept by
 // the platform, and the settings file keeps its three lines. Elsewhere the
-// cursor stops at the volume line.
+// line after the volume is the language's.
 TEST_F(OptionsTest, TheVibrationLineShowsAndSwitchesOnlyWhereTheDeviceBuzzes) {
     for (const bool buzzes : {true, false}) {
         SCOPED_TRACE(buzzes);
@@ -140,12 +142,52 @@ TEST_F(OptionsTest, TheVibrationLineShowsAndSwitchesOnlyWhereTheDeviceBuzzes) {
         h.run(optionsScreen, options);
         platformPretendVibration(false);
         EXPECT_EQ(platformVibrationOn(), !buzzes);
-        std::vector<std::string> sounds = {"sound:menu", "sound:menu"};
-        if (buzzes) sounds.insert(sounds.end(), {"sound:menu", "sound:select"});
-        EXPECT_EQ(soundsIn(h.audio()), sounds);
+        EXPECT_EQ(currentLanguage(), buzzes ? "en" : "de");
+        EXPECT_EQ(soundsIn(h.audio()),
+                  (std::vector<std::string>{"sound:menu", "sound:menu", "sound:menu", "sound:select"}));
         EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=1\nVolume=128\n");
+        switchLanguage("en");
     }
     platformSetVibrationOn(true);
+}
+
+// The last line steps through the languages, each named in itself, and the
+// screen speaks the new one at once: A and Right to the next, Left back
+// (English, then the catalogs' order), round at either end. The choice goes
+// to language.dat; settings.dat keeps its three lines.
+TEST_F(OptionsTest, TheLanguageLineChangesTheLanguageAtOnceAndKeepsItApart) {
+    const std::vector<std::string> languages = gameLanguages();
+    ASSERT_GE(languages.size(), 2u);
+    ASSERT_EQ(languages[1], "de");
+    const struct {
+        std::vector<int> presses;  // on the language line
+        std::string after;
+    } cases[] = {
+        {{button::a}, languages[1]},
+        {{button::right, button::right}, languages[2 % languages.size()]},
+        {{button::left}, languages.back()},
+        {{button::right, button::left}, "en"},
+    };
+    for (const auto& c : cases) {
+        ScratchDir dir;
+        Harness h;
+        h.press(1, {button::down, button::down, button::down});
+        int f = 2;
+        for (int b : c.presses) h.press(f++, b);
+        std::string shown;
+        h.onFrame([&](int frame) {
+            if (frame == f - 1) shown = tr("OPTIONS");
+        });
+        h.press(f, button::b);
+        h.run(optionsScreen, options);
+        EXPECT_EQ(currentLanguage(), c.after);
+        EXPECT_EQ(shown, c.after == "de" ? "OPTIONEN" : c.after == "en" ? "OPTIONS" : shown);
+        EXPECT_EQ(dir.read("language.dat"), c.after + "\n");
+        EXPECT_EQ(dir.read("settings.dat"), "SoundOn=1\nMusicOn=1\nVolume=128\n");
+        switchLanguage("en");
+    }
+    EXPECT_EQ(languageName("en"), "English");
+    EXPECT_EQ(languageName("de"), "Deutsch");
 }
 
 }  // namespace

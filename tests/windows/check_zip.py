@@ -20,6 +20,7 @@ EXE = TOP + "pentavale.exe"
 SHIPPED = {"pentavale.exe", "README.txt", "licences", *game_facts.data_folders(), *game_facts.data_files()}
 REQUIRED = ["pentavale.exe", "README.txt", *game_facts.data_files(), "licences/LICENSE", "licences/LICENSE-DATA"]
 REQUIRED += [f"levels/level{n}.lev" for n in range(1, game_facts.room_count() + 1)]
+REQUIRED += game_facts.catalog_files()
 # Leftovers of a build or of playing that a zip must not carry.
 NOT_SHIPPED = (".a", ".lib", ".o", ".obj", ".pdb", ".debug", ".dbg", ".map", ".exp", ".dll")
 # Each library linked in, by the start of its licence files' names, and the

@@ -448,3 +448,26 @@ void fileSaved(const std::string& path, const std::string& text) {
 }
 
 }  // namespace backend
+
+// The browser's languages, best first ("de-DE", "en"), read through a
+// buffer as one line with a newline between two.
+std::vector<std::string> platformLanguages() {
+    char list[512] = "";
+    EM_ASM({
+        var asked = navigator.languages && navigator.languages.length ? navigator.languages
+                                                                      : [navigator.language || ""];
+        stringToUTF8(asked.join("\n"), $0, $1);
+    }, list, int(sizeof list));
+    std::vector<std::string> languages;
+    std::string line;
+    for (const char* c = list;; ++c) {
+        if (*c == '\n' || *c == '\0') {
+            if (!line.empty()) languages.push_back(line);
+            line.clear();
+            if (*c == '\0') break;
+        } else {
+            line += *c;
+        }
+    }
+    return languages;
+}

@@ -24,8 +24,8 @@ bool platformFileKind(const std::string& path, FileKind* kind) {
     return true;
 }
 
-std::FILE* platformOpenToRead(const std::string& path, FileKind* kind) {
-    std::FILE* file = _wfopen(toWide(path).c_str(), L"r");
+std::FILE* platformOpenToRead(const std::string& path, FileKind* kind, bool bytes) {
+    std::FILE* file = _wfopen(toWide(path).c_str(), bytes ? L"rb" : L"r");
     if (!file) return nullptr;
     struct _stat64 st{};
     *kind = _fstat64(_fileno(file), &st) == 0 ? kindOf(st.st_mode) : FileKind::other;
