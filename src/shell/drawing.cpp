@@ -11,13 +11,13 @@ void blitPart(SDL_Surface* src, int srcX, int srcY, int w, int h, int x, int y, 
 }
 
 SDL_Surface* renderText(const char* text, SDL_Color colour) {
-    return font ? TTF_RenderText_Solid(font, text, colour) : nullptr;
+    return font ? TTF_RenderUTF8_Solid(font, text, colour) : nullptr;
 }
 
 void drawTextLine(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int y,
                   SDL_Color colour) {
     if (!dst || !font) return;
-    SDL_Surface* rendered = TTF_RenderText_Solid(font, text, colour);
+    SDL_Surface* rendered = TTF_RenderUTF8_Solid(font, text, colour);
     if (!rendered) return;
     SDL_Rect at = {Sint16(x), Sint16(y), 0, 0};
     SDL_BlitSurface(rendered, nullptr, dst, &at);
@@ -27,7 +27,7 @@ void drawTextLine(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int
 void drawPrompt(const char* text, int y) {
     if (!screen || !font) return;
     int w = 0;
-    if (TTF_SizeText(font, text, &w, nullptr) != 0) return;
+    if (TTF_SizeUTF8(font, text, &w, nullptr) != 0) return;
     const int x = screen->w / 2 - w / 2;
     drawTextLine(screen, font, text, x + 1, y + 1, SDL_Color{0x1c, 0x16, 0x26, 0});
     drawTextLine(screen, font, text, x, y, SDL_Color{255, 255, 255, 0});
@@ -37,7 +37,7 @@ int bottomPromptY() { return (screen ? screen->h : 240) - (font ? TTF_FontHeight
 
 void drawTextCentred(SDL_Surface* dst, TTF_Font* font, const char* text, int y, SDL_Color colour) {
     if (!dst || !font) return;
-    SDL_Surface* rendered = TTF_RenderText_Solid(font, text, colour);
+    SDL_Surface* rendered = TTF_RenderUTF8_Solid(font, text, colour);
     if (!rendered) return;
     SDL_Rect at = {Sint16(dst->w / 2 - rendered->w / 2), Sint16(y), 0, 0};
     SDL_BlitSurface(rendered, nullptr, dst, &at);
@@ -46,7 +46,7 @@ void drawTextCentred(SDL_Surface* dst, TTF_Font* font, const char* text, int y, 
 
 void drawTextDoubled(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int y, SDL_Color colour) {
     if (!dst || !font) return;
-    SDL_Surface* rendered = TTF_RenderText_Solid(font, text, colour);
+    SDL_Surface* rendered = TTF_RenderUTF8_Solid(font, text, colour);
     if (!rendered) return;
     const Uint32 ink = SDL_MapRGB(dst->format, colour.r, colour.g, colour.b);
     // Solid text is 8 bits a pixel, 0 the background.

@@ -74,7 +74,7 @@ void GridCursor::draw(int x, int y) const { blitAt(picture, x, y, screen); }
 
 void GridCursor::drawBeside(const char* text, int x, int y) const {
     int w = 0;
-    if (!picture || !font || TTF_SizeText(font, text, &w, nullptr) != 0) return;
+    if (!picture || !font || TTF_SizeUTF8(font, text, &w, nullptr) != 0) return;
     // What shows of the picture starts just after the text, its middle at the
     // middle of the capitals (about two thirds of the font's ascent).
     const int middle = y + TTF_FontAscent(font) * 2 / 3;
