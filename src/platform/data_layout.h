@@ -4,4 +4,4 @@
 // The build reads these two lines too (CMakeLists.txt), for the package, the
 // zips and the page; each name stands between quotes.
 constexpr const char* kDataFolders[] = {"graphics", "levels", "sounds", "music"};
-constexpr const char* kDataFiles[] = {"font.ttf"};
+constexpr const char* kDataFiles[] = {"font.ttf", "font-licence.txt"};
