@@ -67,8 +67,9 @@ class Subset(unittest.TestCase):
         self.assertEqual(self.full_run.returncode, 0, self.full_run.stderr)
         cmap = TTFont(self.full).getBestCmap()
         self.assertEqual([c for c in TAKEN if ord(c) not in cmap], [])
-        # An obsolete entry (#~) is no text of the game's, so its ideograph stays out.
+        # Obsolete (#~) and fuzzy entries are no texts of the game's: their ideographs stay out.
         self.assertNotIn(ord("猫"), cmap)
+        self.assertNotIn(ord("犬"), cmap)
         plain = TTFont(self.plain).getBestCmap()
         self.assertEqual(set(cmap) - set(plain), {ord(c) for c in TAKEN})
 

@@ -39,18 +39,21 @@ def _unquote(text, where):
 
 
 def translations(path):
-    """(msgid, [msgstr...]) of every live entry of one catalog, the header left out."""
-    entries, entry, field = [], None, None
+    """(msgid, [msgstr...]) of every entry of one catalog the game would use: the
+    header, obsolete (#~) and fuzzy entries left out, as msgfmt leaves them."""
+    entries, entry, field, fuzzy = [], None, None, False
     with open(path, encoding="utf-8") as f:
         lines = f.read().split("\n")
 
     def finish():
-        if entry and entry.get("msgid"):
+        if entry and entry.get("msgid") and not entry.get("fuzzy"):
             strs = [v for k, v in sorted(entry.items()) if k.startswith("msgstr")]
             entries.append((entry["msgid"], strs))
 
     for number, raw in enumerate(lines, 1):
         line, where = raw.strip(), f"{path}:{number}"
+        if line.startswith("#,") and "fuzzy" in line[2:].replace(",", " ").split():
+            fuzzy = True
         if line == "" or line.startswith("#"):
             continue
         m = _KEYWORD.match(line)
@@ -60,7 +63,7 @@ def translations(path):
                 finish()
                 entry = None
             if entry is None:
-                entry = {}
+                entry, fuzzy = {"fuzzy": fuzzy}, False
             field = key
             entry[field] = _unquote(m.group(2), where)
         elif line.startswith('"') and field is not None:
