@@ -60,7 +60,11 @@ def shape_picture(art, n, tile=None):
 
 def text(art, font, words, colour, outline=None, shadow=None, scale=1):
     """Hand-lettered words, optionally scaled, outlined and with a drop shadow to the bottom right."""
-    pic = art.letters[font].render(words, art.c(colour)).scaled(scale)
+    return dressed(art, art.letters[font].render(words, art.c(colour)).scaled(scale), outline, shadow)
+
+
+def dressed(art, pic, outline=None, shadow=None):
+    """Lettering with its optional outline and drop shadow to the bottom right."""
     if outline:
         pic = pic.outline(art.c(outline), diagonal=True)
     if shadow:
@@ -86,6 +90,7 @@ def worded(art, font, words, colour, outline=None, shadow=None, scale=1, width=N
     every letter; otherwise in the game's font, twice as large for the big
     alphabet (or at its size, bold, if that is wider than `width`), bold at its
     size for the small one, with the same outline and shadow."""
+    from pixelart import ArtError
     if art.letters[font].covers(words):
         return text(art, font, words, colour, outline, shadow, scale)
     if art.game_font is None:
@@ -99,14 +104,7 @@ def worded(art, font, words, colour, outline=None, shadow=None, scale=1, width=N
             break
     if width is not None and pic.w + 3 > width:
         raise ArtError(f"'{words}' is {pic.w} pixels wide, more than the {width} it has")
-    if outline:
-        pic = pic.outline(art.c(outline), diagonal=True)
-    if shadow:
-        under = pic.silhouette(art.c(shadow))
-        out = art.canvas(pic.w + 1, pic.h + 1)
-        out.paste(under, 1, 1).paste(pic, 0, 0)
-        pic = out
-    return pic
+    return dressed(art, pic, outline, shadow)
 
 
 def bricks(art, img, x, y, w, h, bw=16, bh=8, tones=("st_3", "st_2", "st_4", "ink")):
