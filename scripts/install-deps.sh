@@ -7,7 +7,8 @@
 #
 # play     build and play the game: compiler, CMake, SDL2 and X11 headers,
 #          the tools that make the pictures, font, sounds, music and the
-#          language catalogs (gettext)
+#          language catalogs (gettext; the Japanese, Chinese and Korean
+#          glyphs come from xfonts-efont-unicode)
 # test     the test programs, the real-window checks under Xvfb, the Wayland
 #          check under a headless weston, the browsers the browser tests drive
 #          (chromium, Firefox ESR, WebKitGTK through its WebDriver) and mandoc
@@ -33,7 +34,7 @@ declare -A lists=(
   [play]="g++ cmake make pkg-config
           libsdl2-dev libsdl2-image-dev libsdl2-mixer-dev libsdl2-ttf-dev libx11-dev
           python3-pil python3-fonttools python3-numpy
-          sox vorbis-tools fluidsynth fluid-soundfont-gm abcmidi gettext"
+          sox vorbis-tools fluidsynth fluid-soundfont-gm abcmidi gettext xfonts-efont-unicode"
   [test]="googletest libgtest-dev xvfb xdotool openbox x11-utils x11-apps weston chromium
           firefox-esr webkit2gtk-driver mandoc"
   [fuzz]="clang libclang-rt-14-dev"

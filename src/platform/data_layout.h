@@ -5,7 +5,7 @@
 // The build reads these two lines too (CMakeLists.txt), for the package, the
 // zips and the page; each name stands between quotes.
 constexpr const char* kDataFolders[] = {"graphics", "levels", "sounds", "music", "locale"};
-constexpr const char* kDataFiles[] = {"font.ttf"};
+constexpr const char* kDataFiles[] = {"font.ttf", "font-licence.txt"};
 
 // The files the game keeps between runs, side by side in the settings file's
 // folder (the game's own when it can be written, else the player's).

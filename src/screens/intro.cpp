@@ -4,6 +4,7 @@
 #include "shell/assets.h"
 #include "shell/frame_loop.h"
 #include "shell/globals.h"
+#include "shell/worded_pictures.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ void drawWipeFrame(SDL_Surface* oldPicture, SDL_Surface* newPicture, SDL_Surface
 void introScreen() {
     SDL_Surface* black = SDL_DisplayFormat(screen);
     if (black) SDL_FillRect(black, nullptr, SDL_MapRGB(black->format, 0, 0, 0));
-    SDL_Surface* sdlLogo = loadPicture("./graphics/sdlpowered.png");
-    SDL_Surface* studioLogo = loadPicture("./graphics/tarvenic.png");
+    SDL_Surface* sdlLogo = loadPicture(wordedPicture("./graphics/sdlpowered.png").c_str());
+    SDL_Surface* studioLogo = loadPicture(wordedPicture("./graphics/tarvenic.png").c_str());
     SDL_Surface* title = loadTitlePicture();
     SDL_Surface* mask = SDL_DisplayFormat(screen);
     if (mask) {

@@ -69,7 +69,7 @@ void drawLetterGrid(SDL_Surface* paper, const LetterCursor& cursor, const char* 
         if (screen) SDL_FillRect(screen, &mark, markInk);
         const char letter[2] = {typed[i], '\0'};
         int w = 0;
-        if (typed[i] == ' ' || !font || TTF_SizeText(font, letter, &w, nullptr) != 0) continue;
+        if (typed[i] == ' ' || !font || TTF_SizeUTF8(font, letter, &w, nullptr) != 0) continue;
         drawTextLine(screen, font, letter, x + (kPlaceWidth - w) / 2, kTypedY, black);
     }
     for (int i = 0; i < kLetters; ++i) {

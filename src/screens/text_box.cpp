@@ -1,7 +1,17 @@
 // The text box: splits a text at its line breaks and renders it line by line.
 #include "screens/text_box.h"
 
+#include <cstring>
+
+namespace {
+bool continuesCharacter(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+}  // namespace
+
 void splitText(const char* text, int length, char separator, TextLines& out) {
+    // The texts are UTF-8: a length that ends inside a letter (the story's
+    // letters appear one byte a frame) leaves that letter out until it is whole.
+    if (length > 0 && static_cast<int>(strnlen(text, length)) == length)
+        while (length > 0 && continuesCharacter(text[length])) --length;
     out.count = 1;
     out.line[0][0] = '\0';
     int used = 0;  // characters in the open line

@@ -14,8 +14,8 @@ struct TextLines {
     int count;
 };
 
-// Splits the first `length` characters of `text` at each `separator`, which is
-// not kept. The part open when the walk stops is the last one (it may be
+// Splits the first `length` bytes of UTF-8 `text` at each `separator`, which is
+// not kept; a letter that `length` cuts is left out. The part open when the walk stops is the last one (it may be
 // empty). A part too long for its slot is cut; text past the last slot is
 // ignored.
 void splitText(const char* text, int length, char separator, TextLines& out);

@@ -11,6 +11,7 @@
 #include "platform/platform.h"
 #include "rules/data_file.h"
 #include "shell/globals.h"
+#include "shell/worded_pictures.h"
 
 Images images;
 Mix_Chunk* soundChunks[sound::count];
@@ -118,7 +119,7 @@ void loadImages() {
         images.borders[n - 1] = loadKeyedPicture(path);
     }
     images.roomBackground = loadFullScreenPicture("./graphics/roombackground.png");
-    images.stageClearKader = loadKeyedPicture("./graphics/stageclearkader.png");
+    images.stageClearKader = loadKeyedPicture(wordedPicture("./graphics/stageclearkader.png").c_str());
     if (images.stageClearKader) SDL_SetAlpha(images.stageClearKader, SDL_SRCALPHA, 225);
     images.bridge = loadKeyedPicture("./graphics/bridge.png");
 }

@@ -1,4 +1,5 @@
 // Drawing helpers shared by the screens: part of a picture, and one line of text.
+// Every text here is UTF-8 (plain ASCII, as English is, draws as before).
 #pragma once
 
 #include <SDL.h>

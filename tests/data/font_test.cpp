@@ -3,8 +3,11 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "shell/drawing.h"
 
 namespace {
 
@@ -33,9 +36,16 @@ protected:
 
     // Solid rendering as '#' (ink) and '.' rows, one string per surface row.
     static std::vector<std::string> render(const std::string& latin1) {
-        std::vector<std::string> rows;
         SDL_Color white = {255, 255, 255, 0};
-        SDL_Surface* s = TTF_RenderText_Solid(font, latin1.c_str(), white);
+        return rows(TTF_RenderText_Solid(font, latin1.c_str(), white));
+    }
+    static std::vector<std::string> renderUtf8(const std::string& utf8) {
+        SDL_Color white = {255, 255, 255, 0};
+        return rows(TTF_RenderUTF8_Solid(font, utf8.c_str(), white));
+    }
+    // An 8-bit surface's rows, freed here.
+    static std::vector<std::string> rows(SDL_Surface* s) {
+        std::vector<std::string> rows;
         if (!s) return rows;
         SDL_LockSurface(s);
         for (int y = 0; y < s->h; ++y) {
@@ -118,6 +128,71 @@ TEST_F(FontTest, EveryLatin1CharacterRenders) {
         for (const std::string& row : rows) ink |= row.find('#') != std::string::npos;
         EXPECT_EQ(ink, c != ' ' && c != 0xA0);
     }
+}
+
+static std::string utf8(int c) {
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+static bool hasInk(const std::vector<std::string>& rows) {
+    for (const std::string& row : rows)
+        if (row.find('#') != std::string::npos) return true;
+    return false;
+}
+
+// Latin Extended-A (Polish, Turkish, Czech...) and Cyrillic (Russian and its
+// neighbours): every character has its own glyph and draws with ink as UTF-8.
+TEST_F(FontTest, EveryLatinExtendedAAndCyrillicCharacterRenders) {
+    struct Block {
+        int first, last;
+    };
+    for (const Block& b : {Block{0x100, 0x17F}, Block{0x400, 0x45F}}) {
+        for (int c = b.first; c <= b.last; ++c) {
+            SCOPED_TRACE("character U+" + std::to_string(c));
+            EXPECT_TRUE(TTF_GlyphIsProvided(font, static_cast<Uint16>(c)));
+            EXPECT_TRUE(hasInk(renderUtf8(utf8(c))));
+        }
+    }
+}
+
+// The game's line drawing takes UTF-8: a Russian word comes out as its
+// letters, as wide as SDL_ttf measures it, and English as before.
+TEST_F(FontTest, TextLinesAreDrawnAsUtf8) {
+    struct Case {
+        const char* text;
+    };
+    for (const Case& c : {Case{"Room 36"}, Case{"ÐµÑÑ ZażÃ³ÅÄ"}}) {
+        SCOPED_TRACE(c.text);
+        int w = 0;
+        ASSERT_EQ(TTF_SizeUTF8(font, c.text, &w, nullptr), 0);
+        SDL_Surface* dst = SDL_CreateRGBSurface(0, 320, 20, 16, 0xF800, 0x07E0, 0x001F, 0);
+        ASSERT_NE(dst, nullptr);
+        SDL_FillRect(dst, nullptr, 0);
+        drawTextLine(dst, font, c.text, 0, 0, SDL_Color{255, 255, 255, 0});
+        int right = -1;
+        SDL_LockSurface(dst);
+        for (int y = 0; y < dst->h; ++y) {
+            const Uint16* row = reinterpret_cast<const Uint16*>(static_cast<Uint8*>(dst->pixels) + y * dst->pitch);
+            for (int x = 0; x < dst->w; ++x)
+                if (row[x]) right = std::max(right, x);
+        }
+        SDL_UnlockSurface(dst);
+        SDL_FreeSurface(dst);
+        // The last letter's ink ends within its advance: one blank column after it.
+        EXPECT_EQ(right, w - 2);
+    }
+    EXPECT_EQ(renderUtf8("Room 36"), render("Room 36"));
 }
 
 // At 25 points one drawn pixel is one screen pixel: these glyphs come out

@@ -64,6 +64,19 @@ std::vector<Picture> allPictures() {
         {"tarvenic", 320, 240, opaque},
     };
     list.insert(list.end(), std::begin(fixed), std::end(fixed));
+    // The pictures that carry words have a variant for each language that
+    // translates them ("tarvenic.ja"), loaded as the English one is.
+    const std::set<std::string> worded = {"stageclearkader", "sdlpowered", "tarvenic"};
+    std::vector<Picture> variants;
+    for (const auto& entry : std::filesystem::directory_iterator("./graphics")) {
+        const std::string stem = entry.path().stem().string();
+        const size_t dot = stem.find('.');
+        if (dot == std::string::npos || !worded.count(stem.substr(0, dot))) continue;
+        for (const Picture& p : list)
+            if (p.name == stem.substr(0, dot)) variants.push_back({stem, p.w, p.h, p.kind});
+    }
+    std::sort(variants.begin(), variants.end(), [](const Picture& a, const Picture& b) { return a.name < b.name; });
+    list.insert(list.end(), variants.begin(), variants.end());
     return list;
 }
 
@@ -98,6 +111,7 @@ INSTANTIATE_TEST_SUITE_P(Graphics, EveryPicture, ::testing::ValuesIn(allPictures
                          [](const ::testing::TestParamInfo<Picture>& info) {
                              std::string n = info.param.name;
                              std::replace(n.begin(), n.end(), '-', '_');
+                             std::replace(n.begin(), n.end(), '.', '_');
                              return n;
                          });
 

@@ -22,6 +22,7 @@
 #include "run_program.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
+#include "shell/worded_pictures.h"
 
 namespace fs = std::filesystem;
 
@@ -146,11 +147,23 @@ struct BrokenCase {
     bool garbage;
 };
 
+// The language of a worded picture's variant ("graphics/tarvenic.ja.png":
+// "ja"); "" for every other file.
+std::string variantLanguage(const std::string& file) {
+    const size_t end = file.rfind(".png");
+    const size_t dot = end == std::string::npos ? end : file.rfind('.', end - 1);
+    if (dot == std::string::npos || file.find('/') > dot) return "";
+    return file.substr(dot + 1, end - dot - 1);
+}
+
 std::vector<BrokenCase> brokenCases() {
     std::vector<BrokenCase> cases;
-    for (const std::string& file : dataFiles())
-        if (file != "graphics/hand.png")  // loaded before main runs: see below
-            for (bool withGarbage : {false, true}) cases.push_back({file, withGarbage});
+    for (const std::string& file : dataFiles()) {
+        if (file == "graphics/hand.png") continue;  // loaded before main runs: see below
+        // A variant removed is no fault: that language shows the English picture.
+        if (variantLanguage(file).empty()) cases.push_back({file, false});
+        cases.push_back({file, true});
+    }
     return cases;
 }
 
@@ -174,7 +187,13 @@ TEST_P(BrokenData, TheGameRunsItsScreensAndNamesTheFileOnce) {
         BrokenGameDir dir(c.file, c.garbage ? Breakage::garbage : Breakage::removed);
         PadScript script;
         leaveAfterAWhile(script);
+        // A variant is loaded only in its language.
+        const std::string language = variantLanguage(c.file);
+        if (!language.empty()) setenv("LANGUAGE", language.c_str(), 1);
+        setPictureLanguage(language.c_str());
         const ProgramRun run = runProgramFrom(visit.state, visit.level, script, 1000);
+        setPictureLanguage("");
+        if (!language.empty()) unsetenv("LANGUAGE");
         EXPECT_EQ(run.status, 0);
         EXPECT_LT(script.frames(), 1000) << "the game did not quit by its SELECT presses";
         EXPECT_GT(script.frames(), 1) << "no screen ran";

@@ -32,6 +32,10 @@ TEST(TextBoxSplit, TakesOnlyTheFirstLengthCharacters) {
         {"\n\n", 2, {"", "", ""}},
         {"", 0, {""}},
         {"AB", 50, {"AB"}},                  // stops at the end of the text
+        {"\xD0\xB5\xD1\x91", 3, {"\xD0\xB5"}},  // "её" cut inside "ё": only "е"
+        {"\xD0\xB5\xD1\x91", 4, {"\xD0\xB5\xD1\x91"}},
+        {"\xE3\x83\x8B\n\xE3\x83\xA5", 6, {"\xE3\x83\x8B", ""}},  // "ニ\nュ": a kana cut after its first byte
+        {"\xE3\x83\x8B", 2, {""}},
     };
     for (const Case& c : cases) EXPECT_EQ(split(c.text, c.length), c.lines) << c.text << " / " << c.length;
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Builds font.ttf from the pixel glyph tables in assets/font/.
 
-Usage: make_font.py -o OUT.ttf SOURCE.txt...
+Usage: make_font.py -o OUT.ttf [--fallback FONT.pcf[.gz] --catalog PO...] SOURCE.txt...
 
 Source files hold directives, one per line (';' starts a comment line):
   <key> <value>                     font settings (family, ascent, ...)
@@ -16,11 +16,21 @@ A <char> is the character itself or U+XXXX.
 
 Every pixel becomes 1000 / pixels-per-em font units, so at the size the
 game opens the font every edge lies on the pixel grid.
+
+With --fallback and --catalog, every character the catalogs' translations use
+and the tables do not draw is taken from that bitmap font (the Japanese,
+Chinese and Korean ones), pixel for pixel, and only those: the font holds
+what the game's texts need. A character neither has is named on standard
+error; the font is still written.
 """
 
 import argparse
 import os
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from catalogs import CatalogError, characters  # noqa: E402
+from pcf import PcfError, read_pcf  # noqa: E402
 
 from fontTools.agl import UV2AGL
 from fontTools.fontBuilder import FontBuilder
@@ -31,8 +41,10 @@ from fontTools.ttLib.tables import ttProgram
 UNITS_PER_EM = 1000
 # Fixed build date (2026-01-01), so the same sources give the same file.
 TIMESTAMP = 3850329600
-# Characters the game may draw: printable ASCII and the Latin-1 upper half.
-REQUIRED = list(range(0x20, 0x7F)) + list(range(0xA0, 0x100))
+# Characters the tables must draw: printable ASCII, the Latin-1 upper half,
+# Latin Extended-A and the Cyrillic of U+0400-U+045F.
+REQUIRED = (list(range(0x20, 0x7F)) + list(range(0xA0, 0x100)) + list(range(0x100, 0x180))
+            + list(range(0x400, 0x460)))
 
 SETTINGS = {
     "family": str, "style": str, "version": str, "designer": str,
@@ -40,7 +52,9 @@ SETTINGS = {
     "pixels-per-em": int, "ascent": int, "descent": int, "line-gap": int,
     "cap-height": int, "x-height": int, "underline-row": int,
     "underline-thickness": int, "letter-gap": int, "cell": str,
+    "fallback-copyright": str,
 }
+OPTIONAL = ("description", "fallback-copyright")
 
 
 class SourceError(Exception):
@@ -249,13 +263,46 @@ def outline(bitmap, unit):
     return pen.glyph()
 
 
+def code_pages(cmap):
+    """The OS/2 code page bits the font serves: Latin 1, Latin 2, Cyrillic and
+    Turkish always; Japanese, Simplified Chinese and Korean when it holds kana,
+    ideographs or Hangul."""
+    bits = (1 << 0) | (1 << 1) | (1 << 2) | (1 << 4)
+    if any(0x3040 <= cp <= 0x30FF for cp in cmap):
+        bits |= 1 << 17
+    if any(0x4E00 <= cp <= 0x9FFF for cp in cmap):
+        bits |= 1 << 18
+    if any(0xAC00 <= cp <= 0xD7A3 for cp in cmap):
+        bits |= 1 << 19
+    return bits
+
+
 def glyph_name(cp):
     return UV2AGL.get(cp, f"uni{cp:04X}")
 
 
-def build_font(src, out_path):
+def take_fallback(bitmaps, cmap, cfg, fallback, wanted):
+    """Adds the glyphs of `fallback` for the `wanted` characters the font lacks;
+    returns those that neither has, with the catalog that asks for each."""
+    absent = {}
+    for cp, where in sorted(wanted.items()):
+        if cp in cmap:
+            continue
+        if cp not in fallback:
+            absent[cp] = where
+            continue
+        pixels, advance = fallback[cp]
+        ys = [y for _, y in pixels]
+        if pixels and (max(ys) + 1 > cfg["ascent"] or -min(ys) > cfg["descent"]):
+            raise SourceError(f"U+{cp:04X} of the fallback font reaches outside the ascent and descent")
+        bitmaps[cp] = Bitmap(pixels, advance, "fallback")
+        cmap[cp] = glyph_name(cp)
+    return absent
+
+
+def build_font(src, out_path, fallback=None, wanted=None):
     cfg = dict(src.settings)
-    missing = [k for k in SETTINGS if k not in cfg and k != "description"]
+    missing = [k for k in SETTINGS if k not in cfg and k not in OPTIONAL]
     if missing:
         raise SourceError("missing settings: " + ", ".join(missing))
     cell = cfg["cell"].split()
@@ -275,6 +322,14 @@ def build_font(src, out_path):
     absent = [f"U+{cp:04X}" for cp in REQUIRED if cp not in cmap]
     if absent:
         raise SourceError("characters without a glyph: " + " ".join(absent))
+    own = len(bitmaps)
+    unknown = take_fallback(bitmaps, cmap, cfg, fallback or {}, wanted or {})
+    if unknown:
+        print("make_font: no glyph for " + ", ".join(
+            f"U+{cp:04X} {chr(cp)!r} ({where})" for cp, where in unknown.items()), file=sys.stderr)
+    copyright = cfg["copyright"]
+    if len(bitmaps) > own and cfg.get("fallback-copyright"):
+        copyright += "; " + cfg["fallback-copyright"]
 
     order = [".notdef"] + [glyph_name(cp) for cp in sorted(bitmaps)]
     glyphs, metrics = {}, {}
@@ -297,7 +352,7 @@ def build_font(src, out_path):
     family, style = cfg["family"], cfg["style"]
     ps_name = family.replace(" ", "") + "-" + style.replace(" ", "")
     fb.setupNameTable({
-        "copyright": cfg["copyright"],
+        "copyright": copyright,
         "familyName": family,
         "styleName": style,
         "uniqueFontIdentifier": f"{cfg['version']};{cfg['vendor']};{ps_name}",
@@ -315,7 +370,7 @@ def build_font(src, out_path):
         usWinAscent=ascent, usWinDescent=descent,
         sCapHeight=cfg["cap-height"] * unit, sxHeight=cfg["x-height"] * unit,
         yStrikeoutSize=unit, yStrikeoutPosition=(cfg["x-height"] // 2) * unit,
-        ulCodePageRange1=1,  # Latin 1
+        ulCodePageRange1=code_pages(cmap),
         usDefaultChar=0, usBreakChar=32)
     # Top edge of the underline: underline-row 1 is the first row under the baseline.
     fb.setupPost(underlinePosition=-(cfg["underline-row"] - 1) * unit,
@@ -339,14 +394,17 @@ def build_font(src, out_path):
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("-o", dest="out", required=True, help="font file to write")
+    parser.add_argument("--fallback", help="bitmap font (.pcf or .pcf.gz) for the catalogs' other characters")
+    parser.add_argument("--catalog", action="append", default=[], help="a gettext catalog (.po); repeatable")
     parser.add_argument("sources", nargs="+", help="glyph tables and settings")
     args = parser.parse_args()
     src = Source()
     try:
         for path in args.sources:
             src.read(path)
-        build_font(src, args.out)
-    except (SourceError, OSError) as e:
+        fallback = read_pcf(args.fallback) if args.fallback else {}
+        build_font(src, args.out, fallback, characters(args.catalog))
+    except (SourceError, CatalogError, PcfError, OSError, UnicodeDecodeError) as e:
         print(f"make_font: {e}", file=sys.stderr)
         return 1
     return 0

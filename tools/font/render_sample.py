@@ -4,8 +4,8 @@
 Usage: render_sample.py FONT.ttf OUT.png [SCALE]
 
 Every glyph at 1x in rows of 16, then the game's layouts (room select labels,
-the play screen's room line, a story page, the options screen) on 320x240
-panels, all enlarged SCALE times (default 3) without smoothing.
+the play screen's room line, a story page, the options screen, the credits,
+lines in Polish, Turkish, Russian, Czech and Hungarian) on 320x240 panels, all enlarged SCALE times (default 3) without smoothing.
 """
 
 import sys
@@ -13,12 +13,16 @@ import sys
 from PIL import Image, ImageDraw, ImageFont
 
 INK, PAPER = 0, 255
-CHARS = [c for c in range(0x20, 0x100) if c < 0x7F or c >= 0xA0]
+CHARS = ([c for c in range(0x20, 0x100) if c < 0x7F or c >= 0xA0] + list(range(0x100, 0x180))
+         + list(range(0x400, 0x460)) + [ord(c) for c in "\u2009\u202f–—‘’‚“”„…•‹›"])
 STORY = ("Welcome to the world of\npentavale!\nIn level one we'll start with\n"
          "simple three-block\ncombinations ...")
 CREDITS = ("Pentavale: a block-packing puzzle by\nTarvenic. Pictures, music, rooms\n"
            "and this font were made in house.\nCafé crème, naïve façade, Ærø!\n"
            "¿Qué? ¡Sí! «Très bien» 25°C £3 ©")
+WORLD = ("Zażółć gęślą jaźń. Łódź, Kraków.\nGüneşli ağaç, çiçek, İstanbul ığ.\n"
+         "Съешь же ещё этих мягких\nфранцузских булок, да выпей чаю.\n"
+         "ЭЙ, ЖЮРИ: ЩУКА ЪЕЛА ЁРША ФЫЧЬ!\nŽluťoučký kůň, Őrült ő. „Tak“ — …")
 
 
 def text(draw, font, xy, s, skip):
@@ -42,7 +46,7 @@ def main():
     for i, c in enumerate(CHARS):
         draw.text((4 + (i % 16) * 12, 4 + (i // 16) * skip), chr(c), font=font, fill=INK)
 
-    panels = Image.new("L", (640 + 8, 480 + 8), 128)
+    panels = Image.new("L", (640 + 8, 720 + 8), 128)
     layouts = [
         lambda d: [d.text(((i % 3) * 82 + 50, (i // 3) * 14 + 40), f"Room {i + 1}",
                           font=font, fill=INK) for i in range(36)],
@@ -54,6 +58,7 @@ def main():
                    text(d, font, (125, 40), "SOUND: ON\nMUSIC: OFF", 20),
                    d.text((125, 80), "VOLUME: 100%", font=font, fill=INK)),
         lambda d: text(d, font, (30, 40), CREDITS, skip),
+        lambda d: text(d, font, (20, 40), WORLD, skip),
     ]
     for i, layout in enumerate(layouts):
         panel = Image.new("L", (320, 240), PAPER)

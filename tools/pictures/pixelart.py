@@ -318,6 +318,10 @@ class Lettering:
     def width(self, text):
         return sum(self._glyph(ch).shape[1] + self.spacing for ch in text) - self.spacing
 
+    def covers(self, text):
+        """Whether every character of `text` is drawn here."""
+        return all(ch == " " or ch in self.glyphs for ch in text)
+
     def _glyph(self, ch):
         if ch == " ":
             return np.zeros((self.height, self.space), bool)
@@ -335,3 +339,35 @@ class Lettering:
             out.a[:, x:x + g.shape[1]][g] = colour
             x += g.shape[1] + self.spacing
         return out
+
+
+class FontLettering:
+    """Words in the game's own font (font.ttf at its 25 points, no smoothing), for
+    the translations whose letters a hand-drawn alphabet lacks. `bold` widens
+    every stroke by one pixel to the right."""
+
+    def __init__(self, path):
+        from PIL import ImageDraw, ImageFont
+        self._font = ImageFont.truetype(path, 25)
+        self._draw = ImageDraw
+
+    def covers(self, text):
+        return True
+
+    def render(self, text, colour, bold=False):
+        """The text as a keyed picture in one colour, cropped to its ink."""
+        left, top, right, bottom = self._font.getbbox(text)
+        img = Image.new("1", (max(right, 1) + 2, max(bottom, 1) + 2), 0)
+        draw = self._draw.Draw(img)
+        draw.fontmode = "1"
+        draw.text((0, 0), text, font=self._font, fill=1)
+        ink = np.array(img, bool)
+        if bold:
+            ink[:, 1:] |= ink[:, :-1]
+        rows, cols = np.nonzero(ink.any(1))[0], np.nonzero(ink.any(0))[0]
+        if not len(rows):
+            raise ArtError(f"'{text}' draws no ink in the game's font")
+        ink = ink[rows[0]:rows[-1] + 1, cols[0]:cols[-1] + 1]
+        out = np.zeros(ink.shape, np.uint8)
+        out[ink] = colour
+        return Img(out)

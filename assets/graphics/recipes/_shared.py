@@ -58,7 +58,11 @@ def shape_picture(art, n, tile=None):
 
 def text(art, font, words, colour, outline=None, shadow=None, scale=1):
     """Hand-lettered words, optionally scaled, outlined and with a drop shadow to the bottom right."""
-    pic = art.letters[font].render(words, art.c(colour)).scaled(scale)
+    return dressed(art, art.letters[font].render(words, art.c(colour)).scaled(scale), outline, shadow)
+
+
+def dressed(art, pic, outline=None, shadow=None):
+    """Lettering with its optional outline and drop shadow to the bottom right."""
     if outline:
         pic = pic.outline(art.c(outline), diagonal=True)
     if shadow:
@@ -67,6 +71,38 @@ def text(art, font, words, colour, outline=None, shadow=None, scale=1):
         out.paste(under, 1, 1).paste(pic, 0, 0)
         pic = out
     return pic
+
+
+def N_(words):
+    """Marks English words a picture carries, for the catalogs' template."""
+    return words
+
+
+def translations(art, words):
+    """(language code, translation) of every catalog that translates `words`."""
+    return [(code, strs[words]) for code, strs in sorted(art.catalogs.items()) if strs.get(words)]
+
+
+def worded(art, font, words, colour, outline=None, shadow=None, scale=1, width=None):
+    """A translation lettered as `text` does when the hand-drawn alphabet has
+    every letter; otherwise in the game's font, twice as large for the big
+    alphabet (or at its size, bold, if that is wider than `width`), bold at its
+    size for the small one, with the same outline and shadow."""
+    from pixelart import ArtError
+    if art.letters[font].covers(words):
+        return text(art, font, words, colour, outline, shadow, scale)
+    if art.game_font is None:
+        if art.names_only:
+            return art.canvas(1, 1)
+        raise ArtError(f"'{words}' needs the game's font (--font)")
+    pic = None
+    for n in ([2 * scale, scale] if font == "big" else [scale]):
+        pic = art.game_font.render(words, art.c(colour), bold=n == 1).scaled(n)
+        if width is None or pic.w + 3 <= width:
+            break
+    if width is not None and pic.w + 3 > width:
+        raise ArtError(f"'{words}' is {pic.w} pixels wide, more than the {width} it has")
+    return dressed(art, pic, outline, shadow)
 
 
 def bricks(art, img, x, y, w, h, bw=16, bh=8, tones=("st_3", "st_2", "st_4", "ink")):

@@ -1,5 +1,5 @@
 # The puzzle room's background and the stage clear frame.
-from _shared import bevel_box, bricks, glow, round_corners, text
+from _shared import N_, bevel_box, bricks, glow, round_corners, text, translations, worded
 
 BOARD_X, BOARD_Y, CELL = 40, 34, 12
 
@@ -41,13 +41,19 @@ def room_background(art):
     return img
 
 
-def stage_clear_frame(art):
-    """STAGE CLEAR on a plaque, 248x40, drawn at (36, 109) over the board."""
+STAGE_CLEAR = N_("STAGE CLEAR")
+
+
+def stage_clear_frame(art, translation=None):
+    """STAGE CLEAR (or its translation) on a plaque, 248x40, drawn at (36, 109) over the board."""
     img = art.canvas(248, 40, "key")
     bevel_box(art, img, 0, 0, 248, 40, ("ink", "t_hi", "t_1", "t_2"))
     bevel_box(art, img, 4, 4, 240, 32, ("t_3", "fl_hi", "fl_2", "fl_3"))
     round_corners(img, 2)
-    words = text(art, "big", "STAGE CLEAR", "t_1", outline="ink", shadow="t_3")
+    if translation is None:
+        words = text(art, "big", STAGE_CLEAR, "t_1", outline="ink", shadow="t_3")
+    else:
+        words = worded(art, "big", translation, "t_1", outline="ink", shadow="t_3", width=240)
     # A lighter top half on the letters, for the light from above.
     top = words.a[: words.h // 2]
     top[top == art.c("t_1")] = art.c("t_hi")
@@ -58,3 +64,5 @@ def stage_clear_frame(art):
 def build(art):
     yield "roombackground", room_background(art), False
     yield "stageclearkader", stage_clear_frame(art), True
+    for code, translation in translations(art, STAGE_CLEAR):
+        yield f"stageclearkader.{code}", stage_clear_frame(art, translation), True

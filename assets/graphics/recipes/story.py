@@ -1,7 +1,7 @@
 # The old man's story scene and the two intro logo cards.
 import numpy as np
 
-from _shared import bevel_box, block_tile, text
+from _shared import N_, bevel_box, block_tile, text, translations, worded
 from pixelart import Img
 
 
@@ -76,12 +76,23 @@ def oldman(art):
     return img
 
 
-def logo_sdl(art):
+POWERED_BY = N_("powered by")
+GAMES = N_("games")
+
+
+def small_words(art, words, translation, colour):
+    """The small lettering of a card: the English words, or their translation."""
+    if translation is None:
+        return text(art, "small", words, colour)
+    return worded(art, "small", translation, colour, width=320)
+
+
+def logo_sdl(art, translation=None):
     """Our own card for the library the game runs on."""
     c = art.c
     img = art.canvas(320, 240, "ink")
     img.dither(0, 0, 320, 240, [c("fl_3"), c("ink"), c("fl_4")])
-    small = text(art, "small", "powered by", "grey1")
+    small = small_words(art, POWERED_BY, translation, "grey1")
     img.paste(small, (320 - small.w) // 2, 70)
     words = text(art, "big", "SDL", "i_1", outline="i_3", scale=3)
     glossy = words.a[: words.h // 2]
@@ -92,7 +103,7 @@ def logo_sdl(art):
     return img
 
 
-def logo_tarvenic(art):
+def logo_tarvenic(art, translation=None):
     """The studio card: a badge with a T of blocks over the name."""
     c = art.c
     img = art.canvas(320, 240, "cream")
@@ -104,7 +115,7 @@ def logo_tarvenic(art):
         img.paste(block_tile(art, 1), 154 + 12 * cx, 78 + 12 * cy - 2)
     words = text(art, "big", "TARVENIC", "wo_2", shadow="pa_3", scale=2)
     img.paste(words, (320 - words.w) // 2, 132)
-    small = text(art, "small", "games", "wo_1")
+    small = small_words(art, GAMES, translation, "wo_1")
     img.paste(small, (320 - small.w) // 2, 166)
     return img
 
@@ -113,3 +124,7 @@ def build(art):
     yield "oldman", oldman(art), False
     yield "sdlpowered", logo_sdl(art), False
     yield "tarvenic", logo_tarvenic(art), False
+    for code, translation in translations(art, POWERED_BY):
+        yield f"sdlpowered.{code}", logo_sdl(art, translation), False
+    for code, translation in translations(art, GAMES):
+        yield f"tarvenic.{code}", logo_tarvenic(art, translation), False
