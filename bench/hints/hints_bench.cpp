@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/hint_lists.h"
 #include "rules/hints.h"
 #include "rules/level.h"
 #include "rules/room_count.h"
@@ -113,9 +114,11 @@ std::vector<std::pair<const char*, Board>> hardBoards(const Room& r, const RoomW
 }
 
 // Under callgrind (bench/hints/instructions.sh): each room listed once and
-// each hard board answered once, R then L, every part dumped on its own and
-// named "listing <room>", "R <room> <board>" or "L <room> <board>". Off
-// callgrind it only runs.
+// each hard board answered once, R then L, then the room set up alone and
+// its ways taken from a list made ahead (the lists file's text read, the
+// room set up and the list taken), every part dumped on its own and named
+// "listing <room>", "R <room> <board>", "L <room> <board>", "setup <room>"
+// or "loading <room>". Off callgrind it only runs.
 void countInstructions(int first, int last) {
     for (int number = first; number <= last; number++) {
         const Room r = roomOf(number);
@@ -133,6 +136,20 @@ void countInstructions(int first, int last) {
             (void)left;
             (void)h;
         }
+        RoomWays kept(r.start, number);
+        kept.keepClasses();
+        kept.work(UINT64_MAX);
+        const std::string text = hintListsText({HintList{number, int(r.blocks.size()), kept.layoutCheck(), kept.classes()}});
+        CALLGRIND_ZERO_STATS;
+        { RoomWays alone(r.start, number); }
+        CALLGRIND_DUMP_STATS_AT(("setup " + std::to_string(number)).c_str());
+        std::vector<HintList> lists;
+        std::string why;
+        const bool read = readHintLists(text, &lists, &why);
+        RoomWays loaded(r.start, number);
+        const bool taken = read && loaded.takeClasses(lists[0].rows);
+        CALLGRIND_DUMP_STATS_AT(("loading " + std::to_string(number)).c_str());
+        if (!taken || loaded.ways() != ways.ways()) std::fprintf(stderr, "hints_bench: room %d's list not taken\n", number);
     }
 }
 

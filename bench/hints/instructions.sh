@@ -2,7 +2,8 @@
 # Counts, under callgrind, the x86-64 instructions of each room's listing and
 # of each answer on its hard boards: one line a room with the listing (its
 # solver's set-up included), the worst R (the ways left) and the worst L (the
-# hint), each with the board it was on.
+# hint), each with the board it was on, the set-up alone, and the loading of
+# its ways from a list made ahead (set-up included).
 #   bench/hints/instructions.sh HINTS_BENCH [ROOM]   (run in a game folder)
 set -euo pipefail
 bench=$(realpath "$1")
@@ -18,10 +19,12 @@ for f in "$out"/cg.*; do
 done | awk '
   { board = $3; for (i = 4; i < NF; i++) board = board "_" $i }
   $1 == "listing" { listing[$2] = $NF }
+  $1 == "setup" { setup[$2] = $NF }
+  $1 == "loading" { loading[$2] = $NF }
   $1 == "R" && $NF >= r[$2] { r[$2] = $NF; rBoard[$2] = board }
   $1 == "L" && $NF >= l[$2] { l[$2] = $NF; lBoard[$2] = board }
   END {
-    print "room listing_Ir    worst_R_Ir   board     worst_L_Ir   board"
+    print "room listing_Ir    worst_R_Ir   board     worst_L_Ir   board     setup_Ir     loading_Ir"
     for (n = 1; n <= 99; n++)
-      if (n in listing) printf "%-4d %-13.0f %-12.0f %-9s %-12.0f %s\n", n, listing[n], r[n], rBoard[n], l[n], lBoard[n]
+      if (n in listing) printf "%-4d %-13.0f %-12.0f %-9s %-12.0f %-9s %-12.0f %.0f\n", n, listing[n], r[n], rBoard[n], l[n], lBoard[n], setup[n], loading[n]
   }'

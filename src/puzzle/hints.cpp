@@ -5,14 +5,19 @@
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 #ifndef __EMSCRIPTEN__
 #include <atomic>
 #include <system_error>
 #include <thread>
 #endif
 
+#include "platform/data_layout.h"
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
+#include "rules/data_file.h"
+#include "rules/hint_lists.h"
 #include "rules/level.h"
 #include "shell/assets.h"
 #include "shell/drawing.h"
@@ -36,6 +41,48 @@ Hint marks;           // the hint shown
 int marksFrames = 0;  // frames it shows on
 int waysFrames = 0;   // frames the count shows on
 int used = 0;         // hints shown since the room was entered
+
+// The lists made at build time, read when first needed on the road and let
+// go off it. A file missing or damaged, or a list that does not fit its
+// room, is said once a run on standard error; its rooms are listed then as
+// the others are.
+std::vector<HintList> shippedLists;
+bool shippedRead = false;
+bool shippedTrouble = false;
+
+void sayShippedTrouble(const std::string& why) {
+    if (shippedTrouble) return;
+    shippedTrouble = true;
+    std::fprintf(stderr, "pentavale: the hint lists %s cannot be used (%s); the hints are listed as the game goes\n",
+                 kHintListsFile, shownText(why).c_str());
+}
+
+void readShippedLists() {
+    if (shippedRead) return;
+    shippedRead = true;
+    std::string text, why;
+    const FileOpen found = readDataFile(kHintListsFile, &text, &why, kHintListsLimit);
+    if (found == FileOpen::missing)
+        sayShippedTrouble("it is missing");
+    else if (found != FileOpen::ok)
+        sayShippedTrouble(why);
+    else if (!readHintLists(text, &shippedLists, &why))
+        sayShippedTrouble(why);
+}
+
+// The ways of room `room` as `start` lays it out: whole at once when a list
+// made at build time holds them, else to be listed.
+std::unique_ptr<RoomWays> newWays(const Board& start, int room) {
+    auto list = std::make_unique<RoomWays>(start, room);
+    readShippedLists();
+    for (const HintList& l : shippedLists) {
+        if (l.room != room) continue;
+        if (l.check != list->layoutCheck() || !list->takeClasses(l.rows))
+            sayShippedTrouble("room " + std::to_string(room) + "'s list is not of its ways");
+        break;
+    }
+    return list;
+}
 
 // Who lists: a worker thread where the device has a second core, else the
 // frames' slices. While the worker has a list the main thread reads nothing
@@ -217,7 +264,7 @@ void prepareHints(int room) {
     if (ways && waysRoom == room && ways->fits(next, room)) return;
     if (nextWays && nextRoom == room && nextWays->fits(next, room)) return;
     drop(nextWays);
-    nextWays = std::make_unique<RoomWays>(next, room);
+    nextWays = newWays(next, room);
     nextRoom = room;
     setFrameWork(listSome);
     workerLists();
@@ -231,7 +278,7 @@ void hintsStart(int room) {
         waysRoom = room;
     } else if (!ways || waysRoom != room || !ways->fits(puzzleBoard, room)) {
         drop(ways);
-        ways = std::make_unique<RoomWays>(puzzleBoard, room);
+        ways = newWays(puzzleBoard, room);
         waysRoom = room;
     }
     drop(nextWays);
@@ -287,6 +334,8 @@ void releaseHints() {
     worker.stop();
     ways.reset();
     nextWays.reset();
+    shippedLists.clear();
+    shippedRead = false;
     waysRoom = nextRoom = 0;
     setFrameWork(nullptr);
 }

@@ -122,6 +122,7 @@ void RoomWays::add(const uint64_t* masks) {
         const auto& all = placements[shapeOf[p]];
         base[p] = uint16_t(std::lower_bound(all.begin(), all.end(), masks[p]) - all.begin());
     }
+    if (keeping) classRows.insert(classRows.end(), base, base + pieces);
     const size_t first = tilings.size();
     for (const auto& image : images) {
         uint16_t way[pv::Solver::kMaxPieces];
@@ -138,6 +139,53 @@ void RoomWays::add(const uint64_t* masks) {
             seen = std::equal(way, way + pieces, tilings.begin() + at);
         if (!seen) tilings.insert(tilings.end(), way, way + pieces);
     }
+}
+
+bool RoomWays::takeClasses(const std::vector<uint16_t>& rows) {
+    const size_t pieces = pieceCount();
+    if (done || !solver || pieces == 0 || rows.size() % pieces != 0) return false;
+    const int cells = solver->cellTotal();
+    const uint64_t full = cells == 64 ? ~0ull : (1ull << cells) - 1;
+    // Each row must cover the area once, every block on one of its placements.
+    for (size_t at = 0; at < rows.size(); at += pieces) {
+        uint64_t covered = 0;
+        for (size_t p = 0; p < pieces; p++) {
+            const auto& all = placements[shapeOf[p]];
+            if (rows[at + p] >= all.size()) return false;
+            const uint64_t mask = all[rows[at + p]];
+            if (covered & mask) return false;
+            covered |= mask;
+        }
+        if (covered != full) return false;
+    }
+    uint64_t masks[pv::Solver::kMaxPieces];
+    for (size_t at = 0; at < rows.size(); at += pieces) {
+        for (size_t p = 0; p < pieces; p++) masks[p] = placements[shapeOf[p]][rows[at + p]];
+        add(masks);
+    }
+    finish();
+    return true;
+}
+
+size_t RoomWays::mostPlacements() const {
+    size_t most = 0;
+    for (const auto& all : placements) most = std::max(most, all.size());
+    return most;
+}
+
+uint32_t RoomWays::layoutCheck() const {
+    // FNV-1a over the area's cells, then each block's number and cells.
+    uint32_t h = 2166136261u;
+    auto mix = [&h](int v) {
+        for (int i = 0; i < 4; i++) h = (h ^ uint32_t((v >> (8 * i)) & 0xff)) * 16777619u;
+    };
+    for (const pv::Cell& c : layout.area) mix(c.x), mix(c.y);
+    for (size_t p = 0; p < layout.blocks.size(); p++) {
+        mix(-1);
+        mix(layout.blockNumbers[p]);
+        for (const pv::Cell& c : layout.blocks[p]) mix(c.x), mix(c.y);
+    }
+    return h;
 }
 
 void RoomWays::finish() {

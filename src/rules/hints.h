@@ -75,6 +75,25 @@ public:
     // Pieces the solver has placed so far, for the benchmarks.
     uint64_t nodes() const;
 
+    // Lists made ahead (at build time, shipped with the data). A way of a
+    // class is a row of one placement number a block, as the solver found
+    // it; keepClasses, before listing, keeps those rows (classes()). Rows of
+    // another list of the same area and blocks (its layoutCheck()) are taken
+    // instead of listing: the list is whole at once, as listing makes it.
+    // False, nothing taken, when they are not ways of this room.
+    void keepClasses() { keeping = true; }
+    const std::vector<uint16_t>& classes() const { return classRows; }
+    bool takeClasses(const std::vector<uint16_t>& rows);
+    // The number of placements of the block with the most, for a list's file.
+    size_t mostPlacements() const;
+    // A number made of the area and the blocks' shapes and numbers: a list
+    // made ahead holds for the room while it is the same.
+    uint32_t layoutCheck() const;
+    // Once ready: the same ways as `other`, in the same order.
+    bool sameWays(const RoomWays& other) const {
+        return done && other.done && tilingCount == other.tilingCount && tilings == other.tilings;
+    }
+
 private:
     size_t pieceCount() const { return layout.blocks.size(); }
 
@@ -101,4 +120,6 @@ private:
     // about one block runs down plain numbers.
     std::vector<uint16_t> tilings;
     int64_t tilingCount = 0;
+    bool keeping = false;
+    std::vector<uint16_t> classRows;  // with keepClasses: the ways as listed, a row a way
 };

@@ -9,12 +9,15 @@
 #include <vector>
 
 #include "harness.h"
+#include "platform/data_layout.h"
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
 #include "puzzle/hand.h"
 #include "puzzle/hints.h"
 #include "puzzle/puzzle_screens.h"
 #include "puzzle_fixture.h"
+#include "rules/data_file.h"
+#include "rules/hint_lists.h"
 #include "room_pictures.h"
 #include "shell/globals.h"
 
@@ -252,6 +255,48 @@ TEST(WaysText, CountsUpTo999) {
         formatWaysText(text, sizeof text, c.ways);
         EXPECT_STREQ(text, c.text);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Room 36's ways come from the data folder's lists file, whole as soon as
+// the road to it starts, with nothing said.
+TEST(ShippedHints, RoomListedAtOnceFromTheDataFolder) {
+    ScratchDir scratch;
+    listHintsOnWorker(false);
+    testing::internal::CaptureStderr();
+    prepareHints(36);
+    EXPECT_TRUE(waysListed(36));
+    releaseHints();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// A damaged file, then a missing one: said once, on one "pentavale:" line,
+// and the room is listed in the frames as any other.
+TEST(ShippedHints, DamagedOrMissingFileFallsBackToListing) {
+    std::string text;
+    {
+        ScratchDir whole;
+        ASSERT_EQ(readDataFile(kHintListsFile, &text, nullptr, kHintListsLimit), FileOpen::ok);
+    }
+    ScratchDir scratch{kHintListsFile};
+    scratch.write(kHintListsFile, text.substr(0, text.size() / 2));
+    listHintsOnWorker(false);
+    testing::internal::CaptureStderr();
+    prepareHints(36);
+    EXPECT_FALSE(waysListed(36)) << "nothing taken from a file cut short";
+    finishHintsListing();
+    EXPECT_TRUE(waysListed(36));
+    releaseHints();
+    std::filesystem::remove(scratch.path() + "/" + kHintListsFile);
+    prepareHints(36);
+    EXPECT_FALSE(waysListed(36));
+    releaseHints();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind(std::string("pentavale: the hint lists ") + kHintListsFile + " cannot be used (", 0), 0u) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
 }
 
 }  // namespace
