@@ -43,9 +43,9 @@ int waysFrames = 0;   // frames the count shows on
 int used = 0;         // hints shown since the room was entered
 
 // The lists made at build time, read when first needed on the road and let
-// go off it. A file missing or damaged, or a list that does not fit its
-// room, is said once a run on standard error; its rooms are listed then as
-// the others are.
+// go off it. A file missing or damaged, or a list that is not of its room's
+// ways, is said once a reading on standard error; its rooms are listed then
+// as the others are.
 std::vector<HintList> shippedLists;
 bool shippedRead = false;
 bool shippedTrouble = false;
@@ -62,10 +62,8 @@ void readShippedLists() {
     shippedRead = true;
     std::string text, why;
     const FileOpen found = readDataFile(kHintListsFile, &text, &why, kHintListsLimit);
-    if (found == FileOpen::missing)
-        sayShippedTrouble("it is missing");
-    else if (found != FileOpen::ok)
-        sayShippedTrouble(why);
+    if (found != FileOpen::ok)
+        sayShippedTrouble(why.empty() ? std::string("it is missing") : why);
     else if (!readHintLists(text, &shippedLists, &why))
         sayShippedTrouble(why);
 }
@@ -76,9 +74,9 @@ std::unique_ptr<RoomWays> newWays(const Board& start, int room) {
     auto list = std::make_unique<RoomWays>(start, room);
     readShippedLists();
     for (const HintList& l : shippedLists) {
-        if (l.room != room) continue;
-        if (l.check != list->layoutCheck() || !list->takeClasses(l.rows))
-            sayShippedTrouble("room " + std::to_string(room) + "'s list is not of its ways");
+        // A room laid out otherwise than the list's (a level file changed) is listed.
+        if (l.room != room || l.check != list->layoutCheck()) continue;
+        if (!list->takeClasses(l.rows)) sayShippedTrouble("room " + std::to_string(room) + "'s list is not of its ways");
         break;
     }
     return list;
@@ -335,7 +333,7 @@ void releaseHints() {
     ways.reset();
     nextWays.reset();
     shippedLists.clear();
-    shippedRead = false;
+    shippedRead = shippedTrouble = false;
     waysRoom = nextRoom = 0;
     setFrameWork(nullptr);
 }

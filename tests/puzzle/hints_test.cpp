@@ -273,8 +273,8 @@ TEST(ShippedHints, RoomListedAtOnceFromTheDataFolder) {
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
 }
 
-// A damaged file, then a missing one: said once, on one "pentavale:" line,
-// and the room is listed in the frames as any other.
+// A damaged file, then (the road started again) a missing one: each said
+// on one "pentavale:" line, and the room listed in the frames as any other.
 TEST(ShippedHints, DamagedOrMissingFileFallsBackToListing) {
     std::string text;
     {
@@ -287,6 +287,10 @@ TEST(ShippedHints, DamagedOrMissingFileFallsBackToListing) {
     testing::internal::CaptureStderr();
     prepareHints(36);
     EXPECT_FALSE(waysListed(36)) << "nothing taken from a file cut short";
+    prepareHints(35);
+    finishHintsListing();
+    EXPECT_TRUE(waysListed(35));
+    prepareHints(36);
     finishHintsListing();
     EXPECT_TRUE(waysListed(36));
     releaseHints();
@@ -295,8 +299,10 @@ TEST(ShippedHints, DamagedOrMissingFileFallsBackToListing) {
     EXPECT_FALSE(waysListed(36));
     releaseHints();
     const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(said.rfind(std::string("pentavale: the hint lists ") + kHintListsFile + " cannot be used (", 0), 0u) << said;
-    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 1) << said;
+    const std::string line = std::string("pentavale: the hint lists ") + kHintListsFile + " cannot be used (";
+    EXPECT_EQ(said.rfind(line, 0), 0u) << said;
+    EXPECT_NE(said.find("\n" + line), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
 }
 
 }  // namespace
