@@ -44,9 +44,9 @@ export ASAN_OPTIONS=detect_leaks=0
 suites=(
   "browser_test.js 600"
   "touch_test.js 900"
-  "touch_journey_test.js 900 chromium"
-  "room_touch_test.js 600 chromium"
-  "pad_layout_test.js 600 chromium"
+  "touch_journey_test.js 900"
+  "room_touch_test.js 600"
+  "pad_layout_test.js 600"
 )
 engines=(chromium firefox webkit)
 for suite in "${suites[@]}"; do

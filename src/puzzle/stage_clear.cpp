@@ -130,9 +130,12 @@ void stageClearScreen() {
                             // Which button goes on, at the bottom (over any other line).
                             drawPrompt(bottomLine(result).c_str(), bottomPromptY());
                         }};
-    // A tap anywhere goes on as A does.
+    // A tap anywhere goes on as A does; on a made room's bottom line, the
+    // right half (where "share" is said) shares as X does.
     frames.onTouch = [&](const PictureTouch& t) {
-        if (isTap(t)) handleButton(button::a, frameShown, result);
+        if (!isTap(t)) return;
+        const bool onShare = !result.shared.code.empty() && t.y >= bottomPromptY() - 2 && t.x >= screen->w / 2;
+        handleButton(onShare ? button::x : button::a, frameShown, result);
     };
     runFrames(stageClear, frames);
 }

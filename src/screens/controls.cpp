@@ -33,7 +33,7 @@ void drawCard(CardPage page) {
         drawTextLine(screen, font, line.buttons.c_str(), kCardButtonsX, y, black);
         y += kLineStep;
     }
-    drawTextCentred(screen, font, cardPagePrompt(page).c_str(), kPagePromptY, brown);
+    drawTextCentred(screen, font, cardPagePrompt(page, input).c_str(), kPagePromptY, brown);
 }
 
 }  // namespace

@@ -34,8 +34,8 @@ constexpr int kEntryY[kEntries] = {56, 104, 124, 144, 164, 184, 204};
 constexpr int kDayLinesY = 71;  // the day's result and the streak, under its entry
 constexpr int kBoxX = 40;  // where the part a tap on an entry hits begins
 
-// The part of the screen a tap on an entry hits: its line and the pointer beside it, down
-// to the next entry (the day's entry with the lines under it).
+// The part of the screen a tap on an entry hits: its line and the pointer
+// beside it, down to the next entry (the day's entry with the lines under it).
 TapBox entryBox(int entry) {
     const int next =
         entry + 1 < kEntries ? kEntryY[entry + 1] : kEntryY[entry] + kEntryY[kEntries - 1] - kEntryY[kEntries - 2];
@@ -48,8 +48,8 @@ constexpr int kPastY = 56;
 constexpr int kPastStep = 18;
 constexpr int kPastRecordY = kPastY + kPastDays * kPastStep + 8;
 
-// A past day's line, as entryBox is an entry's.
-TapBox pastBox(int day) { return {kBoxX, kPastY + day * kPastStep - 8, 240, kPastStep}; }
+// A past day's line, from a little above its letters to the next line.
+TapBox pastBox(int day) { return {kBoxX, kPastY + day * kPastStep - 4, 240, kPastStep}; }
 
 // Time the making may take of each frame, and the solver's slice.
 constexpr int kMakingMsPerFrame = 10;

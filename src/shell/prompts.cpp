@@ -128,7 +128,8 @@ std::vector<ControlLine> controlsCard(InputKind input, CardPage page) {
 
 const char* cardPageTitle(CardPage page) { return page == CardPage::room ? "In a room" : "Menus, story, walks"; }
 
-std::string cardPagePrompt(CardPage page) {
+std::string cardPagePrompt(CardPage page, InputKind input) {
+    if (pointing(input)) return std::string(tap(input)) + (page == CardPage::room ? ": menus, story, walks" : ": back");
     return page == CardPage::room ? "Right: menus, story, walks" : "Left: in a room";
 }
 
@@ -147,7 +148,10 @@ std::string firstRoomPrompt(InputKind input, bool holding) {
 
 std::string stageClearPrompt(InputKind input) { return buttonName(input, button::a) + ": go on"; }
 
-std::string sharePrompt(InputKind input) { return buttonName(input, button::x) + ": share"; }
+std::string sharePrompt(InputKind input) {
+    if (pointing(input)) return std::string(tap(input)) + " here: share";
+    return buttonName(input, button::x) + ": share";
+}
 
 std::string walkPrompt(InputKind input, WalkPlace place, int room) {
     const std::string a = buttonName(input, button::a);

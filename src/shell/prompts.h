@@ -36,15 +36,17 @@ enum class CardPage { room, elsewhere };
 std::vector<ControlLine> controlsCard(InputKind input, CardPage page);
 // "In a room", "Menus, story, walks".
 const char* cardPageTitle(CardPage page);
-// The line under the card: the way to its other page.
-std::string cardPagePrompt(CardPage page);
+// The line under the card: the way to its other page (for a finger or the
+// mouse, a tap turns to the second page and, on it, goes back).
+std::string cardPagePrompt(CardPage page, InputKind input);
 
 // The prompts. The first room, until its first block lies in the area:
 // before a block is held, and while one is held (the goal stands above).
 std::string firstRoomPrompt(InputKind input, bool holding);
 // The stage clear screen: the button that goes on.
 std::string stageClearPrompt(InputKind input);
-// A made room's stage clear: the button that shares the result.
+// A made room's stage clear: the button that shares the result (for a
+// finger or the mouse, the right half of the bottom line, where it is said).
 std::string sharePrompt(InputKind input);
 // The walks: in front of the left building (`room` again, and Right
 // towards `room` + 1), the right one (`room` next), or neither.

@@ -11,6 +11,7 @@
 #include "puzzle/board_draw.h"
 #include "puzzle/hints.h"
 #include "puzzle/puzzle_screens.h"
+#include "shell/drawing.h"
 #include "shell/assets.h"
 #include "shell/globals.h"
 #include "shell/made_room.h"
@@ -304,6 +305,24 @@ TEST_F(StageClearTest, XSharesAMadeRoomsResultOnTheClipboard) {
     ASSERT_NE(shared, nullptr);
     EXPECT_EQ(std::string(shared), "Pentavale room " + code + " (" + difficultyName(codeDifficulty(code)) +
                                        ")\nCleared in 01:02:05, no hints\nStreak: 3 days\n");
+    SDL_free(shared);
+}
+
+// On a made room's stage clear a tap on the bottom line's right half, where
+// "share" is said, shares; a tap elsewhere goes on.
+TEST_F(StageClearTest, ATapOnShareSharesAndElsewhereGoesOn) {
+    setProgressFile("");
+    progress = Progress();
+    SDL_SetClipboardText("");
+    playMadeRoom(makeRoom("BLOCKS"));
+    h->tap(3, 250, bottomPromptY() + 4);
+    h->tap(6, 60, 120);
+    h->run(stageClearScreen, stageClear, 20);
+    stopMadeRoom();
+    EXPECT_EQ(h->stateAfter(), moreRooms);
+    char* shared = SDL_GetClipboardText();
+    ASSERT_NE(shared, nullptr);
+    EXPECT_EQ(std::string(shared).rfind("Pentavale room BLOCKS (", 0), 0u) << shared;
     SDL_free(shared);
 }
 

@@ -109,6 +109,13 @@ TEST(Prompts, SayTheButtonOfTheInputInHand) {
         {firstRoomPrompt(InputKind::mouse, true), "Click it: turn   Right click: mirror   Let go: drop"},
         {stageClearPrompt(InputKind::keyboard), "A: go on"},
         {stageClearPrompt(InputKind::playStationPad), "Square: go on"},
+        {sharePrompt(InputKind::keyboard), "X: share"},
+        {cardPagePrompt(CardPage::room, InputKind::keyboard), "Right: menus, story, walks"},
+        {cardPagePrompt(CardPage::elsewhere, InputKind::xboxPad), "Left: in a room"},
+        {cardPagePrompt(CardPage::room, InputKind::touch), "Tap: menus, story, walks"},
+        {cardPagePrompt(CardPage::elsewhere, InputKind::mouse), "Click: back"},
+        {sharePrompt(InputKind::touch), "Tap here: share"},
+        {sharePrompt(InputKind::mouse), "Click here: share"},
         {walkPrompt(InputKind::keyboard, WalkPlace::right, 4), "A: enter room 4"},
         // Where the walk starts: the room before again, or Right to the next.
         {walkPrompt(InputKind::xboxPad, WalkPlace::left, 3), "X: play room 3 again   Right: walk to room 4"},
@@ -146,8 +153,9 @@ TEST(Prompts, FitTheScreenForEveryInput) {
                                 InputKind::nintendoPad, InputKind::touch, InputKind::mouse};
     for (InputKind input : inputs) {
         SCOPED_TRACE(inputName(input));
-        std::vector<std::string> lines = {roomGoal(), stageClearPrompt(input), letterGridPrompt(input),
-                                          wrongPasswordLine()};
+        std::vector<std::string> lines = {roomGoal(), stageClearPrompt(input) + "   " + sharePrompt(input),
+                                          letterGridPrompt(input), wrongPasswordLine()};
+        for (CardPage page : {CardPage::room, CardPage::elsewhere}) lines.push_back(cardPagePrompt(page, input));
         for (bool holding : {false, true}) lines.push_back(firstRoomPrompt(input, holding));
         for (WalkPlace place : {WalkPlace::left, WalkPlace::right, WalkPlace::between})
             lines.push_back(walkPrompt(input, place, 35));

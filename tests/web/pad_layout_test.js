@@ -1,12 +1,13 @@
 // The page's pad on small and large phones, both ways up, measured box by
 // box; SELECT and START held back in a room; the buzzes for a block and
 // their switch; the screen kept awake; a link followed in an open tab; no
-// overscroll. Real touch events through the DevTools protocol.
+// overscroll. Real touch events in chromium and Firefox; WebKitGTK has none
+// and checks the overscroll and the links alone.
 //
 //   node pad_layout_test.js --page DIR
 "use strict";
-const { args, sleep, Game, check, withPage, run } = require("./harness");
-const { Fingers, rectOf, labelled, Stepper, tapIntoRoom1 } = require("./touch");
+const { args, sleep, Game, check, cannotCheck, withPage, run } = require("./harness");
+const { touchScreen, touchless, Fingers, rectOf, labelled, Stepper, tapIntoRoom1 } = require("./touch");
 
 // The phones, upright; each is measured on its side too.
 const kPhones = [
@@ -106,8 +107,7 @@ async function main() {
   const a = args(["page"], "node pad_layout_test.js --page DIR");
   await withPage(a.page, async ({ browser, url }) => {
     const page = await browser.newPage();
-    const cdp = await page.createCDPSession();
-    await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    const cdp = await touchScreen(page);
     // Stand-ins for the device's buzzer and the wake lock, recording each call.
     await page.evaluateOnNewDocument(() => {
       window.pvSeen = { buzzes: [], locks: [] };
@@ -133,6 +133,23 @@ async function main() {
       .map((el) => getComputedStyle(el).overscrollBehaviorY));
     check("the page neither bounces nor pulls to refresh (overscroll-behavior none)",
       overscroll.every((o) => o === "none") ? "" : `overscroll-behavior ${overscroll}`);
+    // A link followed in the open tab opens its room, from a room or the title.
+    const followLinks = async () => {
+      for (const code of ["blocks", "garden"]) {
+        const before = game.count("Starting Game()");
+        await page.evaluate((c) => { location.hash = `#room=${c}`; }, code);
+        await game.log("Starting Game()", before + 1);
+        check(`#room=${code} given to the open tab opens its room`, game.errors.join("; "));
+      }
+    };
+    // The pad is shown to touch screens alone: without touch only the links are left to check.
+    const why = await touchless(page);
+    if (why) {
+      cannotCheck("the pad's boxes, its touches, held SELECT and START, the line to turn the phone, " +
+        "the buzzes and the wake lock", why);
+      await followLinks();
+      return;
+    }
 
     // The boxes on every phone, both ways up; the game waits meanwhile.
     await s.hold();
@@ -246,15 +263,9 @@ async function main() {
     await playScript();
     check("with vibration off nothing buzzes", JSON.stringify((await seen(page)).buzzes) === "[]" ? "" : "a buzz");
 
-    // A link followed in the open tab opens its room, from a room or the title.
     await s.free();
-    for (const code of ["blocks", "garden"]) {
-      const before = game.count("Starting Game()");
-      await page.evaluate((c) => { location.hash = `#room=${c}`; }, code);
-      await game.log("Starting Game()", before + 1);
-      check(`#room=${code} given to the open tab opens its room`, game.errors.join("; "));
-    }
-  });
+    await followLinks();
+  }, { touch: true });
 }
 
 run("pad layout tests", main);

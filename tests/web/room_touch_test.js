@@ -3,13 +3,14 @@
 // taps and drags, the page's Undo control tapped back to the room's start
 // (and once more, which changes nothing), a block moved again, and the page
 // reloaded mid-room: Continue on the title goes back into the room as it was.
+// Real touch events in chromium and Firefox; WebKitGTK's driver has none.
 //
 //   node room_touch_test.js --page DIR --touch-plan TOUCH.txt
 //
 // TOUCH.txt is the bot's touch plan for room 1 (pv_bot_plan --touch 1).
 "use strict";
-const { kWait, args, Game, check, withPage, run } = require("./harness");
-const { kPhone, Fingers, rectOf, Stepper, tapIntoRoom1, readTouchPlan, playTouchStep } = require("./touch");
+const { kWait, args, Game, check, cannotCheck, withPage, run } = require("./harness");
+const { openPhone, Fingers, rectOf, Stepper, tapIntoRoom1, readTouchPlan, playTouchStep } = require("./touch");
 
 const kUndo = 19;  // the undo button's number: the pad's Undo control sends it
 
@@ -24,14 +25,13 @@ async function main() {
   const a = args(["page", "touch-plan"], "node room_touch_test.js --page DIR --touch-plan TOUCH.txt");
   const plan = readTouchPlan(a["touch-plan"]);
   await withPage(a.page, async ({ browser, url }) => {
-    const page = await browser.newPage();
-    const cdp = await page.createCDPSession();
-    await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
-    await page.setViewport(kPhone);
-    let game = new Game(page);
-    await page.goto(url, { waitUntil: "load", timeout: kWait });
-    await game.log("Succesfully Loaded font");
-    await game.frames(2);
+    const phone = await openPhone(browser, url);
+    const { page, cdp, why } = phone;
+    let game = phone.game;
+    if (why) {
+      cannotCheck("a room by touch, its undo and a reload mid-room", why);
+      return;
+    }
     const fingers = new Fingers(page, cdp);
     let s = new Stepper(game, fingers);
     await s.hold();
@@ -107,7 +107,7 @@ async function main() {
       game.count("Game Started 6") === 1 && rowsOf(again) === rowsOf(before) && movesIn(again) === 1 ? "" :
         `rooms started ${game.count("Game Started 6")}, room.dat: ${again}`);
     await s.free();
-  });
+  }, { touch: true });
 }
 
 run("room by touch", main);

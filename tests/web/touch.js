@@ -1,10 +1,29 @@
-// Touch on the page (the DevTools protocol in chromium): fingers, the controls
+// Touch on the page (the DevTools protocol in chromium, the driver's own
+// touch input in Firefox): the page made a touch screen, fingers, the controls
 // found by their labels, the game run a frame at a time, and the bot's touch
 // plan read and played.
 "use strict";
 const fs = require("fs");
+const { engine, kWait, Game } = require("./harness");
 
 const kPhone = { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true };
+
+// Makes `page` a touch screen before it loads. Chromium is made one through
+// DevTools: the session is returned, for Fingers. Firefox is one from its
+// launch (withPage's `touch`): null. WebKitGTK's driver has no touch points:
+// null, and touchless() says so.
+async function touchScreen(page) {
+  if (engine !== "chromium") return null;
+  const cdp = await page.createCDPSession();
+  await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+  return cdp;
+}
+
+// Why the loaded page cannot be touched, "" when it can: WebKitGTK's driver
+// turns touch input into the mouse's, so the page sees no touch points and
+// gets no touch events.
+const touchless = (page) => page.evaluate(() => navigator.maxTouchPoints > 0 ? "" :
+  "no touch screen can be emulated, no touch events sent");
 
 // Fingers on the page's screen. In chromium through Input.dispatchTouchEvent:
 // every start or move names all the fingers down, as a touch screen reports
@@ -135,5 +154,19 @@ async function playTouchStep(s, [kind, x, y]) {
   await s.step();
 }
 
-module.exports = { kPhone, kLabelOf, Fingers, rectOf, labelled, centre, Stepper, tapIntoRoom1, readTouchPlan,
-  playTouchStep };
+// A new page of the game as a phone (a touch screen where the engine can make
+// one), loaded up to its first frames: the page, the DevTools session that
+// touches it in chromium, its Game, and `why` no touch can reach it (or "").
+async function openPhone(browser, url) {
+  const page = await browser.newPage();
+  const cdp = await touchScreen(page);
+  await page.setViewport(kPhone);
+  const game = new Game(page);
+  await page.goto(url, { waitUntil: "load", timeout: kWait });
+  await game.log("Succesfully Loaded font");
+  await game.frames(2);
+  return { page, cdp, game, why: await touchless(page) };
+}
+
+module.exports = { openPhone, kPhone, kLabelOf, touchScreen, touchless, Fingers, rectOf, labelled, centre, Stepper,
+  tapIntoRoom1, readTouchPlan, playTouchStep };

@@ -2,7 +2,8 @@
 // touched: the intro, the title, a new game, the story, the walk into room 1,
 // room 1 cleared on the board, the stage clear, the walk on, a password
 // typed, options changed and More Rooms' room of the day. Each tap lands
-// where the screen draws what it hits, in the game's pixels.
+// where the screen draws what it hits, in the game's pixels. Real touch
+// events in chromium and Firefox; WebKitGTK's driver has none.
 //
 //   node touch_journey_test.js --page DIR --touch-plan TOUCH.txt
 //
@@ -10,8 +11,8 @@
 // take the blocks up and turn them, a second finger's tap mirrors, drags put
 // them down. No key is pressed.
 "use strict";
-const { kWait, args, Game, check, withPage, run } = require("./harness");
-const { kPhone, Fingers, rectOf, Stepper, readTouchPlan, playTouchStep } = require("./touch");
+const { kWait, args, Game, check, cannotCheck, withPage, run } = require("./harness");
+const { kPhone, touchScreen, touchless, Fingers, rectOf, Stepper, readTouchPlan, playTouchStep } = require("./touch");
 
 // Where the screens draw what a tap hits, in the game's pixels.
 const kTitleRow = (row) => ({ x: 140, y: 58 + 24 * row });  // row 0 the frame's first entry
@@ -30,8 +31,7 @@ async function main() {
   const touchPlan = readTouchPlan(a["touch-plan"]);
   await withPage(a.page, async ({ browser, url }) => {
     const page = await browser.newPage();
-    const cdp = await page.createCDPSession();
-    await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+    const cdp = await touchScreen(page);
     await page.setViewport(kPhone);
     const fingers = new Fingers(page, cdp);
     let game, s;
@@ -51,12 +51,15 @@ async function main() {
       await fingers.lift(1);
     };
     const screens = () => game.count("Start Main Switch");
-    // The page loaded afresh, run a frame at a time, the intro ended by a tap.
+    // The page loaded afresh, run a frame at a time, the intro ended by a
+    // tap; why it cannot be touched when it cannot ("" when it can).
     const load = async (reload) => {
       game = new Game(page);
       if (reload) await page.reload({ waitUntil: "load", timeout: kWait });
       else await page.goto(url, { waitUntil: "load", timeout: kWait });
       await game.log("Succesfully Loaded font");
+      const why = await touchless(page);
+      if (why) return why;
       if (reload) padCodes += await page.evaluate(() => window.pvPadCodes || 0);
       await watchPad();
       s = new Stepper(game, fingers);
@@ -65,6 +68,7 @@ async function main() {
       if (screens() < 2) await s.nextScreen(() => tap(kAnywhere));
       check(`${reload ? "after a reload " : ""}a tap on the intro goes on to the title`, screens() === 2 ? "" :
         `${screens()} screens started`);
+      return "";
     };
     // Frames run until the log has `text` `times` times.
     const until = async (text, times, frames = 400) => {
@@ -72,7 +76,11 @@ async function main() {
       return game.count(text) >= times ? "" : `no "${text}" x${times} after ${frames} frames`;
     };
 
-    await load(false);
+    const why = await load(false);
+    if (why) {
+      cannotCheck("a game by taps on the picture alone", why);
+      return;
+    }
     await s.nextScreen(() => tap(kTitleRow(0)));  // New Game
     check("a tap on New Game opens the story", screens() === 3 ? "" : `${screens()} screens started`);
     await tap(kAnywhere);
@@ -131,7 +139,7 @@ async function main() {
     padCodes += await page.evaluate(() => window.pvPadCodes);
     check("the drawn pad was never touched, and the page had no error", padCodes ? `${padCodes} pad inputs` :
       game.errors.join("; "));
-  });
+  }, { touch: true });
 }
 
 run("touch journey", main);

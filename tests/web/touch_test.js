@@ -1,7 +1,7 @@
 // Plays the browser build as a phone and a tablet do, with real touch events
-// through the DevTools protocol: the on-screen pad found by its labels, the
-// picture's whole scale beside it, a game played by taps alone and a room
-// cleared by touch on the board, a hidden page paused, the offline copy, the
+// (DevTools in chromium, the driver's own in Firefox): the on-screen pad
+// found by its labels, the picture's whole scale beside it, a game played by
+// taps alone and a room cleared by touch on the board, a hidden page paused, the offline copy, the
 // manifest and Chrome's installability check, and loads in a game host's frame.
 //
 //   node touch_test.js --page DIR --shots DIR --plan PLAN.txt --touch-plan TOUCH.txt
@@ -14,7 +14,7 @@ const fs = require("fs");
 const path = require("path");
 const { kButtons, kWait, engine, args, readBmp, readPlan, sleep, Game, differences, check, cannotCheck, launch, withPage, run } =
   require("./harness");
-const { kPhone, kLabelOf, Fingers, rectOf, labelled, Stepper, tapIntoRoom1, readTouchPlan, playTouchStep } =
+const { openPhone, kPhone, kLabelOf, Fingers, rectOf, labelled, Stepper, tapIntoRoom1, readTouchPlan, playTouchStep } =
   require("./touch");
 
 const kLabels = ["Up", "Down", "Left", "Right", "Up-Left", "Up-Right", "Down-Left", "Down-Right",
@@ -49,19 +49,11 @@ async function main() {
   const plan = readPlan(a.plan);
   const touchPlan = readTouchPlan(a["touch-plan"]);
   await withPage(a.page, async ({ browser, server, url }) => {
-    const page = await browser.newPage();
-    // Chromium is made a touch screen through DevTools; the other engines take the viewport's hasTouch.
-    const cdp = engine === "chromium" ? await page.createCDPSession() : null;
-    if (cdp) await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
-    await page.setViewport(kPhone);
-    let game = new Game(page);
-    await page.goto(url, { waitUntil: "load", timeout: kWait });
-    await game.log("Succesfully Loaded font");
-    await game.frames(2);
-    // WebKitGTK's driver turns touch input into the mouse's: no touch points,
-    // no touch events, so no check here can be made (browser_test.js makes
-    // the loading, offline and manifest checks in every engine).
-    const why = await page.evaluate(() => navigator.maxTouchPoints > 0 ? "" : "no touch screen can be emulated, no touch events sent");
+    const phone = await openPhone(browser, url);
+    const { page, cdp, why } = phone;
+    let game = phone.game;
+    // Without touch no check here can be made (browser_test.js makes the
+    // loading, offline and manifest checks in every engine).
     if (why) {
       cannotCheck("the on-screen pad, its layouts and every check by touch", why);
       return;
@@ -179,6 +171,8 @@ async function main() {
     const other = await browser.newPage();
     await other.bringToFront();
     await game.until("the page hidden", () => page.evaluate(() => document.visibilityState === "hidden"));
+    // A frame already on its way as the page hid may still land (Firefox under load): counted from after it.
+    await sleep(300);
     const [f1, c1] = await page.evaluate(() => [Module._pvFrameCount(), Module._pvPlayClock()]);
     await sleep(2500);
     const [f2, c2] = await page.evaluate(() => [Module._pvFrameCount(), Module._pvPlayClock()]);

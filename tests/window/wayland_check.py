@@ -128,6 +128,27 @@ def drain(fd):
     return text
 
 
+def traced_app_ids(game, folder, env, scratch):
+    """The app ids the game's window set, read from its protocol trace."""
+    trace_path = os.path.join(scratch, "trace.txt")
+    with open(trace_path, "w") as trace:
+        process = subprocess.Popen([game], cwd=folder, env=env, stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=trace)
+    found = []
+    deadline = time.monotonic() + TIMEOUT
+    try:
+        while not found and time.monotonic() < deadline and process.poll() is None:
+            time.sleep(0.2)
+            with open(trace_path, errors="replace") as trace:
+                found = sorted({m.group(1) for line in trace if TRACE_LINE.match(line)
+                                for m in [re.search(r'set_app_id\("([^"]*)"\)', line)] if m})
+    finally:
+        if process.poll() is None:
+            process.kill()
+        process.wait()
+    return found
+
+
 def main():
     if len(sys.argv) != 4:
         fail(__doc__)
@@ -152,12 +173,18 @@ def main():
         xvfb, display = xwindow.start_xvfb("%dx%d" % (SCREEN_W + 200, SCREEN_H + 200))
         weston = start_weston(runtime, display)
         env = dict(os.environ, XDG_RUNTIME_DIR=runtime, WAYLAND_DISPLAY=SOCKET,
-                   SDL_VIDEODRIVER="wayland", SDL_AUDIODRIVER="dummy", WAYLAND_DEBUG="client")
+                   SDL_VIDEODRIVER="wayland", SDL_AUDIODRIVER="dummy")
         env.pop("DISPLAY", None)
         # The Wayland client libraries SDL loads at run time keep memory the
         # leak checker cannot name; the game's own leaks are the headless
         # tests' business.
         env["ASAN_OPTIONS"] = ":".join(filter(None, [env.get("ASAN_OPTIONS"), "detect_leaks=0"]))
+        # The app id from a first run with the protocol traced, ended once its
+        # window is made: the trace of every frame would slow the run whose
+        # picture is checked.
+        app_ids = traced_app_ids(copy, folder, dict(env, WAYLAND_DEBUG="client"), scratch)
+        if app_ids != [app_id]:
+            fail("the window's app id is %s, not the desktop entry's id %s" % (app_ids or "never set", app_id))
         main_fd, terminal = pty.openpty()
         errors_path = os.path.join(scratch, "stderr.txt")
         with open(errors_path, "w") as errors:
@@ -195,13 +222,8 @@ def main():
             xvfb.terminate()
             xvfb.wait()
         with open(errors_path) as errors:
-            lines = errors.readlines()
-        trace = [line for line in lines if TRACE_LINE.match(line)]
-        # libdecor says so when it finds no plugin to draw the window's frame.
-        said = "".join(line for line in lines if not line.startswith(LIBDECOR_NOTES) and not TRACE_LINE.match(line))
-        app_ids = sorted({m.group(1) for line in trace for m in [re.search(r'set_app_id\("([^"]*)"\)', line)] if m})
-        if app_ids != [app_id]:
-            fail("the window's app id is %s, not the desktop entry's id %s" % (app_ids or "never set", app_id))
+            # libdecor says so when it finds no plugin to draw the window's frame.
+            said = "".join(line for line in errors if not line.startswith(LIBDECOR_NOTES))
         if status != 0:
             fail("the game ended with status %d" % status, log + said)
         if said.strip():
