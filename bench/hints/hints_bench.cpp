@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "rules/data_file.h"
 #include "rules/hint_lists.h"
 #include "rules/hints.h"
 #include "rules/level.h"
@@ -25,6 +26,9 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// The play screen's slices: 20000 placements between looks at the clock.
+constexpr uint64_t kSlice = 20000;
 
 double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
@@ -140,15 +144,30 @@ void countInstructions(int first, int last) {
         kept.keepClasses();
         kept.work(UINT64_MAX);
         const std::string text = hintListsText({HintList{number, int(r.blocks.size()), kept.layoutCheck(), kept.classes()}});
+        char file[] = "/tmp/hints-bench-XXXXXX";
+        const int fd = mkstemp(file);
+        std::FILE* f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+        const bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        if (f) std::fclose(f);
         CALLGRIND_ZERO_STATS;
         { RoomWays alone(r.start, number); }
         CALLGRIND_DUMP_STATS_AT(("setup " + std::to_string(number)).c_str());
+        // As the game loads it: the file read and its lists checked, the
+        // room set up and its rows checked, then the ways taken in slices.
+        std::string read, why;
         std::vector<HintList> lists;
-        std::string why;
-        const bool read = readHintLists(text, &lists, &why);
+        const bool whole = written && readDataFile(file, &read, &why, kHintListsLimit) == FileOpen::ok &&
+                           readHintLists(read, &lists, &why);
+        CALLGRIND_DUMP_STATS_AT(("read " + std::to_string(number)).c_str());
         RoomWays loaded(r.start, number);
-        const bool taken = read && loaded.takeClasses(lists[0].rows);
-        CALLGRIND_DUMP_STATS_AT(("loading " + std::to_string(number)).c_str());
+        CALLGRIND_ZERO_STATS;
+        const bool taken = whole && loaded.takeClasses(lists[0].rows);
+        CALLGRIND_DUMP_STATS_AT(("start " + std::to_string(number)).c_str());
+        for (int n = 0; taken && !loaded.ready(); n++) {
+            loaded.work(kSlice);
+            CALLGRIND_DUMP_STATS_AT(("slice " + std::to_string(number) + " " + std::to_string(n)).c_str());
+        }
+        std::remove(file);
         if (!taken || loaded.ways() != ways.ways()) std::fprintf(stderr, "hints_bench: room %d's list not taken\n", number);
     }
 }
@@ -163,9 +182,8 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (argc == 2) first = last = std::atoi(argv[1]);
-    // The play screen's slices: 20000 placements between looks at the clock,
     // 10 ms of listing a frame.
-    const uint64_t slice = 20000;
+    const uint64_t slice = kSlice;
     const double frameMs = 10;
     std::printf("room ways    list_kB set_up_ms listing_ms nodes     longest_slice_ms frames worst_answer_ms board\n");
     for (int number = first; number <= last; number++) {

@@ -14,6 +14,7 @@
 #endif
 
 #include "platform/data_layout.h"
+#include "platform/platform.h"
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
 #include "rules/data_file.h"
@@ -45,7 +46,9 @@ int used = 0;         // hints shown since the room was entered
 // The lists made at build time, read when first needed on the road and let
 // go off it. A file missing or damaged, or a list that is not of its room's
 // ways, is said once a reading on standard error; its rooms are listed then
-// as the others are.
+// as the others are. The page fetches the file after its first frame: a room
+// whose road starts while it is on its way is listed, quietly, and the file
+// is read for the first road that starts once it has landed.
 std::vector<HintList> shippedLists;
 bool shippedRead = false;
 bool shippedTrouble = false;
@@ -59,6 +62,8 @@ void sayShippedTrouble(const std::string& why) {
 
 void readShippedLists() {
     if (shippedRead) return;
+    // Asked for at each road while it is still coming (the page fetches it next).
+    if (platformFileOnItsWay(kHintListsFile)) return;
     shippedRead = true;
     std::string text, why;
     const FileOpen found = readDataFile(kHintListsFile, &text, &why, kHintListsLimit);
@@ -68,8 +73,9 @@ void readShippedLists() {
         sayShippedTrouble(why);
 }
 
-// The ways of room `room` as `start` lays it out: whole at once when a list
-// made at build time holds them, else to be listed.
+// The ways of room `room` as `start` lays it out: taken in the frames' (or
+// the worker's) slices when a list made at build time holds them, else
+// listed there.
 std::unique_ptr<RoomWays> newWays(const Board& start, int room) {
     auto list = std::make_unique<RoomWays>(start, room);
     readShippedLists();

@@ -1,7 +1,8 @@
 // The play screen's hints: L shows where one more block goes (or which
-// blocks to take out again), R how many ways to fill the area are left. A
-// room whose ways the data folder's lists file holds (made at build time)
-// has them at once; the others' are listed a slice a frame; a question waits for the list, and
+// blocks to take out again), R how many ways to fill the area are left. The
+// room's ways are listed a slice a frame, or taken a slice a frame from the
+// data folder's lists file (made at build time) when it holds them, in a
+// few frames; a question waits for the list, and
 // its answer shows for a few seconds while the room plays on. Where the
 // device has a second core a worker thread lists them instead, and the
 // frames only ask whether it is done (the browser keeps the slices).

@@ -11,10 +11,18 @@ namespace {
 constexpr const char kFirstLine[] = "pentavale hint lists 1\n";
 constexpr const char kLetters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz+-";
 
-int letterValue(char c) {
-    const char* at = c ? std::strchr(kLetters, c) : nullptr;
-    return at ? int(at - kLetters) : -1;
-}
+// Each byte's letter value, -1 for a byte that is not a letter: one look-up a
+// letter, as the game reads the file in one frame.
+struct LetterValues {
+    int8_t of[256];
+    LetterValues() {
+        std::memset(of, -1, sizeof of);
+        for (int i = 0; kLetters[i]; i++) of[uint8_t(kLetters[i])] = int8_t(i);
+    }
+};
+const LetterValues letterValues;
+
+int letterValue(char c) { return letterValues.of[uint8_t(c)]; }
 
 uint32_t fnv(const char* text, size_t size) {
     uint32_t h = 2166136261u;

@@ -109,6 +109,20 @@ uint64_t RoomWays::nodes() const { return solver ? solver->nodes() : listedNodes
 
 bool RoomWays::work(uint64_t budget) {
     if (done) return true;
+    if (!taking.empty()) {
+        const size_t pieces = pieceCount();
+        uint64_t rows = std::max<uint64_t>(1, budget / kPiecesPerWayTaken);
+        uint64_t masks[pv::Solver::kMaxPieces];
+        for (; rows > 0 && taken < taking.size(); rows--, taken += pieces) {
+            for (size_t p = 0; p < pieces; p++) masks[p] = placements[shapeOf[p]][taking[taken + p]];
+            add(masks);
+        }
+        if (taken == taking.size()) {
+            std::vector<uint16_t>().swap(taking);
+            finish();
+        }
+        return done;
+    }
     if (solver->listSome(budget, [this](const uint64_t* masks) { add(masks); })) finish();
     return done;
 }
@@ -141,9 +155,11 @@ void RoomWays::add(const uint64_t* masks) {
     }
 }
 
-bool RoomWays::takeClasses(const std::vector<uint16_t>& rows) {
+bool RoomWays::takeClasses(std::vector<uint16_t> rows) {
     const size_t pieces = pieceCount();
-    if (done || !solver || pieces == 0 || rows.size() % pieces != 0) return false;
+    if (done || !solver || pieces == 0 || rows.size() % pieces != 0 || !taking.empty() ||
+        !tilings.empty() || solver->nodes() != 0)
+        return false;
     const int cells = solver->cellTotal();
     const uint64_t full = cells == 64 ? ~0ull : (1ull << cells) - 1;
     // Each row must cover the area once, every block on one of its placements.
@@ -158,12 +174,9 @@ bool RoomWays::takeClasses(const std::vector<uint16_t>& rows) {
         }
         if (covered != full) return false;
     }
-    uint64_t masks[pv::Solver::kMaxPieces];
-    for (size_t at = 0; at < rows.size(); at += pieces) {
-        for (size_t p = 0; p < pieces; p++) masks[p] = placements[shapeOf[p]][rows[at + p]];
-        add(masks);
-    }
-    finish();
+    taking = std::move(rows);
+    taken = 0;
+    if (taking.empty()) finish();  // a room no way fills
     return true;
 }
 

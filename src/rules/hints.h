@@ -79,11 +79,15 @@ public:
     // class is a row of one placement number a block, as the solver found
     // it; keepClasses, before listing, keeps those rows (classes()). Rows of
     // another list of the same area and blocks (its layoutCheck()) are taken
-    // instead of listing: the list is whole at once, as listing makes it.
-    // False, nothing taken, when they are not ways of this room.
+    // instead of listing: work() then takes them with their images, a slice
+    // at a time, and the list ends as listing makes it. False, nothing
+    // taken and the room listed as ever, when they are not ways of this room.
     void keepClasses() { keeping = true; }
     const std::vector<uint16_t>& classes() const { return classRows; }
-    bool takeClasses(const std::vector<uint16_t>& rows);
+    bool takeClasses(std::vector<uint16_t> rows);
+    // The pieces a way taken counts for against work()'s budget: about what
+    // placing that many costs the solver, so a slice takes as long either way.
+    static constexpr uint64_t kPiecesPerWayTaken = 40;
     // The number of placements of the block with the most, for a list's file.
     size_t mostPlacements() const;
     // A number made of the area and the blocks' shapes and numbers: a list
@@ -122,4 +126,6 @@ private:
     int64_t tilingCount = 0;
     bool keeping = false;
     std::vector<uint16_t> classRows;  // with keepClasses: the ways as listed, a row a way
+    std::vector<uint16_t> taking;     // rows given to takeClasses, taken by work()
+    size_t taken = 0;                 // of `taking`, the numbers taken so far
 };

@@ -10,6 +10,7 @@
 
 #include "harness.h"
 #include "platform/data_layout.h"
+#include "platform/platform.h"
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
 #include "puzzle/hand.h"
@@ -261,16 +262,51 @@ TEST(WaysText, CountsUpTo999) {
 
 namespace {
 
-// Room 36's ways come from the data folder's lists file, whole as soon as
-// the road to it starts, with nothing said.
-TEST(ShippedHints, RoomListedAtOnceFromTheDataFolder) {
+// Room 36's ways come from the data folder's lists file, taken in the
+// frames' slices once the road to it starts, with nothing said.
+TEST(ShippedHints, RoomTakenFromTheDataFolder) {
     ScratchDir scratch;
     listHintsOnWorker(false);
     testing::internal::CaptureStderr();
     prepareHints(36);
+    finishHintsListing();
     EXPECT_TRUE(waysListed(36));
     releaseHints();
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// The page fetches the file after its first frame: a road that starts while
+// it is on its way lists the room as ever and says nothing; the first road
+// after it has landed takes it, and one after a fetch that failed says so.
+TEST(ShippedHints, FileOnItsWayIsWaitedForQuietly) {
+    ScratchDir scratch;
+    listHintsOnWorker(false);
+    testing::internal::CaptureStderr();
+    platformPretendOnItsWay(kHintListsFile);
+    prepareHints(36);
+    EXPECT_FALSE(waysListed(36)) << "listed in the slices, as without the file";
+    prepareHints(35);
+    finishHintsListing();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    testing::internal::CaptureStderr();
+    platformPretendOnItsWay(nullptr);
+    prepareHints(36);
+    finishHintsListing();
+    EXPECT_TRUE(waysListed(36));
+    releaseHints();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    testing::internal::CaptureStderr();
+    platformPretendOnItsWay(kHintListsFile);
+    prepareHints(34);
+    std::filesystem::remove(scratch.path() + "/" + kHintListsFile);  // the fetch failed
+    platformPretendOnItsWay(nullptr);
+    prepareHints(35);
+    releaseHints();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind(std::string("pentavale: the hint lists ") + kHintListsFile + " cannot be used (", 0), 0u)
+        << said;
 }
 
 // A damaged file, then (the road started again) a missing one: each said

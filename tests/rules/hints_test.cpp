@@ -342,7 +342,14 @@ TEST(HintLists, TakenAsListedAndReadBackWhole) {
     RoomWays listed(start, 1), taken(start, 1);
     listed.work(UINT64_MAX);
     ASSERT_TRUE(taken.takeClasses(read[0].rows));
-    EXPECT_TRUE(taken.ready());
+    // Taken by work(), a way of a class for each budget of kPiecesPerWayTaken.
+    const size_t classes = read[0].rows.size() / size_t(read[0].blocks);
+    size_t slices = 0;
+    while (!taken.ready()) {
+        taken.work(RoomWays::kPiecesPerWayTaken);
+        slices++;
+    }
+    EXPECT_EQ(slices, classes);
     EXPECT_EQ(taken.ways(), 3);
     EXPECT_TRUE(taken.sameWays(listed));
     EXPECT_EQ(taken.waysLeft(start), listed.waysLeft(start));
@@ -419,6 +426,7 @@ TEST(HintLists, ShippedListsAreTheSolversListing) {
         listed.work(UINT64_MAX);
         EXPECT_EQ(l.check, shipped.layoutCheck()) << "room " << l.room;
         ASSERT_TRUE(shipped.takeClasses(l.rows)) << "room " << l.room;
+        shipped.work(UINT64_MAX);
         EXPECT_EQ(shipped.ways(), listed.ways()) << "room " << l.room;
         EXPECT_TRUE(shipped.sameWays(listed)) << "room " << l.room;
     }

@@ -430,6 +430,7 @@ void platformSetVibrationOn(bool on) {
     }, on);
 }
 void platformPretendVibration(bool) {}
+void platformPretendOnItsWay(const char*) {}
 
 // The page queues the fragment of each change of its address (hashchange).
 bool platformNextLink(std::string* fragment) {
