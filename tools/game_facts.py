@@ -28,5 +28,10 @@ def data_folders():
 
 
 def data_files():
-    """The files of the game's data beside its folders: font.ttf."""
+    """The files of the game's data beside its folders: font.ttf, hints.dat."""
     return _names("Files")
+
+
+def hint_lists_file():
+    """The data file of the hint lists made at build time (kHintListsFile: the second)."""
+    return data_files()[1]

@@ -7,7 +7,7 @@ pentavale.data's contents (Emscripten's file packager draws a new one at
 every link, so no two builds were alike).
 Writes PAGE_DIR/index.html from WEB_SRC/index.html with the sizes of
 pentavale.js, .wasm and .data and the list of the files fetched after the
-first frame (the music, in PAGE_DIR/music) filled in, PAGE_DIR/sw.js from
+first frame (the music, in PAGE_DIR/music, and the hint lists) filled in, PAGE_DIR/sw.js from
 WEB_SRC/sw.js with the list of the files kept for offline play (all but the
 worker and the install screenshots) and a cache name made from the page's
 contents (so it changes with every build), and ZIP_FILE: the page's files
@@ -22,8 +22,13 @@ import sys
 import uuid
 import zipfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import game_facts  # noqa: E402
+
 LOADED = ["pentavale.js", "pentavale.wasm", "pentavale.data"]
-LATER = "music"  # the folder the page fetches after the first frame
+# What the page fetches after the first frame, in this order: the music
+# folder's tracks, then the hint lists at the page's root.
+LATER = ["music/", game_facts.hint_lists_file()]
 ZIP_TIME = (1980, 1, 1, 0, 0, 0)
 PACKAGE_UUID = re.compile(r'"package_uuid":"[0-9a-f-]{36}"')
 
@@ -69,7 +74,9 @@ def main(argv):
         with open(os.path.join(src, "index.html"), encoding="utf-8") as f:
             html = f.read()
         html = fill(html, "pageFiles", sizes)
-        html = fill(html, "laterFiles", [name for name in page_files(page) if name.startswith(LATER + "/")])
+        names = page_files(page)
+        html = fill(html, "laterFiles", [name for later in LATER for name in names
+                                         if name == later or (later.endswith("/") and name.startswith(later))])
         with open(os.path.join(page, "index.html"), "w", encoding="utf-8") as f:
             f.write(html)
 
