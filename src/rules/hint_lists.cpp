@@ -83,14 +83,18 @@ bool readHintLists(const std::string& text, std::vector<HintList>* lists, std::s
         at += size_t(n);
         const size_t lineSize = size_t(l.blocks) * 2 + 1;
         if (ways > (last - at) / lineSize) return fail("room " + std::to_string(l.room) + "'s ways are cut short");
-        l.rows.reserve(ways * size_t(l.blocks));
+        l.rows.resize(ways * size_t(l.blocks));
+        uint16_t* row = l.rows.data();
         for (size_t w = 0; w < ways; w++, at += lineSize) {
-            if (text[at + lineSize - 1] != '\n') return fail("a way of room " + std::to_string(l.room) + " is not understood");
+            const char* line = text.data() + at;
+            int letters = 0;  // negative once a byte is not a letter
             for (int p = 0; p < l.blocks; p++) {
-                const int high = letterValue(text[at + 2 * p]), low = letterValue(text[at + 2 * p + 1]);
-                if (high < 0 || low < 0) return fail("a way of room " + std::to_string(l.room) + " is not understood");
-                l.rows.push_back(uint16_t(high * 64 + low));
+                const int high = letterValue(line[2 * p]), low = letterValue(line[2 * p + 1]);
+                letters |= high | low;
+                *row++ = uint16_t(high * 64 + low);
             }
+            if (letters < 0 || line[lineSize - 1] != '\n')
+                return fail("a way of room " + std::to_string(l.room) + " is not understood");
         }
         lists->push_back(std::move(l));
     }

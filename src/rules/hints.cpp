@@ -109,6 +109,10 @@ uint64_t RoomWays::nodes() const { return solver ? solver->nodes() : listedNodes
 
 bool RoomWays::work(uint64_t budget) {
     if (done) return true;
+    if (finishing) {
+        transposeSome(budget);
+        return done;
+    }
     if (!taking.empty()) {
         const size_t pieces = pieceCount();
         uint64_t rows = std::max<uint64_t>(1, budget / kPiecesPerWayTaken);
@@ -120,10 +124,14 @@ bool RoomWays::work(uint64_t budget) {
         if (taken == taking.size()) {
             std::vector<uint16_t>().swap(taking);
             finish();
+            transposeSome(budget);
         }
         return done;
     }
-    if (solver->listSome(budget, [this](const uint64_t* masks) { add(masks); })) finish();
+    if (solver->listSome(budget, [this](const uint64_t* masks) { add(masks); })) {
+        finish();
+        transposeSome(budget);
+    }
     return done;
 }
 
@@ -176,7 +184,7 @@ bool RoomWays::takeClasses(std::vector<uint16_t> rows) {
     }
     taking = std::move(rows);
     taken = 0;
-    if (taking.empty()) finish();  // a room no way fills
+    if (taking.empty()) finish();  // a room no way fills: nothing to take
     return true;
 }
 
@@ -201,8 +209,9 @@ uint32_t RoomWays::layoutCheck() const {
     return h;
 }
 
+// The list's end: the solver let go, ways that are one dropped; the turning
+// of the rows into columns follows, a slice at a time (transposeSome).
 void RoomWays::finish() {
-    done = true;
     listedNodes = solver->nodes();
     solver.reset();  // its tables are the larger part of the memory
     const size_t pieces = pieceCount();
@@ -219,10 +228,23 @@ void RoomWays::finish() {
         for (const auto& row : rows) tilings.insert(tilings.end(), row.begin(), row.end());
     }
     tilingCount = pieces ? int64_t(tilings.size() / pieces) : 0;
-    std::vector<uint16_t> byPiece(tilings.size());
-    for (int64_t way = 0; way < tilingCount; way++)
-        for (size_t p = 0; p < pieces; p++) byPiece[p * tilingCount + way] = tilings[way * pieces + p];
-    tilings.swap(byPiece);
+    columns.assign(tilings.size(), 0);
+    transposed = 0;
+    finishing = true;
+    transposeSome(0);  // done at once when there is nothing to turn
+}
+
+void RoomWays::transposeSome(uint64_t count) {
+    const size_t pieces = pieceCount();
+    const int64_t end = int64_t(std::min<uint64_t>(uint64_t(tilingCount), uint64_t(transposed) + count));
+    for (int64_t way = transposed; way < end; way++)
+        for (size_t p = 0; p < pieces; p++) columns[p * tilingCount + way] = tilings[way * pieces + p];
+    transposed = end;
+    if (transposed < tilingCount) return;
+    tilings.swap(columns);
+    std::vector<uint16_t>().swap(columns);
+    finishing = false;
+    done = true;
 }
 
 RoomWays::Standing RoomWays::standing(const Board& board) const {

@@ -55,8 +55,9 @@ public:
     // so that this list holds for it.
     bool fits(const Board& board, int room) const;
 
-    // Lists more ways, placing at most `budget` pieces; true once the list
-    // is whole (at once when the blocks cannot fill the area).
+    // Lists more ways, placing at most `budget` pieces (or, once the search
+    // is over, turning as many ways into the list's columns); true once the
+    // list is whole (at once when the blocks cannot fill the area).
     bool work(uint64_t budget);
     bool ready() const { return done; }
 
@@ -107,6 +108,7 @@ private:
     const uint16_t* column(int piece) const { return &tilings[size_t(piece) * size_t(tilingCount)]; }
     void add(const uint64_t* masks);
     void finish();
+    void transposeSome(uint64_t count);  // up to `count` more ways turned into the columns
 
     RoomLayout layout;  // the blocks' cells normalized: what the list depends on
     std::vector<int> bitAt;    // [x * kBoardHeight + y]: the solver's bit of an area cell, or -1
@@ -124,6 +126,11 @@ private:
     // about one block runs down plain numbers.
     std::vector<uint16_t> tilings;
     int64_t tilingCount = 0;
+    // Once listed, the rows are turned into columns a slice at a time: the
+    // ways turned so far, into `columns`, which then become `tilings`.
+    bool finishing = false;
+    int64_t transposed = 0;
+    std::vector<uint16_t> columns;
     bool keeping = false;
     std::vector<uint16_t> classRows;  // with keepClasses: the ways as listed, a row a way
     std::vector<uint16_t> taking;     // rows given to takeClasses, taken by work()
