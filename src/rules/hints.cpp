@@ -70,7 +70,9 @@ RoomWays::RoomWays(const Board& start, int room) : layout(shapesOf(start, room))
         shapeOf.push_back(k);
     }
 
-    solver = std::make_unique<pv::Solver>(layout.area, shapes, true, true);
+    // The search's tables are built by work(), a few cells a call: a list
+    // taken from a file needs none.
+    solver = std::make_unique<pv::Solver>(layout.area, shapes, true, pv::Solver::LaterTables{true});
     if (!solver->error().empty()) {
         solver.reset();
         done = true;
@@ -95,7 +97,6 @@ RoomWays::RoomWays(const Board& start, int room) : layout(shapesOf(start, room))
             images[s].push_back(to);
         }
     }
-    solver->startListing(true);
 }
 
 RoomWays::~RoomWays() = default;
@@ -127,6 +128,17 @@ bool RoomWays::work(uint64_t budget) {
             transposeSome(budget);
         }
         return done;
+    }
+    if (!searching) {
+        const int left = solver->tableCellsLeft();
+        const uint64_t cells = std::max<uint64_t>(1, budget / kPiecesPerTableCell);
+        if (!solver->buildTables(int(std::min<uint64_t>(cells, uint64_t(left))))) return false;
+        // Every cell left was built in this call; the search gets what is left of the budget.
+        const uint64_t used = uint64_t(left) * kPiecesPerTableCell;
+        budget = budget > used ? budget - used : 0;
+        searching = true;
+        solver->startListing(true);
+        if (budget == 0) return false;
     }
     if (solver->listSome(budget, [this](const uint64_t* masks) { add(masks); })) {
         finish();

@@ -55,9 +55,10 @@ public:
     // so that this list holds for it.
     bool fits(const Board& board, int room) const;
 
-    // Lists more ways, placing at most `budget` pieces (or, once the search
-    // is over, turning as many ways into the list's columns); true once the
-    // list is whole (at once when the blocks cannot fill the area).
+    // Lists more ways, placing at most `budget` pieces (first building the
+    // solver's tables, a cell for kPiecesPerTableCell of them; once the
+    // search is over, turning as many ways into the list's columns); true
+    // once the list is whole (at once when the blocks cannot fill the area).
     bool work(uint64_t budget);
     bool ready() const { return done; }
 
@@ -89,6 +90,8 @@ public:
     // The pieces a way taken counts for against work()'s budget: about what
     // placing that many costs the solver, so a slice takes as long either way.
     static constexpr uint64_t kPiecesPerWayTaken = 40;
+    // Likewise a cell of the solver's tables, which listing builds first.
+    static constexpr uint64_t kPiecesPerTableCell = 2500;
     // The number of placements of the block with the most, for a list's file.
     size_t mostPlacements() const;
     // A number made of the area and the blocks' shapes and numbers: a list
@@ -119,6 +122,7 @@ private:
     std::vector<std::vector<std::vector<uint16_t>>> images;  // [symmetry][class][placement]
 
     std::unique_ptr<pv::Solver> solver;  // while listing
+    bool searching = false;              // its tables built, its search begun
     uint64_t listedNodes = 0;
     bool done = false;
     // Every way: its placement of each piece. While listing a way a row;

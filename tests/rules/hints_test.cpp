@@ -144,6 +144,11 @@ TEST(RoomWays, ListsInSlicesAsInOneGo) {
     while (!ways.work(1)) calls++;
     EXPECT_GT(calls, 3);
     EXPECT_EQ(ways.ways(), 6);
+    // The solver's tables a cell a call, the search and the turning into
+    // columns in slices: the same list, in the same order.
+    RoomWays whole(start, 1);
+    EXPECT_TRUE(whole.work(UINT64_MAX));
+    EXPECT_TRUE(ways.sameWays(whole));
 }
 
 // Blocks that cannot fill the area, and an area too large for the solver,
