@@ -110,6 +110,7 @@ uint64_t RoomWays::nodes() const { return solver ? solver->nodes() : listedNodes
 
 bool RoomWays::work(uint64_t budget) {
     if (done) return true;
+    const bool unbounded = budget == UINT64_MAX;
     if (finishing) {
         transposeSome(budget);
         return done;
@@ -125,7 +126,7 @@ bool RoomWays::work(uint64_t budget) {
         if (taken == taking.size()) {
             std::vector<uint16_t>().swap(taking);
             finish();
-            transposeSome(budget);
+            if (unbounded) transposeSome(budget);  // else from the next call on
         }
         return done;
     }
@@ -135,14 +136,16 @@ bool RoomWays::work(uint64_t budget) {
         if (!solver->buildTables(int(std::min<uint64_t>(cells, uint64_t(left))))) return false;
         // Every cell left was built in this call; the search gets what is left of the budget.
         const uint64_t used = uint64_t(left) * kPiecesPerTableCell;
-        budget = budget > used ? budget - used : 0;
+        if (!unbounded) budget = budget > used ? budget - used : 0;
         searching = true;
         solver->startListing(true);
         if (budget == 0) return false;
     }
+    // The search's end lets the solver's tables go: the turning into columns
+    // waits for the next call, but for a call without a budget.
     if (solver->listSome(budget, [this](const uint64_t* masks) { add(masks); })) {
         finish();
-        transposeSome(budget);
+        if (unbounded) transposeSome(budget);
     }
     return done;
 }

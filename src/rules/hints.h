@@ -58,7 +58,8 @@ public:
     // Lists more ways, placing at most `budget` pieces (first building the
     // solver's tables, a cell for kPiecesPerTableCell of them; once the
     // search is over, turning as many ways into the list's columns); true
-    // once the list is whole (at once when the blocks cannot fill the area).
+    // once the list is whole (at once when the blocks cannot fill the area;
+    // in one call with a budget of UINT64_MAX).
     bool work(uint64_t budget);
     bool ready() const { return done; }
 

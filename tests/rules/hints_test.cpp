@@ -347,14 +347,15 @@ TEST(HintLists, TakenAsListedAndReadBackWhole) {
     RoomWays listed(start, 1), taken(start, 1);
     listed.work(UINT64_MAX);
     ASSERT_TRUE(taken.takeClasses(read[0].rows));
-    // Taken by work(), a way of a class for each budget of kPiecesPerWayTaken.
+    // Taken by work(), a way of a class for each budget of kPiecesPerWayTaken,
+    // then a call that turns the few ways into columns.
     const size_t classes = read[0].rows.size() / size_t(read[0].blocks);
     size_t slices = 0;
     while (!taken.ready()) {
         taken.work(RoomWays::kPiecesPerWayTaken);
         slices++;
     }
-    EXPECT_EQ(slices, classes);
+    EXPECT_EQ(slices, classes + 1);
     EXPECT_EQ(taken.ways(), 3);
     EXPECT_TRUE(taken.sameWays(listed));
     EXPECT_EQ(taken.waysLeft(start), listed.waysLeft(start));
