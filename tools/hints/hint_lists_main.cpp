@@ -43,8 +43,14 @@ int main(int argc, char** argv) {
     const std::string out = argv[1];
     const std::string part = out + ".part";
     std::FILE* f = std::fopen(part.c_str(), "wb");
-    if (!f || std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fclose(f) != 0 ||
-        std::rename(part.c_str(), out.c_str()) != 0) {
+    const bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size() && std::fclose(f) == 0;
+    bool moved = written && std::rename(part.c_str(), out.c_str()) == 0;
+    if (written && !moved) {
+        // Windows' rename does not replace a file: the old one goes first there.
+        std::remove(out.c_str());
+        moved = std::rename(part.c_str(), out.c_str()) == 0;
+    }
+    if (!moved) {
         std::fprintf(stderr, "pv_hint_lists: cannot write %s\n", out.c_str());
         return 1;
     }
