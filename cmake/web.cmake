@@ -37,10 +37,11 @@ target_link_libraries(pv_sdl INTERFACE ${web_libs})
 # The data: pictures, sounds, rooms and font as they are, preloaded; the
 # music at the mixer's own 11025 Hz, in mono and at Vorbis quality 0, which
 # keeps the page small (about 0.9 MB of music instead of 2.2 MB), in the
-# page's music folder, which the page fetches after the first frame.
+# page's music folder, which the page fetches after the first frame, as it
+# does the hint lists.
 set(web_data ${CMAKE_BINARY_DIR}/page-data)
 set(web_music_dir ${CMAKE_BINARY_DIR}/page/music)
-set(web_music)
+set(web_later)  # the files fetched after the first frame
 file(GLOB music_scores CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/music/*.abc)
 foreach(score ${music_scores})
   get_filename_component(name ${score} NAME_WE)
@@ -53,8 +54,19 @@ foreach(score ${music_scores})
     DEPENDS ${PV_GAME_DATA}/music/${name}.ogg
     COMMENT "Re-encoding ${name}.ogg for the page"
     VERBATIM)
-  list(APPEND web_music ${out})
+  list(APPEND web_later ${out})
 endforeach()
+# The hint lists (the data layout's second file) are fetched after the first
+# frame too, from the page's root: the game lists a room itself until they land.
+list(GET PV_DATA_FILES 1 web_hint_lists)
+set(web_hints ${CMAKE_BINARY_DIR}/page/${web_hint_lists})
+add_custom_command(OUTPUT ${web_hints}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/page
+  COMMAND ${CMAKE_COMMAND} -E copy ${PV_GAME_DATA}/${web_hint_lists} ${web_hints}
+  DEPENDS ${PV_GAME_DATA}/${web_hint_lists}
+  COMMENT "Copying ${web_hint_lists} for the page"
+  VERBATIM)
+list(APPEND web_later ${web_hints})
 # Every other folder and file of the data layout is copied as it is.
 set(web_inputs)
 set(web_copies)
@@ -66,6 +78,9 @@ foreach(folder ${PV_DATA_FOLDERS})
   endif()
 endforeach()
 foreach(file ${PV_DATA_FILES})
+  if(file STREQUAL web_hint_lists)
+    continue()
+  endif()
   list(APPEND web_inputs ${PV_GAME_DATA}/${file})
   list(APPEND web_copies COMMAND ${CMAKE_COMMAND} -E copy ${PV_GAME_DATA}/${file} ${web_data}/${file})
 endforeach()
@@ -75,7 +90,7 @@ add_custom_command(OUTPUT ${web_data}/.copied
   DEPENDS ${web_inputs}
   COMMENT "Gathering the page's data"
   VERBATIM)
-add_custom_target(web_data DEPENDS ${web_music} ${web_data}/.copied)
+add_custom_target(web_data DEPENDS ${web_later} ${web_data}/.copied)
 
 # pv_web_page(target): links `target` into the page.
 function(pv_web_page target)
@@ -85,7 +100,7 @@ function(pv_web_page target)
     RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js
     # Debian's emcc runs its JavaScript tools with the Debian node modules.
     CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs"
-    LINK_DEPENDS "${web_music};${web_data}/.copied;${PV_FACTS};${CMAKE_SOURCE_DIR}/web/library-funcs.json;${CMAKE_SOURCE_DIR}/web/index.html;${CMAKE_SOURCE_DIR}/web/sw.js;${CMAKE_SOURCE_DIR}/web/manifest.webmanifest;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-landscape.png;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-portrait.png")
+    LINK_DEPENDS "${web_later};${web_data}/.copied;${PV_FACTS};${CMAKE_SOURCE_DIR}/web/library-funcs.json;${CMAKE_SOURCE_DIR}/web/index.html;${CMAKE_SOURCE_DIR}/web/sw.js;${CMAKE_SOURCE_DIR}/web/manifest.webmanifest;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-landscape.png;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-portrait.png")
   add_dependencies(${target} web_data)
   target_link_options(${target} PRIVATE
     -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536

@@ -43,7 +43,7 @@ def catalog_files():
 
 
 def data_files():
-    """The files of the game's data beside its folders: font.ttf."""
+    """The files of the game's data beside its folders: font.ttf, hints.dat."""
     return _names("Files")
 
 
@@ -137,3 +137,9 @@ def stage_clear_frame():
     """Where the stage clear screen draws its frame: (x, y)."""
     frame = facts()["stageClearFrame"]
     return frame["x"], frame["y"]
+
+
+def hint_lists_file():
+    """The data file of the hint lists made at build time (kHintListsFile)."""
+    index = re.search(r"kHintListsFile = kDataFiles\[(\d+)\]", _header("src/platform/data_layout.h")).group(1)
+    return data_files()[int(index)]

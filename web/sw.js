@@ -4,8 +4,8 @@
 const kCache = "pentavale-@BUILD_ID@";
 const kFiles = @PAGE_FILES@;
 
-// The page registers the worker once its first frame is up and its music has
-// come, so on a first visit every file is in the browser's own cache by now:
+// The page registers the worker once its first frame is up and its music and
+// hint lists have come, so on a first visit every file is in the browser's own cache by now:
 // asked again with "no-cache", each costs a revalidation, not its bytes. A new
 // build's worker fetches its files in the background, while the old build
 // plays on.

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "rules/data_file.h"
+#include "rules/hint_lists.h"
 #include "rules/hints.h"
 #include "rules/level.h"
 #include "rules/room_count.h"
@@ -25,6 +27,13 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Dumps callgrind's counts under `name`, which outlives the request (a
+// temporary's text may be gone before callgrind reads it).
+void dumpAs(const std::string& name) {
+    CALLGRIND_DUMP_STATS_AT(name.c_str());
+    (void)name;
+}
 
 double seconds(Clock::time_point since) { return std::chrono::duration<double>(Clock::now() - since).count(); }
 
@@ -114,26 +123,62 @@ std::vector<std::pair<const char*, Board>> hardBoards(const Room& r, const RoomW
 }
 
 // Under callgrind (bench/hints/instructions.sh): each room listed once and
-// each hard board answered once, R then L, every part dumped on its own and
-// named "listing <room>", "R <room> <board>" or "L <room> <board>". Off
-// callgrind it only runs.
+// each hard board answered once, R then L, then the room set up alone and
+// its ways taken from a list made ahead (the lists file read, the room set
+// up, its rows checked and taken in slices), every part dumped on its own
+// and named "listing <room> setup", "listing <room> slice", "R <room>
+// <board>", "L <room> <board>", "setup <room>", "read <room>", "start
+// <room>" or "slice <room> <n>". Off callgrind it only runs.
 void countInstructions(int first, int last) {
     for (int number = first; number <= last; number++) {
         const Room r = roomOf(number);
         CALLGRIND_ZERO_STATS;
         RoomWays ways(r.start, number);
-        ways.work(UINT64_MAX);
-        CALLGRIND_DUMP_STATS_AT(("listing " + std::to_string(number)).c_str());
+        dumpAs("listing " + std::to_string(number) + " setup");
+        // In the play screen's slices, each counted apart.
+        for (bool ready = false; !ready;) {
+            ready = ways.work(kSlicePlacements);
+            dumpAs("listing " + std::to_string(number) + " slice");
+        }
         for (const auto& [name, board] : hardBoards(r, ways)) {
             const std::string what = std::to_string(number) + " " + name;
             CALLGRIND_ZERO_STATS;
             volatile int64_t left = ways.waysLeft(board);
-            CALLGRIND_DUMP_STATS_AT(("R " + what).c_str());
+            dumpAs("R " + what);
             const Hint h = ways.hint(board, kBoardWidth / 2, kBoardHeight / 2);
-            CALLGRIND_DUMP_STATS_AT(("L " + what).c_str());
+            dumpAs("L " + what);
             (void)left;
             (void)h;
         }
+        RoomWays kept(r.start, number);
+        kept.keepClasses();
+        kept.work(UINT64_MAX);
+        const std::string text = hintListsText({HintList{number, int(r.blocks.size()), kept.layoutCheck(), kept.classes()}});
+        char file[] = "/tmp/hints-bench-XXXXXX";
+        const int fd = mkstemp(file);
+        std::FILE* f = fd >= 0 ? fdopen(fd, "wb") : nullptr;
+        const bool written = f && std::fwrite(text.data(), 1, text.size(), f) == text.size();
+        if (f) std::fclose(f);
+        CALLGRIND_ZERO_STATS;
+        { RoomWays alone(r.start, number); }
+        dumpAs("setup " + std::to_string(number));
+        // As the game loads it: the file read and its lists checked, the
+        // room set up and its rows checked, then the ways taken in slices.
+        std::string read, why;
+        std::vector<HintList> lists;
+        const bool whole = written && readDataFile(file, &read, &why, kHintListsLimit) == FileOpen::ok &&
+                           readHintLists(read, &lists, &why);
+        dumpAs("read " + std::to_string(number));
+        RoomWays loaded(r.start, number);
+        CALLGRIND_ZERO_STATS;
+        const bool taken = whole && loaded.takeClasses(lists[0].rows);
+        dumpAs("start " + std::to_string(number));
+        for (int n = 0; taken && !loaded.ready(); n++) {
+            loaded.work(kSlicePlacements);
+            dumpAs("slice " + std::to_string(number) + " " + std::to_string(n));
+        }
+        std::remove(file);
+        if (!taken || loaded.ways() != ways.ways()) std::fprintf(stderr, "hints_bench: room %d's list not taken\n", number);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -38,29 +39,68 @@ constexpr double kFrameMs = kWorkMsPerFrame;   // time a frame gives to making
 
 }  // namespace
 
-// Under callgrind (bench/rooms/slices.sh): every work call of the first
-// `codes` codes of each difficulty counted apart, named by its difficulty,
-// its code's number and what it did: a set-up step (the layout, the solver's
-// placements or some of its tables) or a slice of the search.
+// Under callgrind (bench/rooms/slices.sh): every work call of one code
+// counted apart, named by its difficulty, its code's number and what it did:
+// a set-up step (the layout, the solver's placements or some of its tables)
+// or a slice of the search.
+void countSlicesOf(int d, uint64_t i) {
+    RoomMaker maker(codeFromNumber(i, Difficulty(d)));
+    for (bool ready = false; !ready;) {
+        const uint64_t before = maker.nodes();
+        CALLGRIND_ZERO_STATS;
+        ready = maker.work(kSlice);
+        const char* what = maker.nodes() == before ? "setup" : "search";
+        // Named before the request: the request outlives a temporary's statement.
+        const std::string name = "slice " + std::to_string(d) + " " + std::to_string(i) + " " + what;
+        CALLGRIND_DUMP_STATS_AT(name.c_str());
+    }
+}
+
+// The first `codes` codes of each difficulty.
 int countSlices(int codes) {
     for (int d = 0; d < kDifficultyCount; d++)
-        for (int i = 0; i < codes; i++) {
-            RoomMaker maker(codeFromNumber(uint64_t(i), Difficulty(d)));
-            for (bool ready = false; !ready;) {
-                const uint64_t before = maker.nodes();
-                CALLGRIND_ZERO_STATS;
-                ready = maker.work(kSlice);
-                const char* what = maker.nodes() == before ? "setup" : "search";
-                // Named before the request: the request outlives a temporary's statement.
-                const std::string name = "slice " + std::to_string(d) + " " + std::to_string(i) + " " + what;
-                CALLGRIND_DUMP_STATS_AT(name.c_str());
-            }
+        for (int i = 0; i < codes; i++) countSlicesOf(d, uint64_t(i));
+    return 0;
+}
+
+// This process's processor time, so that other work on the machine counts little.
+double cpuMs() {
+    timespec t;
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// For ranking many codes cheaply (bench/rooms/worst.sh): codes `first` to
+// `first + count - 1` of difficulty `d` made natively, a line each: the
+// code's number, its making's processor time and its longest call's (ms),
+// its work calls and solver placements.
+int rank(int d, uint64_t first, uint64_t count) {
+    for (uint64_t i = first; i < first + count; i++) {
+        RoomMaker maker(codeFromNumber(i, Difficulty(d)));
+        const double start = cpuMs();
+        double longest = 0;
+        int calls = 0;
+        for (bool ready = false; !ready; calls++) {
+            const double call = cpuMs();
+            ready = maker.work(kSlice);
+            longest = std::max(longest, cpuMs() - call);
         }
+        std::printf("%llu %.3f %.3f %d %llu\n", (unsigned long long)i, cpuMs() - start, longest, calls,
+                    (unsigned long long)maker.nodes());
+    }
     return 0;
 }
 
 int main(int argc, char** argv) {
     if (argc > 2 && std::string(argv[1]) == "--instructions") return countSlices(std::atoi(argv[2]));
+    // --instructions-of DIFFICULTY NUMBER...: those codes' calls, under callgrind.
+    if (argc > 3 && std::string(argv[1]) == "--instructions-of") {
+        for (int a = 3; a < argc; a++) countSlicesOf(std::atoi(argv[2]), std::strtoull(argv[a], nullptr, 10));
+        return 0;
+    }
+    // --rank DIFFICULTY FIRST COUNT: those codes timed natively, a line each.
+    if (argc == 5 && std::string(argv[1]) == "--rank")
+        return rank(std::atoi(argv[2]), std::strtoull(argv[3], nullptr, 10), std::strtoull(argv[4], nullptr, 10));
     const int codes = argc > 1 ? std::atoi(argv[1]) : 1000;
     if (codes < 1) {
         std::fprintf(stderr, "usage: rooms_bench [CODES_PER_DIFFICULTY]\n");

@@ -50,7 +50,12 @@ int platformOpenAudio(int frequency, Uint16 format, int channels, int chunkSize)
 // SIGTERM or SIGINT (a handheld's exit hotkey) arrives as a window close.
 void platformSetSaveHandler(void (*)()) {}
 
-bool platformFileOnItsWay(const char*) { return false; }
+// Every file is there from the start; the tests may pretend one is coming.
+namespace {
+std::string pretendComing;
+}  // namespace
+bool platformFileOnItsWay(const char* file) { return !pretendComing.empty() && pretendComing == file; }
+void platformPretendOnItsWay(const char* file) { pretendComing = file ? file : ""; }
 void platformSetArrivalHandler(void (*)(const char*)) {}
 bool platformNewVersionReady() { return false; }
 

@@ -191,6 +191,7 @@ void padScriptReset();                       // nothing held, nothing pending
 void padScriptTouch(const PictureTouch& touch);  // a touch on the picture for the next frame
 void platformSetLastInput(InputKind kind);   // as if that input was pressed
 void platformPretendVibration(bool can);     // as if the device could buzz
+void platformPretendOnItsWay(const char* file);  // as if the page still fetched it (null: none)
 
 // The languages the system asks for, best first, as it names them
 // ("de_DE.UTF-8", "pt-BR"): on Linux and handhelds gettext's variables

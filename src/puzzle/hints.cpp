@@ -5,9 +5,14 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "platform/data_layout.h"
+#include "platform/platform.h"
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
+#include "rules/data_file.h"
+#include "rules/hint_lists.h"
 #include "rules/level.h"
 #include "shell/assets.h"
 #include "shell/background_work.h"
@@ -30,9 +35,55 @@ int marksFrames = 0;  // frames it shows on
 int waysFrames = 0;   // frames the count shows on
 int used = 0;         // hints shown since the room was entered
 
+// The lists made at build time, read when first needed on the road and let
+// go off it. A file missing or damaged, or a list that is not of its room's
+// ways, is said once a reading on standard error; its rooms are listed then
+// as the others are. The page fetches the file after its first frame: a room
+// whose road starts while it is on its way is listed, quietly, and the file
+// is read for the first road that starts once it has landed.
+std::vector<HintList> shippedLists;
+bool shippedRead = false;
+bool shippedTrouble = false;
+
+void sayShippedTrouble(const std::string& why) {
+    if (shippedTrouble) return;
+    shippedTrouble = true;
+    std::fprintf(stderr, "pentavale: the hint lists %s cannot be used (%s); the hints are listed as the game goes\n",
+                 kHintListsFile, shownText(why).c_str());
+}
+
+void readShippedLists() {
+    if (shippedRead) return;
+    // Asked for at each road while it is still coming (the page fetches it next).
+    if (platformFileOnItsWay(kHintListsFile)) return;
+    shippedRead = true;
+    std::string text, why;
+    const FileOpen found = readDataFile(kHintListsFile, &text, &why, kHintListsLimit);
+    if (found != FileOpen::ok)
+        sayShippedTrouble(why.empty() ? std::string("it is missing") : why);
+    else if (!readHintLists(text, &shippedLists, &why))
+        sayShippedTrouble(why);
+}
+
+// The ways of room `room` as `start` lays it out: taken in the frames' (or
+// the worker's) slices when a list made at build time holds them, else
+// listed there.
+std::unique_ptr<RoomWays> newWays(const Board& start, int room) {
+    auto list = std::make_unique<RoomWays>(start, room);
+    readShippedLists();
+    for (const HintList& l : shippedLists) {
+        // A room laid out otherwise than the list's (a level file changed) is listed.
+        if (l.room != room || l.check != list->layoutCheck()) continue;
+        if (!list->takeClasses(l.rows)) sayShippedTrouble("room " + std::to_string(room) + "'s list is not of its ways");
+        break;
+    }
+    return list;
+}
+
 // Who lists: the worker thread where the device has a second core, else
 // the frames' slices. While the worker has a list the main thread reads
 // nothing of it but its layout (`fits`), which listing never changes.
+
 // Destroyed before the lists it may be listing.
 WorkerThread worker;
 
@@ -137,7 +188,7 @@ void prepareHints(int room) {
     if (ways && waysRoom == room && ways->fits(next, room)) return;
     if (nextWays && nextRoom == room && nextWays->fits(next, room)) return;
     drop(nextWays);
-    nextWays = std::make_unique<RoomWays>(next, room);
+    nextWays = newWays(next, room);
     nextRoom = room;
     setFrameWork(listSome);
     workerLists();
@@ -151,7 +202,7 @@ void hintsStart(int room) {
         waysRoom = room;
     } else if (!ways || waysRoom != room || !ways->fits(puzzleBoard, room)) {
         drop(ways);
-        ways = std::make_unique<RoomWays>(puzzleBoard, room);
+        ways = newWays(puzzleBoard, room);
         waysRoom = room;
     }
     drop(nextWays);
@@ -207,6 +258,8 @@ void releaseHints() {
     worker.stop();
     ways.reset();
     nextWays.reset();
+    shippedLists.clear();
+    shippedRead = shippedTrouble = false;
     waysRoom = nextRoom = 0;
     setFrameWork(nullptr);
 }

@@ -1,6 +1,8 @@
 // The play screen's hints: L shows where one more block goes (or which
 // blocks to take out again), R how many ways to fill the area are left. The
-// room's ways are listed a slice a frame; a question waits for the list, and
+// room's ways are listed a slice a frame, or taken a slice a frame from the
+// data folder's lists file (made at build time) when it holds them, in a
+// few frames; a question waits for the list, and
 // its answer shows for a few seconds while the room plays on. Where the
 // device has a second core a worker thread lists them instead, and the
 // frames only ask whether it is done (the browser keeps the slices).
@@ -51,7 +53,7 @@ void countHintsFrom(int used);  // a room in progress played on
 void hintsStop();
 
 // Off the road to the rooms (the title screen, the end): the ways listed
-// are let go.
+// are let go, and the lists made at build time (read again when needed).
 void releaseHints();
 
 // Whether the ways of room `room` are listed, as played now or next.

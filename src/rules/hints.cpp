@@ -70,7 +70,9 @@ RoomWays::RoomWays(const Board& start, int room) : layout(shapesOf(start, room))
         shapeOf.push_back(k);
     }
 
-    solver = std::make_unique<pv::Solver>(layout.area, shapes, true, true);
+    // The search's tables are built by work(), a few cells a call: a list
+    // taken from a file needs none.
+    solver = std::make_unique<pv::Solver>(layout.area, shapes, true, pv::Solver::LaterTables{true});
     if (!solver->error().empty()) {
         solver.reset();
         done = true;
@@ -95,7 +97,6 @@ RoomWays::RoomWays(const Board& start, int room) : layout(shapesOf(start, room))
             images[s].push_back(to);
         }
     }
-    solver->startListing(true);
 }
 
 RoomWays::~RoomWays() = default;
@@ -109,7 +110,43 @@ uint64_t RoomWays::nodes() const { return solver ? solver->nodes() : listedNodes
 
 bool RoomWays::work(uint64_t budget) {
     if (done) return true;
-    if (solver->listSome(budget, [this](const uint64_t* masks) { add(masks); })) finish();
+    const bool unbounded = budget == UINT64_MAX;
+    if (finishing) {
+        transposeSome(budget);
+        return done;
+    }
+    if (!taking.empty()) {
+        const size_t pieces = pieceCount();
+        uint64_t rows = std::max<uint64_t>(1, budget / kPiecesPerWayTaken);
+        uint64_t masks[pv::Solver::kMaxPieces];
+        for (; rows > 0 && taken < taking.size(); rows--, taken += pieces) {
+            for (size_t p = 0; p < pieces; p++) masks[p] = placements[shapeOf[p]][taking[taken + p]];
+            add(masks);
+        }
+        if (taken == taking.size()) {
+            std::vector<uint16_t>().swap(taking);
+            finish();
+            if (unbounded) transposeSome(budget);  // else from the next call on
+        }
+        return done;
+    }
+    if (!searching) {
+        const int left = solver->tableCellsLeft();
+        const uint64_t cells = std::max<uint64_t>(1, budget / kPiecesPerTableCell);
+        if (!solver->buildTables(int(std::min<uint64_t>(cells, uint64_t(left))))) return false;
+        // Every cell left was built in this call; the search gets what is left of the budget.
+        const uint64_t used = uint64_t(left) * kPiecesPerTableCell;
+        if (!unbounded) budget = budget > used ? budget - used : 0;
+        searching = true;
+        solver->startListing(true);
+        if (budget == 0) return false;
+    }
+    // The search's end lets the solver's tables go: the turning into columns
+    // waits for the next call, but for a call without a budget.
+    if (solver->listSome(budget, [this](const uint64_t* masks) { add(masks); })) {
+        finish();
+        if (unbounded) transposeSome(budget);
+    }
     return done;
 }
 
@@ -122,6 +159,7 @@ void RoomWays::add(const uint64_t* masks) {
         const auto& all = placements[shapeOf[p]];
         base[p] = uint16_t(std::lower_bound(all.begin(), all.end(), masks[p]) - all.begin());
     }
+    if (keeping) classRows.insert(classRows.end(), base, base + pieces);
     const size_t first = tilings.size();
     for (const auto& image : images) {
         uint16_t way[pv::Solver::kMaxPieces];
@@ -140,8 +178,55 @@ void RoomWays::add(const uint64_t* masks) {
     }
 }
 
+bool RoomWays::takeClasses(std::vector<uint16_t> rows) {
+    const size_t pieces = pieceCount();
+    if (done || !solver || pieces == 0 || rows.size() % pieces != 0 || !taking.empty() ||
+        !tilings.empty() || solver->nodes() != 0)
+        return false;
+    const int cells = solver->cellTotal();
+    const uint64_t full = cells == 64 ? ~0ull : (1ull << cells) - 1;
+    // Each row must cover the area once, every block on one of its placements.
+    for (size_t at = 0; at < rows.size(); at += pieces) {
+        uint64_t covered = 0;
+        for (size_t p = 0; p < pieces; p++) {
+            const auto& all = placements[shapeOf[p]];
+            if (rows[at + p] >= all.size()) return false;
+            const uint64_t mask = all[rows[at + p]];
+            if (covered & mask) return false;
+            covered |= mask;
+        }
+        if (covered != full) return false;
+    }
+    taking = std::move(rows);
+    taken = 0;
+    if (taking.empty()) finish();  // a room no way fills: nothing to take
+    return true;
+}
+
+size_t RoomWays::mostPlacements() const {
+    size_t most = 0;
+    for (const auto& all : placements) most = std::max(most, all.size());
+    return most;
+}
+
+uint32_t RoomWays::layoutCheck() const {
+    // FNV-1a over the area's cells, then each block's number and cells.
+    uint32_t h = 2166136261u;
+    auto mix = [&h](int v) {
+        for (int i = 0; i < 4; i++) h = (h ^ uint32_t((v >> (8 * i)) & 0xff)) * 16777619u;
+    };
+    for (const pv::Cell& c : layout.area) mix(c.x), mix(c.y);
+    for (size_t p = 0; p < layout.blocks.size(); p++) {
+        mix(-1);
+        mix(layout.blockNumbers[p]);
+        for (const pv::Cell& c : layout.blocks[p]) mix(c.x), mix(c.y);
+    }
+    return h;
+}
+
+// The list's end: the solver let go, ways that are one dropped; the turning
+// of the rows into columns follows, a slice at a time (transposeSome).
 void RoomWays::finish() {
-    done = true;
     listedNodes = solver->nodes();
     solver.reset();  // its tables are the larger part of the memory
     const size_t pieces = pieceCount();
@@ -158,10 +243,23 @@ void RoomWays::finish() {
         for (const auto& row : rows) tilings.insert(tilings.end(), row.begin(), row.end());
     }
     tilingCount = pieces ? int64_t(tilings.size() / pieces) : 0;
-    std::vector<uint16_t> byPiece(tilings.size());
-    for (int64_t way = 0; way < tilingCount; way++)
-        for (size_t p = 0; p < pieces; p++) byPiece[p * tilingCount + way] = tilings[way * pieces + p];
-    tilings.swap(byPiece);
+    columns.assign(tilings.size(), 0);
+    transposed = 0;
+    finishing = true;
+    transposeSome(0);  // done at once when there is nothing to turn
+}
+
+void RoomWays::transposeSome(uint64_t count) {
+    const size_t pieces = pieceCount();
+    const int64_t end = int64_t(std::min<uint64_t>(uint64_t(tilingCount), uint64_t(transposed) + count));
+    for (int64_t way = transposed; way < end; way++)
+        for (size_t p = 0; p < pieces; p++) columns[p * tilingCount + way] = tilings[way * pieces + p];
+    transposed = end;
+    if (transposed < tilingCount) return;
+    tilings.swap(columns);
+    std::vector<uint16_t>().swap(columns);
+    finishing = false;
+    done = true;
 }
 
 RoomWays::Standing RoomWays::standing(const Board& board) const {

@@ -55,8 +55,11 @@ public:
     // so that this list holds for it.
     bool fits(const Board& board, int room) const;
 
-    // Lists more ways, placing at most `budget` pieces; true once the list
-    // is whole (at once when the blocks cannot fill the area).
+    // Lists more ways, placing at most `budget` pieces (first building the
+    // solver's tables, a cell for kPiecesPerTableCell of them; once the
+    // search is over, turning as many ways into the list's columns); true
+    // once the list is whole (at once when the blocks cannot fill the area;
+    // in one call with a budget of UINT64_MAX).
     bool work(uint64_t budget);
     bool ready() const { return done; }
 
@@ -75,6 +78,31 @@ public:
     // Pieces the solver has placed so far, for the benchmarks.
     uint64_t nodes() const;
 
+    // Lists made ahead (at build time, shipped with the data). A way of a
+    // class is a row of one placement number a block, as the solver found
+    // it; keepClasses, before listing, keeps those rows (classes()). Rows of
+    // another list of the same area and blocks (its layoutCheck()) are taken
+    // instead of listing: work() then takes them with their images, a slice
+    // at a time, and the list ends as listing makes it. False, nothing
+    // taken and the room listed as ever, when they are not ways of this room.
+    void keepClasses() { keeping = true; }
+    const std::vector<uint16_t>& classes() const { return classRows; }
+    bool takeClasses(std::vector<uint16_t> rows);
+    // The pieces a way taken counts for against work()'s budget: about what
+    // placing that many costs the solver, so a slice takes as long either way.
+    static constexpr uint64_t kPiecesPerWayTaken = 40;
+    // Likewise a cell of the solver's tables, which listing builds first.
+    static constexpr uint64_t kPiecesPerTableCell = 2500;
+    // The number of placements of the block with the most, for a list's file.
+    size_t mostPlacements() const;
+    // A number made of the area and the blocks' shapes and numbers: a list
+    // made ahead holds for the room while it is the same.
+    uint32_t layoutCheck() const;
+    // Once ready: the same ways as `other`, in the same order.
+    bool sameWays(const RoomWays& other) const {
+        return done && other.done && tilingCount == other.tilingCount && tilings == other.tilings;
+    }
+
 private:
     size_t pieceCount() const { return layout.blocks.size(); }
 
@@ -84,6 +112,7 @@ private:
     const uint16_t* column(int piece) const { return &tilings[size_t(piece) * size_t(tilingCount)]; }
     void add(const uint64_t* masks);
     void finish();
+    void transposeSome(uint64_t count);  // up to `count` more ways turned into the columns
 
     RoomLayout layout;  // the blocks' cells normalized: what the list depends on
     std::vector<int> bitAt;    // [x * kBoardHeight + y]: the solver's bit of an area cell, or -1
@@ -94,6 +123,7 @@ private:
     std::vector<std::vector<std::vector<uint16_t>>> images;  // [symmetry][class][placement]
 
     std::unique_ptr<pv::Solver> solver;  // while listing
+    bool searching = false;              // its tables built, its search begun
     uint64_t listedNodes = 0;
     bool done = false;
     // Every way: its placement of each piece. While listing a way a row;
@@ -101,4 +131,13 @@ private:
     // about one block runs down plain numbers.
     std::vector<uint16_t> tilings;
     int64_t tilingCount = 0;
+    // Once listed, the rows are turned into columns a slice at a time: the
+    // ways turned so far, into `columns`, which then become `tilings`.
+    bool finishing = false;
+    int64_t transposed = 0;
+    std::vector<uint16_t> columns;
+    bool keeping = false;
+    std::vector<uint16_t> classRows;  // with keepClasses: the ways as listed, a row a way
+    std::vector<uint16_t> taking;     // rows given to takeClasses, taken by work()
+    size_t taken = 0;                 // of `taking`, the numbers taken so far
 };

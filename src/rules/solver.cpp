@@ -69,8 +69,12 @@ Solver::Solver(const Shape& region, const std::vector<Shape>& pieces, bool mirro
     build(region, pieces, mirror, estimateOrder, false);
 }
 
-Solver::Solver(const Shape& region, const std::vector<Shape>& pieces, bool mirror, LaterTables) {
-    build(region, pieces, mirror, false, true);
+Solver::Solver(const Shape& region, const std::vector<Shape>& pieces, bool mirror, LaterTables later) {
+    build(region, pieces, mirror, later.estimateOrder, true);
+}
+
+int Solver::tableCellsLeft() const {
+    return tablesBuilt ? 0 : (breakPiece >= 0 ? 2 : 1) * cellCount - tableCells;
 }
 
 bool Solver::buildTables(int cells) {

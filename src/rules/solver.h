@@ -41,10 +41,14 @@ public:
     // For a caller that must not wait for the whole set-up: the search's
     // tables are left to buildTables, which builds those of at most `cells`
     // more cells a call and is true once all are built. No search may start
-    // before.
-    struct LaterTables {};
-    Solver(const Shape& region, const std::vector<Shape>& pieces, bool mirror, LaterTables);
+    // before. `estimateOrder` as above.
+    struct LaterTables {
+        bool estimateOrder = false;
+    };
+    Solver(const Shape& region, const std::vector<Shape>& pieces, bool mirror, LaterTables later);
     bool buildTables(int cells);
+    // The cells of the tables still to build (the narrowed table's counted too).
+    int tableCellsLeft() const;
 
     // Empty when the problem can be searched; otherwise why not.
     const std::string& error() const { return problem; }

@@ -66,6 +66,7 @@ std::vector<Visit> visitsFor(const std::string& file) {
     if (is("music/game")) return {room};
     if (is("music/oldman")) return {story};
     if (is("music/stage")) return {walk, firstWalk};
+    if (file == kHintListsFile) return {{game, 36}};  // the room whose ways it holds
     if (is("levels/level")) {
         const int n = std::stoi(file.substr(std::string("levels/level").size()));
         return {{game, n}};
@@ -73,12 +74,14 @@ std::vector<Visit> visitsFor(const std::string& file) {
     return {};
 }
 
-// The data files of the built game, as "graphics/title.png".
+// The data files of the built game, as "graphics/title.png", and the files
+// beside the folders ("font.ttf").
 std::vector<std::string> dataFiles() {
     std::vector<std::string> files;
     for (const char* folder : kDataFolders)
         for (const auto& entry : fs::directory_iterator(fs::path(PV_GAME_DIR) / folder))
             files.push_back(std::string(folder) + "/" + entry.path().filename().string());
+    for (const char* file : kDataFiles) files.push_back(file);
     std::sort(files.begin(), files.end());
     return files;
 }
@@ -118,7 +121,6 @@ public:
             fs::create_directories(dir / fs::path(file).parent_path());
             if (file != broken) fs::create_symlink(game / file, dir / file);
         }
-        if (broken != "font.ttf") fs::create_symlink(game / "font.ttf", dir / "font.ttf");
         breakFile(dir / broken, broken, how);
         fs::current_path(dir);
     }
@@ -159,7 +161,9 @@ std::string variantLanguage(const std::string& file) {
 std::vector<BrokenCase> brokenCases() {
     std::vector<BrokenCase> cases;
     for (const std::string& file : dataFiles()) {
-        if (file == "graphics/hand.png") continue;  // loaded before main runs: see below
+        // The hand is loaded before main runs, no screen runs without the
+        // font (see below), and the font's licence is for people to read.
+        if (file == "graphics/hand.png" || file == "font.ttf" || file == "font-licence.txt") continue;
         // A variant removed is no fault: that language shows the English picture.
         if (variantLanguage(file).empty()) cases.push_back({file, false});
         cases.push_back({file, true});
@@ -263,7 +267,7 @@ const NotAFileCase kNotAFileCases[] = {
     {"levels/level5.lev", {game, 5}},         {"levels/level2.lev", {betweenStage, 1}},
     {"graphics/title.png", {titleScreen, 0}}, {"sounds/menu.wav", {titleScreen, 0}},
     {"music/title.ogg", {titleScreen, 0}},    {"font.ttf", {intro, 0}},
-    {"settings.dat", {titleScreen, 0}},
+    {"settings.dat", {titleScreen, 0}},       {"hints.dat", {game, 36}},
 };
 
 ProgramRun runBroken(const NotAFileCase& c, Breakage how, fs::file_type* left = nullptr) {

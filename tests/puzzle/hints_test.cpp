@@ -9,12 +9,16 @@
 #include <vector>
 
 #include "harness.h"
+#include "platform/data_layout.h"
+#include "platform/platform.h"
 #include "puzzle/board.h"
 #include "puzzle/board_draw.h"
 #include "puzzle/hand.h"
 #include "puzzle/hints.h"
 #include "puzzle/puzzle_screens.h"
 #include "puzzle_fixture.h"
+#include "rules/data_file.h"
+#include "rules/hint_lists.h"
 #include "room_pictures.h"
 #include "shell/globals.h"
 
@@ -252,6 +256,89 @@ TEST(WaysText, CountsUpTo999) {
         formatWaysText(text, sizeof text, c.ways);
         EXPECT_STREQ(text, c.text);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Room 36's ways come from the data folder's lists file, taken in the
+// frames' slices once the road to it starts, with nothing said.
+TEST(ShippedHints, RoomTakenFromTheDataFolder) {
+    ScratchDir scratch;
+    listHintsOnWorker(false);
+    testing::internal::CaptureStderr();
+    prepareHints(36);
+    finishHintsListing();
+    EXPECT_TRUE(waysListed(36));
+    releaseHints();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+}
+
+// The page fetches the file after its first frame: a road that starts while
+// it is on its way lists the room as ever and says nothing; the first road
+// after it has landed takes it, and one after a fetch that failed says so.
+TEST(ShippedHints, FileOnItsWayIsWaitedForQuietly) {
+    ScratchDir scratch;
+    listHintsOnWorker(false);
+    testing::internal::CaptureStderr();
+    platformPretendOnItsWay(kHintListsFile);
+    prepareHints(36);
+    EXPECT_FALSE(waysListed(36)) << "listed in the slices, as without the file";
+    prepareHints(35);
+    finishHintsListing();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    testing::internal::CaptureStderr();
+    platformPretendOnItsWay(nullptr);
+    prepareHints(36);
+    finishHintsListing();
+    EXPECT_TRUE(waysListed(36));
+    releaseHints();
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+
+    testing::internal::CaptureStderr();
+    platformPretendOnItsWay(kHintListsFile);
+    prepareHints(34);
+    std::filesystem::remove(scratch.path() + "/" + kHintListsFile);  // the fetch failed
+    platformPretendOnItsWay(nullptr);
+    prepareHints(35);
+    releaseHints();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(said.rfind(std::string("pentavale: the hint lists ") + kHintListsFile + " cannot be used (", 0), 0u)
+        << said;
+}
+
+// A damaged file, then (the road started again) a missing one: each said
+// on one "pentavale:" line, and the room listed in the frames as any other.
+TEST(ShippedHints, DamagedOrMissingFileFallsBackToListing) {
+    std::string text;
+    {
+        ScratchDir whole;
+        ASSERT_EQ(readDataFile(kHintListsFile, &text, nullptr, kHintListsLimit), FileOpen::ok);
+    }
+    ScratchDir scratch{kHintListsFile};
+    scratch.write(kHintListsFile, text.substr(0, text.size() / 2));
+    listHintsOnWorker(false);
+    testing::internal::CaptureStderr();
+    prepareHints(36);
+    EXPECT_FALSE(waysListed(36)) << "nothing taken from a file cut short";
+    prepareHints(35);
+    finishHintsListing();
+    EXPECT_TRUE(waysListed(35));
+    prepareHints(36);
+    finishHintsListing();
+    EXPECT_TRUE(waysListed(36));
+    releaseHints();
+    std::filesystem::remove(scratch.path() + "/" + kHintListsFile);
+    prepareHints(36);
+    EXPECT_FALSE(waysListed(36));
+    releaseHints();
+    const std::string said = testing::internal::GetCapturedStderr();
+    const std::string line = std::string("pentavale: the hint lists ") + kHintListsFile + " cannot be used (";
+    EXPECT_EQ(said.rfind(line, 0), 0u) << said;
+    EXPECT_NE(said.find("\n" + line), std::string::npos) << said;
+    EXPECT_EQ(std::count(said.begin(), said.end(), '\n'), 2) << said;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Plays the browser build in Debian's chromium through the DevTools protocol:
 // the page loads cleanly, the title frame is the desktop's, the page's head,
-// labels and manifest serve assistive tools and installing, the music comes
-// after the first frame and every file is kept offline, keys start a new
+// labels and manifest serve assistive tools and installing, the music and
+// the hint lists come after the first frame and every file is kept offline, keys start a new
 // game and walk into room 1, the bot's input clears it, a changed volume
 // survives a reload, a volume changed anywhere is saved when the tab is
 // hidden or left, the cleared room is still known after a reload (Continue
@@ -48,7 +48,7 @@ function playPlan(page, plan) {
 function literally(text) { return text.replace(/[.*+?^${}()|[\]\\/]/g, "\\$&"); }
 
 // What assistive tools, phones and installing read of the page, and how it
-// loads: the music after the first frame, every file kept by the worker.
+// loads: the music and the hint lists after the first frame, every file kept by the worker.
 async function checkPage(game, pageDir) {
   const page = game.page;
   const head = await page.evaluate(() => {
@@ -87,16 +87,21 @@ async function checkPage(game, pageDir) {
   }));
   const load = await page.evaluate(async () => {
     const frame = performance.getEntriesByName("pentavale-first-frame")[0].startTime;
-    const early = performance.getEntriesByType("resource").filter((e) => /\/music\//.test(e.name) && e.startTime < frame);
+    const early = performance.getEntriesByType("resource").filter((e) => /\/music\/|\/hints\.dat$/.test(e.name) && e.startTime < frame);
     const kept = (await caches.open((await caches.keys()).find((n) => n.startsWith("pentavale-"))).then((c) => c.keys()))
       .map((r) => r.url.replace(location.href, ""));
-    return { early: early.map((e) => e.name), kept, later: Module.pvArrived.length ? ["not taken"] : [] };
+    let hints = -1;
+    try { hints = FS.stat("/hints.dat").size; } catch (e) {}
+    return { early: early.map((e) => e.name), kept, later: Module.pvArrived.length ? ["not taken"] : [], hints };
   });
   const music = fs.readdirSync(path.join(pageDir, "music")).map((t) => `music/${t}`);
-  const missing = ["", "index.html", "pentavale.wasm", "pentavale.data", "pentavale.js"].concat(music).filter((f) => !load.kept.includes(f));
-  check("the music is fetched after the first frame and every file, each track too, is kept for offline play",
+  const missing = ["", "index.html", "pentavale.wasm", "pentavale.data", "pentavale.js", "hints.dat"].concat(music).filter((f) => !load.kept.includes(f));
+  check("the music and the hint lists are fetched after the first frame and every file, each track too, is kept for offline play",
     load.early.length ? `fetched before the first frame: ${load.early}` : missing.length ? `not kept: ${missing.map((f) => f || "./")}` :
       load.later.length ? "the game did not take the tracks that landed" : "");
+  const hintsSize = fs.statSync(path.join(pageDir, "hints.dat")).size;
+  check("the hint lists land whole at the root of the game's files",
+    load.hints !== hintsSize ? `/hints.dat is ${load.hints} bytes, the page's ${hintsSize}` : "");
 }
 
 async function main() {
@@ -167,6 +172,9 @@ async function main() {
     check("the bot's input clears room 1 and the stage clear screen follows",
       game.count("Game Ended") === 1 && (await page.evaluate(() => Module._pvScriptFramesLeft())) === 0 ? "" :
         "the room ended otherwise");
+    // The stage clear started the road to room 2: the hint lists were read then.
+    check("the hint lists, read on the road, are used without a word",
+      game.count("pentavale: the hint lists") ? game.logs.filter((l) => l.includes("pentavale: the hint lists")).join("; ") : "");
 
     // Options: the volume goes down two steps and is kept.
     await game.nextScreen(() => page.keyboard.press("Escape"));  // back to the title

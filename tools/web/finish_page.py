@@ -7,7 +7,7 @@ pentavale.data's contents (Emscripten's file packager draws a new one at
 every link, so no two builds were alike).
 Writes PAGE_DIR/index.html from WEB_SRC/index.html with the sizes of
 pentavale.js, .wasm and .data and the list of the files fetched after the
-first frame (the music, in PAGE_DIR/music) filled in, and each "@kind.name@"
+first frame (the music, in PAGE_DIR/music, and the hint lists) filled in, and each "@kind.name@"
 replaced by the game's fact of that name in FACTS_JSON (a desktop build's
 facts.json: "@button.start@" the number of START, "@screen.width@" the
 screen's width), PAGE_DIR/sw.js from
@@ -25,8 +25,13 @@ import sys
 import uuid
 import zipfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+import game_facts  # noqa: E402
+
 LOADED = ["pentavale.js", "pentavale.wasm", "pentavale.data"]
-LATER = "music"  # the folder the page fetches after the first frame
+# What the page fetches after the first frame, in this order: the music
+# folder's tracks, then the hint lists at the page's root.
+LATER = ["music/", game_facts.hint_lists_file()]
 ZIP_TIME = (1980, 1, 1, 0, 0, 0)
 PACKAGE_UUID = re.compile(r'"package_uuid":"[0-9a-f-]{36}"')
 FACT = re.compile(r"@([a-zA-Z]+)\.([a-zA-Z]+)@")
@@ -86,7 +91,9 @@ def main(argv):
         with open(os.path.join(src, "index.html"), encoding="utf-8") as f:
             html = fill_facts(f.read(), facts)
         html = fill(html, "pageFiles", sizes)
-        html = fill(html, "laterFiles", [name for name in page_files(page) if name.startswith(LATER + "/")])
+        names = page_files(page)
+        html = fill(html, "laterFiles", [name for later in LATER for name in names
+                                         if name == later or (later.endswith("/") and name.startswith(later))])
         with open(os.path.join(page, "index.html"), "w", encoding="utf-8") as f:
             f.write(html)
 

@@ -403,6 +403,7 @@ void platformSetVibrationOn(bool on) {
     }, on);
 }
 void platformPretendVibration(bool) {}
+void platformPretendOnItsWay(const char*) {}
 
 // The page's build has no threads: its background work runs between frames.
 bool platformHasWorkerCore() { return false; }
