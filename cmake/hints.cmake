@@ -2,11 +2,7 @@
 # device waiting, listed at build time by pv_hint_lists (tools/hints) into
 # the data folder's lists file, which the game reads instead of listing them.
 set(PV_HINT_LIST_ROOMS 36)
-# Its name: the data layout's file that kHintListsFile names
-# (src/platform/data_layout.h).
-file(STRINGS ${CMAKE_SOURCE_DIR}/src/platform/data_layout.h hint_lists_line REGEX "kHintListsFile = kDataFiles\\[")
-string(REGEX MATCH "\\[([0-9]+)\\]" hint_lists_index "${hint_lists_line}")
-list(GET PV_DATA_FILES ${CMAKE_MATCH_1} hint_lists_file)
+set(hint_lists_file ${PV_HINT_LISTS_FILE})
 set(hint_lists ${GAME_DIR}/${hint_lists_file})
 set(level_files)
 foreach(n ${PV_HINT_LIST_ROOMS})

@@ -56,9 +56,9 @@ foreach(score ${music_scores})
     VERBATIM)
   list(APPEND web_later ${out})
 endforeach()
-# The hint lists (the data layout's second file) are fetched after the first
-# frame too, from the page's root: the game lists a room itself until they land.
-list(GET PV_DATA_FILES 1 web_hint_lists)
+# The hint lists are fetched after the first frame too, from the page's
+# root: the game lists a room itself until they land.
+set(web_hint_lists ${PV_HINT_LISTS_FILE})
 set(web_hints ${CMAKE_BINARY_DIR}/page/${web_hint_lists})
 add_custom_command(OUTPUT ${web_hints}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/page
