@@ -114,7 +114,7 @@ void drawLabels(const std::vector<const Entry*>& entries, SDL_Surface* onto) {
 
 }  // namespace
 
-TapBox titleRowBox(int row) { return {kCursorX - 7, kRowCursorY[row] + kLabelDY, 162, kRowHeight}; }
+TapBox titleRowBox(int row) { return {kCursorX + kRowTapDX, kRowCursorY[row] + kLabelDY, kRowTapWidth, kRowHeight}; }
 
 int titleMenuRow(TitleEntry entry) {
     const std::vector<const Entry*> shown = shownEntries();

@@ -23,6 +23,14 @@ constexpr int kRows = sizeof kRowCursorY / sizeof kRowCursorY[0];
 constexpr int kLabelDX = 24;
 constexpr int kLabelDY = -9;
 constexpr int kRowHeight = 24;
+// A tap on a row hits its cursor and its label: from 7 pixels left of the
+// cursor, this wide.
+constexpr int kRowTapDX = -7;
+constexpr int kRowTapWidth = 162;
+// The names of the entries, in TitleEntry's order, for logs and tests.
+constexpr const char* kEntryNames[] = {"continueGame", "newGame", "password", "options",
+                                       "controls", "moreRooms", "credits"};
+static_assert(sizeof kEntryNames / sizeof kEntryNames[0] == kTitleEntries, "a name for each entry");
 
 constexpr bool rowsInsideTheParchment() {
     for (int y : kRowCursorY)

@@ -15,7 +15,9 @@ const { kFacts, kWait, args, Game, check, cannotCheck, withPage, run } = require
 const { kPhone, touchScreen, touchless, Fingers, rectOf, Stepper, readTouchPlan, playTouchStep } = require("./touch");
 
 // Where the screens draw what a tap hits, in the game's pixels.
-const kTitleRow = (row) => ({ x: 140, y: 58 + 24 * row });  // row 0 the frame's first entry
+// The title menu's row `row` (0 the frame's first shown entry), at its middle.
+const kMenu = kFacts.titleMenu;
+const kTitleRow = (row) => ({ x: kMenu.tapLeft + kMenu.tapWidth / 2, y: kMenu.rowTop[row] + kMenu.rowHeight / 2 });
 const kRightBuilding = { x: 285, y: 110 };
 const kLetter = (c) => { const i = c.charCodeAt(0) - 65; return { x: 52 + 35 * (i % 7), y: 81 + 35 * Math.floor(i / 7) }; };
 const kOptionsLine = (row) => ({ x: 150, y: 47 + 20 * row });  // sound, music, volume
@@ -23,8 +25,8 @@ const kVolumeDown = { x: 130, y: 87 };
 const kOffTheLines = { x: 160, y: 200 };
 const kTodaysRoom = { x: 120, y: 77 };
 const kAnywhere = { x: 160, y: 120 };
-// The title's entries once a room is cleared: Continue comes first.
-const kWithProgress = { password: 2, options: 3, moreRooms: 5 };
+// The row of an entry once a room is cleared: every entry is shown, Continue first.
+const kWithProgress = (entry) => kMenu.entries.indexOf(entry);
 
 async function main() {
   const a = args(["page", "touch-plan"], "node touch_journey_test.js --page DIR --touch-plan TOUCH.txt");
@@ -108,7 +110,7 @@ async function main() {
         "room 2 was not loaded"));
 
     await load(true);
-    await s.nextScreen(() => tap(kTitleRow(kWithProgress.password)));
+    await s.nextScreen(() => tap(kTitleRow(kWithProgress("password"))));
     for (const letter of "LUNA") {
       await tap(kLetter(letter));
       await s.step(2);
@@ -117,7 +119,7 @@ async function main() {
       await until("Getlevel : 1", 1, 20));
 
     await load(true);
-    await s.nextScreen(() => tap(kTitleRow(kWithProgress.options)));
+    await s.nextScreen(() => tap(kTitleRow(kWithProgress("options"))));
     await tap(kOptionsLine(0));  // sound off
     await s.step(2);
     await tap(kOptionsLine(1));  // music off
@@ -133,7 +135,7 @@ async function main() {
       /Volume=120/.test(settings) && screens() === 4 ? "" : `kept ${JSON.stringify(settings)}, ${screens()} screens`);
 
     const rooms = game.count("Game Started 6");
-    await s.nextScreen(() => tap(kTitleRow(kWithProgress.moreRooms)));
+    await s.nextScreen(() => tap(kTitleRow(kWithProgress("moreRooms"))));
     await tap(kTodaysRoom);
     check("a tap on More Rooms' room of the day makes it and plays it", await until("Game Started 6", rooms + 1, 600));
     padCodes += await page.evaluate(() => window.pvPadCodes);

@@ -14,7 +14,7 @@ import time
 
 from xwindow import game_facts, play_probe_room, xdotool
 
-GAME = 7          # gamestate of the play screen
+GAME = game_facts.game_states()["game"]  # gamestate of the play screen
 LEFT = game_facts.buttons()["left"]
 SETTLE = 12       # frames to wait after a key is let go
 FRAME_TIMEOUT = 30.0

@@ -9,6 +9,7 @@
 #include "puzzle/puzzle_screens.h"
 #include "rules/board.h"
 #include "rules/room_count.h"
+#include "screens/title_menu.h"
 #include "shell/globals.h"
 
 namespace {
@@ -17,6 +18,14 @@ template <typename List>
 std::string quotedList(const List& names) {
     std::string text;
     for (const char* name : names) text += std::string(text.empty() ? "" : ", ") + "\"" + name + "\"";
+    return "[" + text + "]";
+}
+
+// The top of each row of the title menu's frame, as a tap on it sees it.
+std::string titleRowTops() {
+    std::string text;
+    for (int y : title_menu::kRowCursorY)
+        text += std::string(text.empty() ? "" : ", ") + std::to_string(y + title_menu::kLabelDY);
     return "[" + text + "]";
 }
 
@@ -44,6 +53,12 @@ int main(int argc, char** argv) {
     std::fprintf(out, "  \"board\": {\"columns\": %d, \"rows\": %d, \"cellSize\": %d, \"left\": %d, \"top\": %d},\n",
                  kBoardWidth, kBoardHeight, kCellSize, cellLeft(0), cellTop(0));
     std::fprintf(out, "  \"stageClearFrame\": {\"x\": %d, \"y\": %d},\n", kStageClearFrameX, kStageClearFrameY);
+    using namespace title_menu;
+    std::fprintf(out,
+                 "  \"titleMenu\": {\"entries\": %s, \"rowTop\": %s, \"rowHeight\": %d, \"tapLeft\": %d, "
+                 "\"tapWidth\": %d},\n",
+                 quotedList(kEntryNames).c_str(), titleRowTops().c_str(), kRowHeight, kCursorX + kRowTapDX,
+                 kRowTapWidth);
     std::fprintf(out, "  \"roomCount\": %d,\n", kRoomCount);
     std::fprintf(out, "  \"dataFolders\": %s,\n", quotedList(kDataFolders).c_str());
     std::fprintf(out, "  \"dataFiles\": %s\n", quotedList(kDataFiles).c_str());
