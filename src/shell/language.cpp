@@ -11,6 +11,7 @@
 #include "rules/language.h"
 #include "rules/text.h"
 #include "shell/kept_file.h"
+#include "shell/worded_pictures.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ Catalog catalogOf(const std::string& code, bool tell) {
 void speak(const std::string& code) {
     current = code;
     setCatalog(catalogOf(code, true));
+    setPictureLanguage(code.c_str());  // "STAGE CLEAR" and the logos' words follow the texts
 }
 
 // The kept choice, "" when there is none the game has.
