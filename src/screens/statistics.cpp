@@ -19,6 +19,7 @@ constexpr int kTitleY = 20;
 constexpr int kFirstLineY = 48;
 constexpr int kLineStep = 16;
 constexpr int kLineX = 30;
+constexpr int kLineWidth = 278;  // to the paper's frame
 
 void drawStatistics(const std::vector<std::string>& lines) {
     const SDL_Color black = {0, 0, 0, 0};
@@ -27,7 +28,7 @@ void drawStatistics(const std::vector<std::string>& lines) {
     if (font) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     int y = kFirstLineY;
     for (const std::string& line : lines) {
-        drawTextLine(screen, font, line.c_str(), kLineX, y, black);
+        drawTextLineIn(screen, font, line.c_str(), kLineX, y, kLineWidth, black);
         y += kLineStep;
     }
 }
