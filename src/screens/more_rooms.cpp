@@ -32,7 +32,7 @@ constexpr int kTypeEntry = 4;
 constexpr int kPastEntry = 5;
 constexpr int kStatisticsEntry = 6;
 constexpr int kEntryX = 60;
-constexpr int kEntryWidth = 248;  // to the paper's frame; a wider line is drawn narrower
+constexpr int kEntryWidth = kMoreRoomsEntryWidth;
 constexpr int kEntryY[kEntries] = {56, 104, 124, 144, 164, 184, 204};
 constexpr int kDayLinesY = 71;  // the day's result and the streak, under its entry
 constexpr int kBoxX = 40;  // where the part a tap on an entry hits begins
@@ -50,7 +50,6 @@ constexpr int kPastDays = 7;
 constexpr int kPastY = 56;
 constexpr int kPastStep = 18;
 constexpr int kPastRecordY = kPastY + kPastDays * kPastStep + 8;
-constexpr int kRecordWidth = 290;  // the chosen day's bests, centred inside the frame
 
 // A past day's line, from a little above its letters to the next line.
 TapBox pastBox(int day) { return {kBoxX, kPastY + day * kPastStep - 4, 240, kPastStep}; }
@@ -216,7 +215,7 @@ void drawPast(SDL_Surface* paper, const Screen& s) {
     const std::vector<std::string> times =
         recordLines(progressCodeRecord(progress, pastCode(s, s.pastMenu.getRow() + 1)), recordText::best);
     for (size_t i = 0; i < times.size(); i++)
-        drawTextCentredIn(screen, font, times[i].c_str(), kPastRecordY + int(i) * 15, kRecordWidth, kBlack);
+        drawTextCentredIn(screen, font, times[i].c_str(), kPastRecordY + int(i) * 15, kMoreRoomsRecordWidth, kBlack);
     s.pastMenu.drawBeside(chosen.c_str(), kEntryX, kPastY + s.pastMenu.getRow() * kPastStep);
 }
 

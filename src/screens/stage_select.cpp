@@ -64,8 +64,6 @@ void drawTick(int x, int y, Uint32 ink) {
 }
 
 // Entry i's label and where it stands.
-// A label ends short of the next column's tick.
-constexpr int kLabelWidth = 68;
 struct Label {
     char text[48];
     int x, y;
@@ -89,7 +87,7 @@ void drawLabels(int chosen) {
         const bool cleared = progressBest(progress, i + 1) != kNoTime;
         anyCleared = anyCleared || cleared;
         if (cleared) drawTick(label.x - 10, label.y + 4, tick);
-        drawTextLineIn(screen, font, label.text, label.x, label.y, kLabelWidth, cleared ? green : black);
+        drawTextLineIn(screen, font, label.text, label.x, label.y, kRoomLabelWidth, cleared ? green : black);
     }
     // The chosen room's bests, with and without hints, under the grid, once
     // there is a time to compare them with.

@@ -19,7 +19,6 @@ constexpr int kTitleY = 20;
 constexpr int kFirstLineY = 48;
 constexpr int kLineStep = 16;
 constexpr int kLineX = 30;
-constexpr int kLineWidth = 278;  // to the paper's frame
 
 void drawStatistics(const std::vector<std::string>& lines) {
     const SDL_Color black = {0, 0, 0, 0};
@@ -28,7 +27,7 @@ void drawStatistics(const std::vector<std::string>& lines) {
     if (font) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     int y = kFirstLineY;
     for (const std::string& line : lines) {
-        drawTextLineIn(screen, font, line.c_str(), kLineX, y, kLineWidth, black);
+        drawTextLineIn(screen, font, line.c_str(), kLineX, y, kStatisticsLineWidth, black);
         y += kLineStep;
     }
 }

@@ -9,10 +9,12 @@
 #include <vector>
 
 #include "puzzle/board_draw.h"
+#include "puzzle/puzzle_screens.h"
 #include "rules/catalog.h"
 #include "rules/records.h"
 #include "rules/text.h"
 #include "screens/credits.h"
+#include "screens/front_end.h"
 #include "screens/story.h"
 #include "screens/text_box.h"
 #include "screens/title_menu.h"
@@ -53,16 +55,16 @@ const std::vector<Place>& places() {
         // The title menu's entries, drawn at twice their size.
         {"title menu entry (1x)", title_menu::kTitleLabelWidth / 2, Over::narrows, "", "",
          {"New Game", "Continue", "Password", "Options", "Controls", "More Rooms", "Credits"}},
-        {"room select label", 68, Over::narrows, "36", "", {"Room %d"}},
+        {"room select label", kRoomLabelWidth, Over::narrows, "36", "", {"Room %d"}},
         {"HUD room", kHudLeftWidth, Over::narrows, "16146", "ABCDEF",
          {"Room Number: %d", "Room %s", "Ways Left: %lld", "Ways Left: %d+"}},
         {"HUD time", kHudTimeWidth, Over::narrows, "00", "", {"Time: %02d:%02d:%02d"}},
-        {"More Rooms entry", 248, Over::narrows, "", "ABCDEF (medium)",
+        {"More Rooms entry", kMoreRoomsEntryWidth, Over::narrows, "", "ABCDEF (medium)",
          {"Today: %s (%s)", "New easy room", "New medium room", "New hard room", "Type a code",
           recordText::pastDays, recordText::statistics}},
-        {"More Rooms day line", 238, Over::narrows, "888", "00:00:00",
+        {"More Rooms day line", kMoreRoomsEntryWidth - 10, Over::narrows, "888", "00:00:00",
          {recordText::notDone, "Streak: %ld day, longest %ld"}},
-        {"stage clear times", 240, Over::narrows, "88", "00:00:00",
+        {"stage clear times", kStageClearLineWidth, Over::narrows, "88", "00:00:00",
          {"Time: %s", "Cleared in %s"}},
     };
     return table;
@@ -251,7 +253,7 @@ TEST_F(TextFitTest, StatisticsLinesFitInEveryLanguage) {
     s.streaks.longest = 88;
     for (const auto& [code, catalog] : languages()) {
         setCatalog(catalog);
-        for (const std::string& line : statisticsLines(s)) expectFits(code, "statistics line", line, 278, Over::narrows);
+        for (const std::string& line : statisticsLines(s)) expectFits(code, "statistics line", line, kStatisticsLineWidth, Over::narrows);
     }
 }
 
