@@ -90,7 +90,9 @@ std::string filled(const std::string& text, const Place& place) {
 class TextFitTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        if (!TTF_WasInit()) ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        if (!TTF_WasInit()) {
+            ASSERT_EQ(TTF_Init(), 0) << TTF_GetError();
+        }
         font = TTF_OpenFont("font.ttf", 25);
         ASSERT_NE(font, nullptr) << "font.ttf: " << TTF_GetError();
     }
@@ -192,7 +194,9 @@ TEST_F(TextFitTest, BoxesBreakLongTextsAndLeaveEnglishAsWritten) {
             for (const char* english : box.texts) {
                 const char* text = catalog.text(english);
                 const std::string fitted = fitText(font, text, box.width, box.pages ? box.lines : 0);
-                if (code == "en") EXPECT_EQ(fitted, english);
+                if (code == "en") {
+                    EXPECT_EQ(fitted, english);
+                }
                 int lines = 0;
                 std::string line;
                 for (size_t i = 0; i <= fitted.size(); ++i) {
