@@ -12,7 +12,7 @@
 
 time_t startTime;
 time_t currentTime;
-char hudNote[32];
+char hudNote[96];
 
 namespace {
 
@@ -68,8 +68,8 @@ void drawHeldRim(int dx) {
         }
 }
 
-void drawText(const char* text, int x, int y) {
-    drawTextLine(screen, font, text, x, y, SDL_Color{255, 255, 255, 0});
+void drawText(const char* text, int x, int y, int width) {
+    drawTextLineIn(screen, font, text, x, y, width, SDL_Color{255, 255, 255, 0});
 }
 
 }  // namespace
@@ -110,9 +110,9 @@ void formatTimeText(char* text, int size, long seconds) {
 }
 
 void drawHud() {
-    char text[64];
+    char text[96];
     formatPlayedRoomText(text, sizeof text);
-    drawText(hudNote[0] ? hudNote : text, 30, 0);
+    drawText(hudNote[0] ? hudNote : text, kHudLeftX, 0, kHudLeftWidth);
     formatTimeText(text, sizeof text, long(currentTime - startTime));
-    drawText(text, 175, 0);
+    drawText(text, kHudTimeX, 0, kHudTimeWidth);
 }

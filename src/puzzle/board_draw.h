@@ -29,11 +29,17 @@ constexpr struct { unsigned char r, g, b; } kRefusalMark{230, 40, 40};
 // marked.
 void drawBoard(int refusalFrames = 0);
 
-// While not empty, shown by the HUD in place of the room number.
-extern char hudNote[32];
+// While not empty, shown by the HUD in place of the room number (room for a
+// translation in a script of two or three bytes a letter).
+extern char hudNote[96];
+
+// The HUD's two places: the room's name (or the note) and the time. A text
+// wider than its place is drawn narrower.
+constexpr int kHudLeftX = 30, kHudLeftWidth = 140;
+constexpr int kHudTimeX = 175, kHudTimeWidth = 143;
 
 // Writes the room's name ("Room Number: n", a made room's "Room ABCDEF"; or
-// the note) at (30, 0) and the time since startTime at (175, 0).
+// the note) at (kHudLeftX, 0) and the time since startTime at (kHudTimeX, 0).
 void drawHud();
 
 // The two HUD texts, formatted into `text` of `size` bytes.

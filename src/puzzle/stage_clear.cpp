@@ -85,7 +85,7 @@ void drawTimes(const std::vector<std::string>& lines) {
     SDL_FillRect(screen, &inside, SDL_MapRGB(screen->format, 24, 36, 66));
     const SDL_Color ink = {255, 236, 150, 0};
     for (size_t i = 0; i < lines.size(); ++i)
-        drawTextCentred(screen, font, lines[i].c_str(), kPanelY + 3 + kLineSkip * int(i), ink);
+        drawTextCentredIn(screen, font, lines[i].c_str(), kPanelY + 3 + kLineSkip * int(i), kStageClearLineWidth, ink);
 }
 
 // The line at the bottom: the button that goes on, and the one that shares.

@@ -31,8 +31,8 @@ void drawCard(CardPage page) {
         y += kLineStep + 4;
     }
     for (const ControlLine& line : controlsCard(input, page)) {
-        drawTextLine(screen, font, line.what.c_str(), kCardWhatX, y, black);
-        drawTextLine(screen, font, line.buttons.c_str(), kCardButtonsX, y, black);
+        drawTextLineIn(screen, font, line.what.c_str(), kCardWhatX, y, kCardButtonsX - kCardWhatX - 4, black);
+        drawTextLineIn(screen, font, line.buttons.c_str(), kCardButtonsX, y, kCardRight - kCardButtonsX, black);
         y += kLineStep;
     }
     drawTextCentred(screen, font, cardPagePrompt(page, input).c_str(), kPagePromptY, brown);

@@ -27,8 +27,9 @@ const char creditsText[] = N_(
 
 void creditsScreen() {
     SDL_Surface* background = loadPicture("./graphics/paper.png");
-    const char* text = tr(creditsText);
-    const int length = int(strlen(text));
+    const std::string fitted = fitText(font, tr(creditsText), kCreditsWidth, 0);
+    const char* text = fitted.c_str();
+    const int length = int(fitted.size());
     const SDL_Color black = {0, 0, 0, 0};
     int shown = 0;
 
@@ -38,8 +39,11 @@ void creditsScreen() {
                             if (shown < length) shown = nextCharacter(text, shown);
                             blitAt(background, 0, 0, screen);
                             if (font) TTF_SetFontStyle(font, TTF_STYLE_UNDERLINE);
-                            const char* title = tr("CREDITS");
-                            drawTextBox(screen, font, title, int(strlen(title)), screen->w / 2 - 32, 20, 0, black);
+                            // The heading's middle stays where English has it.
+                            const char* english = N_("CREDITS");
+                            const char* title = tr(english);
+                            drawTextBox(screen, font, title, int(strlen(title)),
+                                        keptCentreX(font, english, title, screen->w / 2 - 32), 20, 0, black);
                             if (font) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
                             drawTextBox(screen, font, text, shown, 30, 40, 0, black);
                         }};

@@ -32,6 +32,7 @@ constexpr int kTypeEntry = 4;
 constexpr int kPastEntry = 5;
 constexpr int kStatisticsEntry = 6;
 constexpr int kEntryX = 60;
+constexpr int kEntryWidth = kMoreRoomsEntryWidth;
 constexpr int kEntryY[kEntries] = {56, 104, 124, 144, 164, 184, 204};
 constexpr int kDayLinesY = 71;  // the day's result and the streak, under its entry
 constexpr int kBoxX = 40;  // where the part a tap on an entry hits begins
@@ -180,9 +181,9 @@ void drawDayLines(const Screen& s) {
     const bool done = progress.daysCleared.count(s.today) > 0;
     const std::vector<std::string> times = recordLines(progressCodeRecord(progress, s.dayCode), recordText::done);
     const std::string result = done && !times.empty() ? times.front() : tr(recordText::notDone);
-    drawTextLine(screen, font, result.c_str(), kEntryX + 10, kDayLinesY, done ? kDone : kBlack);
-    drawTextLine(screen, font, streakLine(streaks(progress.daysCleared, s.today)).c_str(), kEntryX + 10,
-                 kDayLinesY + 15, kBlack);
+    drawTextLineIn(screen, font, result.c_str(), kEntryX + 10, kDayLinesY, kEntryWidth - 10, done ? kDone : kBlack);
+    drawTextLineIn(screen, font, streakLine(streaks(progress.daysCleared, s.today)).c_str(), kEntryX + 10,
+                   kDayLinesY + 15, kEntryWidth - 10, kBlack);
 }
 
 void drawMenu(SDL_Surface* paper, const Screen& s) {
@@ -192,7 +193,7 @@ void drawMenu(SDL_Surface* paper, const Screen& s) {
     const char* const entries[kEntries] = {day.c_str(),           tr("New easy room"),      tr("New medium room"),
                                            tr("New hard room"),   tr("Type a code"),        tr(recordText::pastDays),
                                            tr(recordText::statistics)};
-    for (int i = 0; i < kEntries; i++) drawTextLine(screen, font, entries[i], kEntryX, entryBox(i).y + 8, kBlack);
+    for (int i = 0; i < kEntries; i++) drawTextLineIn(screen, font, entries[i], kEntryX, entryBox(i).y + 8, kEntryWidth, kBlack);
     drawDayLines(s);
     s.menu.drawBeside(entries[s.menu.getRow()], kEntryX, entryBox(s.menu.getRow()).y + 8);
 }
@@ -207,13 +208,14 @@ void drawPast(SDL_Surface* paper, const Screen& s) {
         const std::string code = pastCode(s, i + 1);
         const bool cleared = progressCodeBest(progress, code) != kNoTime;
         const std::string line = formatDay(s.today - i - 1) + "  " + roomLabel(N_("%s (%s)"), code);
-        drawTextLine(screen, font, line.c_str(), kEntryX, kPastY + i * kPastStep, cleared ? kDone : kBlack);
+        drawTextLineIn(screen, font, line.c_str(), kEntryX, kPastY + i * kPastStep, kEntryWidth,
+                       cleared ? kDone : kBlack);
         if (i == s.pastMenu.getRow()) chosen = line;
     }
     const std::vector<std::string> times =
         recordLines(progressCodeRecord(progress, pastCode(s, s.pastMenu.getRow() + 1)), recordText::best);
     for (size_t i = 0; i < times.size(); i++)
-        drawTextCentred(screen, font, times[i].c_str(), kPastRecordY + int(i) * 15, kBlack);
+        drawTextCentredIn(screen, font, times[i].c_str(), kPastRecordY + int(i) * 15, kMoreRoomsRecordWidth, kBlack);
     s.pastMenu.drawBeside(chosen.c_str(), kEntryX, kPastY + s.pastMenu.getRow() * kPastStep);
 }
 

@@ -54,7 +54,8 @@ void oldManScreen() {
                             blitAt(background, 0, 0, screen);
                             fairy.draw();
                             reader.tick();
-                            drawTextBox(screen, font, reader.pageText(), reader.shown(), 50, 50, 5, black);
+                            drawTextBox(screen, font, reader.pageText(), reader.shown(), kStoryX, kStoryY,
+                                        kStorySpacing, black);
                             const bool typing = reader.shown() < int(strlen(reader.pageText()));
                             const bool lastPage = reader.page() + 1 >= reader.pageCount();
                             drawPrompt(storyPrompt(platformLastInput(), typing, lastPage).c_str(),

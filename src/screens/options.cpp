@@ -123,8 +123,11 @@ void drawSettings() {
     const SDL_Color black = {0, 0, 0, 0};
     const int x = screen->w / 2 - 35;
     if (font) TTF_SetFontStyle(font, TTF_STYLE_UNDERLINE);
-    const char* title = tr("OPTIONS");
-    drawTextBox(screen, font, title, int(strlen(title)), screen->w / 2 - 25, 20, 0, black);
+    // The heading's middle stays where English has it (a little left of the screen's).
+    const char* english = N_("OPTIONS");
+    const char* title = tr(english);
+    drawTextBox(screen, font, title, int(strlen(title)), keptCentreX(font, english, title, screen->w / 2 - 25), 20,
+                0, black);
     if (font) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
 
     const char* soundLine = soundOn ? tr("SOUND: ON") : tr("SOUND: OFF");

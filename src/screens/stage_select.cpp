@@ -87,7 +87,7 @@ void drawLabels(int chosen) {
         const bool cleared = progressBest(progress, i + 1) != kNoTime;
         anyCleared = anyCleared || cleared;
         if (cleared) drawTick(label.x - 10, label.y + 4, tick);
-        drawTextLine(screen, font, label.text, label.x, label.y, cleared ? green : black);
+        drawTextLineIn(screen, font, label.text, label.x, label.y, kRoomLabelWidth, cleared ? green : black);
     }
     // The chosen room's bests, with and without hints, under the grid, once
     // there is a time to compare them with.

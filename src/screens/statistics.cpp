@@ -27,7 +27,7 @@ void drawStatistics(const std::vector<std::string>& lines) {
     if (font) TTF_SetFontStyle(font, TTF_STYLE_NORMAL);
     int y = kFirstLineY;
     for (const std::string& line : lines) {
-        drawTextLine(screen, font, line.c_str(), kLineX, y, black);
+        drawTextLineIn(screen, font, line.c_str(), kLineX, y, kStatisticsLineWidth, black);
         y += kLineStep;
     }
 }

@@ -43,17 +43,24 @@ int storyForRoom(int room) {
 GameState storyExit(int room) { return room < kRoomCount ? betweenStage : credits; }
 
 StoryReader::StoryReader(const char* text) : current(0), shownChars(0), ticks(0) {
-    splitText(text, INT_MAX, '$', pages);
+    const std::string fitted = fitText(font, text, kStoryWidth, kStoryLines);
+    size_t start = 0;
+    for (;;) {
+        const size_t end = fitted.find('$', start);
+        pages.push_back(fitted.substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
 }
 
 void StoryReader::tick() {
     if (++ticks < 2) return;
     ticks = 0;
-    if (shownChars < int(strlen(pages.line[current]))) shownChars = nextCharacter(pages.line[current], shownChars);
+    if (shownChars < int(pages[current].size())) shownChars = nextCharacter(pages[current].c_str(), shownChars);
 }
 
 bool StoryReader::nextPage() {
-    if (current + 1 >= pages.count) return false;
+    if (current + 1 >= pageCount()) return false;
     ++current;
     shownChars = 0;
     return true;

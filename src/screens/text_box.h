@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <string>
+
 #include "shell/drawing.h"
 
 // A text split into lines at its line breaks, in a fixed buffer.
@@ -27,3 +29,11 @@ inline void splitTextLines(const char* text, int length, TextLines& out) {
 // corner at (x, y + i * (line skip + spacing)). Empty lines keep their place.
 void drawTextBox(SDL_Surface* dst, TTF_Font* font, const char* text, int length, int x, int y,
                  int spacing, SDL_Color colour);
+
+// `text` (lines split by '\n', pages by '$') broken again to fit a box
+// `width` pixels wide and `lines` lines high in `font`: a line wider than the
+// box breaks at its last space that fits, or between two CJK characters
+// (which have no spaces), and a page longer than the box goes on to a new
+// page. A text whose lines and pages fit comes back unchanged; so does any
+// text without a font.
+std::string fitText(TTF_Font* font, const char* text, int width, int lines);

@@ -107,8 +107,9 @@ void drawLabels(const std::vector<const Entry*>& entries, SDL_Surface* onto) {
     const SDL_Color ink = {0x4c, 0x2a, 0x14, 0}, shadow = {0xd0, 0xb8, 0x8e, 0};
     for (size_t row = 0; row < entries.size(); ++row) {
         const int x = kCursorX + kLabelDX, y = titleRowBox(int(row)).y;
-        for (int dx : {1, 2}) drawTextDoubled(onto, font, tr(entries[row]->label), x + dx, y + 1, shadow);
-        for (int dx : {0, 1}) drawTextDoubled(onto, font, tr(entries[row]->label), x + dx, y, ink);
+        const char* label = tr(entries[row]->label);
+        for (int dx : {1, 2}) drawTextDoubled(onto, font, label, x + dx, y + 1, shadow, kTitleLabelWidth);
+        for (int dx : {0, 1}) drawTextDoubled(onto, font, label, x + dx, y, ink, kTitleLabelWidth);
     }
 }
 

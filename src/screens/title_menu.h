@@ -21,6 +21,8 @@ constexpr int kCursorX = 71;
 constexpr int kRowCursorY[] = {55, 79, 103, 127, 151, 175, 199};
 constexpr int kRows = sizeof kRowCursorY / sizeof kRowCursorY[0];
 constexpr int kLabelDX = 24;
+// A label's doubled width at most, short of the menu's frame (its bold copy and shadow aside).
+constexpr int kTitleLabelWidth = 124;
 constexpr int kLabelDY = -9;
 constexpr int kRowHeight = 24;
 // A tap on a row hits its cursor and its label: from 7 pixels left of the

@@ -17,8 +17,19 @@ SDL_Surface* renderText(const char* text, SDL_Color colour);
 void drawTextLine(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int y,
                   SDL_Color colour);
 
+// The same within `width` pixels: a line wider than that (a long translation)
+// is drawn narrower, its columns evenly thinned, so it never leaves its place.
+void drawTextLineIn(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int y, int width,
+                    SDL_Color colour);
+
+// Where `shown` (the translation of `english`, drawn at `englishX` in
+// English) starts so that its middle stays where the English text's is.
+int keptCentreX(TTF_Font* font, const char* english, const char* shown, int englishX);
+
 // The same, centred: x = dst width / 2 - text width / 2.
 void drawTextCentred(SDL_Surface* dst, TTF_Font* font, const char* text, int y, SDL_Color colour);
+// Centred within `width` pixels about the middle: drawn narrower when wider.
+void drawTextCentredIn(SDL_Surface* dst, TTF_Font* font, const char* text, int y, int width, SDL_Color colour);
 
 // A prompt line on `screen`, centred at `y`: white over a dark drop shadow
 // to the bottom right, readable on any picture.
@@ -29,4 +40,6 @@ int bottomPromptY();
 
 // One line at twice the font's size, each of its pixels a 2 x 2 square, with
 // its top left corner at (x, y); nothing if it cannot be rendered.
-void drawTextDoubled(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int y, SDL_Color colour);
+// With `width`, a line twice as wide as that is drawn narrower to fit it.
+void drawTextDoubled(SDL_Surface* dst, TTF_Font* font, const char* text, int x, int y, SDL_Color colour,
+                     int width = 0);

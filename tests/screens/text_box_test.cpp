@@ -118,3 +118,49 @@ TEST_F(TextBoxDraw, DrawsNothingWithoutAFontOrText) {
 }
 
 }  // namespace
+
+namespace {
+
+// The columns of `screen` holding anything but white, left and right ends.
+std::pair<int, int> inkedColumns() {
+    const std::vector<Uint16> all = rows(screen, 0, screen->h - 1);
+    const Uint16 white = Uint16(SDL_MapRGB(screen->format, 255, 255, 255));
+    int left = screen->w, right = -1;
+    for (size_t i = 0; i < all.size(); ++i)
+        if (all[i] != white) {
+            left = std::min(left, int(i % screen->w));
+            right = std::max(right, int(i % screen->w));
+        }
+    return {left, right};
+}
+
+// A line too wide for its place is drawn narrower inside it, one that fits
+// as drawTextLine draws it; the doubled title labels the same.
+TEST_F(TextBoxDraw, LinesTooWideForTheirPlaceAreDrawnNarrowerInsideIt) {
+    const SDL_Color black = {0, 0, 0, 0};
+    const char* text = "Bestzeiten zusammen: 00:00:00";
+    int w = 0;
+    ASSERT_EQ(TTF_SizeUTF8(font, text, &w, nullptr), 0);
+    for (int width : {w, w - 1, w / 2}) {
+        clear(screen);
+        drawTextLineIn(screen, font, text, 20, 10, width, black);
+        const auto [left, right] = inkedColumns();
+        EXPECT_GE(left, 20) << width;
+        EXPECT_LT(right, 20 + width) << width;
+        EXPECT_GT(right, 20 + width * 3 / 4) << width;  // narrowed, not cut
+    }
+    clear(screen);
+    drawTextLineIn(screen, font, text, 20, 10, w, black);
+    const std::vector<Uint16> fitted = rows(screen, 0, screen->h - 1);
+    clear(screen);
+    drawTextLine(screen, font, text, 20, 10, black);
+    EXPECT_EQ(fitted, rows(screen, 0, screen->h - 1));
+
+    clear(screen);
+    drawTextDoubled(screen, font, "Mehr Räume", 20, 10, black, 60);
+    const auto [left, right] = inkedColumns();
+    EXPECT_GE(left, 20);
+    EXPECT_LT(right, 80);
+}
+
+}  // namespace
