@@ -108,10 +108,12 @@ function(pv_web_page target)
   target_link_options(${target} PRIVATE
     -Os -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
     # Only code that can be on the stack while the game waits for its next
-    # frame needs Asyncify's unwinding: the font, picture and sound libraries,
-    # SDL's allocation, errors and audio conversion and the C library's files
-    # never wait, however they call their own helpers, so they are left as
-    # they are (smaller and quicker).
+    # frame needs Asyncify's unwinding. The font, picture and sound
+    # libraries, SDL's allocation, errors, events, blits and audio
+    # conversion, the game's blit and fill, the allocator and the C and C++
+    # libraries' files and formatting never wait, whatever they call through
+    # their pointers (their own helpers; the page has no threads, so SDL's
+    # locks never wait either): they are left as they are, smaller and quicker.
     -sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/web/asyncify-remove.json
     -sINITIAL_MEMORY=33554432 -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web
