@@ -24,6 +24,9 @@ foreach(prog oggdec oggenc)
   endif()
 endforeach()
 set(PV_TESTS OFF CACHE BOOL "Build the tests" FORCE)
+# The page's code is optimised for size: its download is most of a first
+# visit's wait, and the game draws its 30 frames a second with time to spare.
+set(CMAKE_CXX_FLAGS_RELEASE "-Os -DNDEBUG")
 
 # What the game's SDL 1.2 includes resolve to in the browser.
 add_library(pv_sdl INTERFACE)
@@ -100,10 +103,18 @@ function(pv_web_page target)
     RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js
     # Debian's emcc runs its JavaScript tools with the Debian node modules.
     CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs"
-    LINK_DEPENDS "${web_later};${web_data}/.copied;${PV_FACTS};${CMAKE_SOURCE_DIR}/web/library-funcs.json;${CMAKE_SOURCE_DIR}/web/index.html;${CMAKE_SOURCE_DIR}/web/sw.js;${CMAKE_SOURCE_DIR}/web/manifest.webmanifest;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-landscape.png;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-portrait.png")
+    LINK_DEPENDS "${web_later};${web_data}/.copied;${PV_FACTS};${CMAKE_SOURCE_DIR}/web/library-funcs.json;${CMAKE_SOURCE_DIR}/web/asyncify-remove.json;${CMAKE_SOURCE_DIR}/web/index.html;${CMAKE_SOURCE_DIR}/web/sw.js;${CMAKE_SOURCE_DIR}/web/manifest.webmanifest;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-landscape.png;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-portrait.png")
   add_dependencies(${target} web_data)
   target_link_options(${target} PRIVATE
-    -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+    -Os -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
+    # Only code that can be on the stack while the game waits for its next
+    # frame needs Asyncify's unwinding. The font, picture and sound
+    # libraries, SDL's allocation, errors, events, blits and audio
+    # conversion, the game's blit and fill, the allocator and the C and C++
+    # libraries' files and formatting never wait, whatever they call through
+    # their pointers (their own helpers; the page has no threads, so SDL's
+    # locks never wait either): they are left as they are, smaller and quicker.
+    -sASYNCIFY_REMOVE=@${CMAKE_SOURCE_DIR}/web/asyncify-remove.json
     -sINITIAL_MEMORY=33554432 -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web
     # The JavaScript helpers SDL2's audio code calls, listed in a file.

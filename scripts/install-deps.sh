@@ -27,7 +27,7 @@
 # clean-root    the release checks in a fresh Debian 12 root, by hand:
 #          debootstrap, gcc (tests/install/clean_root_*.sh)
 # bench    the benchmarks' instruction counts: valgrind (callgrind) and, for
-#          the handhelds' counts, qemu-user
+#          the handhelds' counts, qemu-user; the page's paced server, python3-brotli
 set -euo pipefail
 
 declare -A lists=(
@@ -40,7 +40,7 @@ declare -A lists=(
   [fuzz]="clang libclang-rt-14-dev"
   [package]="dpkg-dev debhelper file desktop-file-utils appstream appstream-util mandoc lintian"
   [web]="emscripten dpkg-dev"
-  [bench]="valgrind qemu-user-static"
+  [bench]="valgrind qemu-user-static python3-brotli"
   [reproducible]="diffoscope-minimal"
   [clean-root]="debootstrap gcc"
   [port]="g++-aarch64-linux-gnu g++-arm-linux-gnueabihf dpkg-dev qemu-user-static zip unzip"

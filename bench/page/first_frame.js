@@ -1,6 +1,6 @@
 // The page over a paced link (paced_server.py) in Debian's chromium: the first frame on a first visit, a returning visit and offline, and the bytes each fetched.
 "use strict";
-// node first_frame.js --page DIR [--mbit 10] [--latency-ms 40] [--runs 3] [--timeline]
+// node first_frame.js --page DIR [--mbit 10] [--latency-ms 40] [--gzip-only] [--runs 3] [--timeline]
 const { spawn } = require("child_process");
 const fs = require("fs");
 const os = require("os");
@@ -10,15 +10,17 @@ const puppeteer = require("puppeteer-core");
 const argv = process.argv.slice(2);
 const opt = (name, fallback) => { const i = argv.indexOf("--" + name); return i >= 0 ? argv[i + 1] : fallback; };
 const page = opt("page");
-if (!page) { console.error("usage: node first_frame.js --page DIR [--mbit 10] [--latency-ms 40] [--runs 3]"); process.exit(2); }
+if (!page) { console.error("usage: node first_frame.js --page DIR [--mbit 10] [--latency-ms 40] [--gzip-only] [--runs 3]"); process.exit(2); }
 const mbit = opt("mbit", "10"), latency = opt("latency-ms", "40"), runs = Number(opt("runs", "3"));
+// The server sends brotli to the browser, as most static hosts do; --gzip-only as a host without it.
+const gzipOnly = argv.includes("--gzip-only");
 const port = 8700 + (process.pid % 200);
 const url = `http://localhost:${port}/`;
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 
 function startServer() {
   const server = spawn("/usr/bin/python3", [path.join(__dirname, "paced_server.py"), page, String(port),
-    "--mbit", mbit, "--latency-ms", latency], { stdio: ["ignore", "pipe", "inherit"] });
+    "--mbit", mbit, "--latency-ms", latency, ...(gzipOnly ? ["--gzip-only"] : [])], { stdio: ["ignore", "pipe", "inherit"] });
   return new Promise((resolve) => server.stdout.once("data", () => resolve(server)));
 }
 const stats = () => fetch(`http://127.0.0.1:${port}/__stats`).then((r) => r.json());
@@ -90,7 +92,7 @@ async function main() {
   for (let i = 0; i < runs; i++) results.push(await once());
   const median = (f) => { const v = results.map(f).sort((a, b) => a - b); return v[Math.floor(v.length / 2)]; };
   const r = results[0];
-  console.log(`The page over ${mbit} Mbit/s and ${latency} ms, the median of ${runs} runs:`);
+  console.log(`The page over ${mbit} Mbit/s and ${latency} ms, ${gzipOnly ? "gzip" : "brotli"}, the median of ${runs} runs:`);
   console.log(`| visit | first frame | bytes before it |`);
   console.log(`|---|---|---|`);
   console.log(`| first | ${(median((x) => x.first.frame) / 1000).toFixed(2)} s | ${(median((x) => x.first.bytes) / 1e6).toFixed(2)} MB |`);

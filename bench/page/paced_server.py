@@ -1,15 +1,19 @@
 #!/usr/bin/python3
 # Serves the browser page over a paced link: one shared downlink at a set rate, a delay before each answer, gzip as hosts send it.
-"""Usage: paced_server.py PAGE_DIR PORT [--mbit 10] [--latency-ms 40]
+"""Usage: paced_server.py PAGE_DIR PORT [--mbit 10] [--latency-ms 40] [--gzip-only]
 
 Every connection shares one downlink of --mbit megabits a second, fairly (each
 sends a small slice in turn); each new connection waits one round trip (the
 handshake) and each request another before its first byte. Compressible files
-go gzipped to a browser that accepts it, with an ETag, so a revalidation is
-answered 304 without the body. GET /__stats gives, as JSON, the bytes sent (the
+go compressed as most static hosts send them: brotli (compressed once, at its
+best, as hosts that keep their compressed files do) to a browser that accepts
+it, gzip to one that takes only that, or with --gzip-only always gzip (as a
+host without brotli, GitHub Pages say); each with an ETag, so a revalidation
+is answered 304 without the body. GET /__stats gives, as JSON, the bytes sent (the
 wire's bytes: headers and bodies) and each path's answers; GET /__reset clears
 them. Runs until killed.
 """
+import brotli
 import gzip
 import hashlib
 import http.server
@@ -46,8 +50,8 @@ class Link:
             out.write(part)
 
 
-def load(page):
-    """Every file of the page: its bytes, gzipped bytes where worth it, type and ETag."""
+def load(page, with_brotli):
+    """Every file of the page: its bytes, compressed bytes where worth it, type and ETag."""
     files = {}
     for folder, _, names in os.walk(page):
         for name in names:
@@ -58,7 +62,9 @@ def load(page):
             kind = "application/wasm" if name.endswith(".wasm") else \
                 "application/manifest+json" if name.endswith(".webmanifest") else \
                 mimetypes.guess_type(name)[0] or "application/octet-stream"
-            files[url] = {"body": body, "gzip": gzip.compress(body, 6) if name.endswith(COMPRESSED) else None,
+            packed = name.endswith(COMPRESSED)
+            files[url] = {"body": body, "gzip": gzip.compress(body, 6) if packed else None,
+                          "br": brotli.compress(body, quality=11) if packed and with_brotli else None,
                           "type": kind, "etag": '"' + hashlib.sha1(body).hexdigest()[:16] + '"'}
     files["/"] = files["/index.html"]
     return files
@@ -70,9 +76,13 @@ def main(argv):
         print(__doc__, file=sys.stderr)
         return 2
     page, port = args[0], int(args[1])
-    mbit, latency = 10.0, 0.040
+    mbit, latency, with_brotli = 10.0, 0.040, True
     rest = args[2:]
     while rest:
+        if rest[0] == "--gzip-only":
+            with_brotli = False
+            rest = rest[1:]
+            continue
         if rest[0] == "--mbit":
             mbit = float(rest[1])
         elif rest[0] == "--latency-ms":
@@ -81,7 +91,7 @@ def main(argv):
             print(__doc__, file=sys.stderr)
             return 2
         rest = rest[2:]
-    files = load(page)
+    files = load(page, with_brotli)
     link = Link(mbit)
     answers = {}
     answers_lock = threading.Lock()
@@ -130,10 +140,16 @@ def main(argv):
                 self.answer(404, {"Content-Length": "0"}, b"")
                 return
             headers = {"ETag": f["etag"], "Content-Type": f["type"]}
+            if f["gzip"]:
+                headers["Vary"] = "Accept-Encoding"
             body = b""
             if status == 200:
                 body = f["body"]
-                if f["gzip"] and "gzip" in self.headers.get("Accept-Encoding", ""):
+                accepted = [e.split(";")[0].strip() for e in self.headers.get("Accept-Encoding", "").split(",")]
+                if f["br"] and "br" in accepted:
+                    body = f["br"]
+                    headers["Content-Encoding"] = "br"
+                elif f["gzip"] and "gzip" in accepted:
                     body = f["gzip"]
                     headers["Content-Encoding"] = "gzip"
             headers["Content-Length"] = str(len(body))
@@ -141,7 +157,8 @@ def main(argv):
 
     server = http.server.ThreadingHTTPServer(("127.0.0.1", port), Handler)
     server.daemon_threads = True
-    print(f"paced_server: {page} on port {port} at {mbit} Mbit/s, {latency * 1000:.0f} ms", flush=True)
+    sent_as = "brotli or gzip" if with_brotli else "gzip"
+    print(f"paced_server: {page} on port {port} at {mbit} Mbit/s, {latency * 1000:.0f} ms, {sent_as}", flush=True)
     server.serve_forever()
     return 0
 
