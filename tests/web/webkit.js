@@ -134,13 +134,14 @@ class Browser {
   async pages() { return this.all; }
 }
 
-// Xvfb, then the driver, then a session on MiniBrowser.
-async function launch() {
+// Xvfb, then the driver, then a session on MiniBrowser; with `lang` the
+// browser's language (WebKitGTK takes it from LANGUAGE).
+async function launch({ lang } = {}) {
   const display = `:${90 + (process.pid % 100)}`;
   const xvfb = spawn("Xvfb", [display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], { stdio: "ignore" });
   await sleep(500);
   const port = await freePort();
-  const driver = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore", env: { ...process.env, DISPLAY: display } });
+  const driver = spawn("WebKitWebDriver", [`--port=${port}`], { stdio: "ignore", env: { ...process.env, DISPLAY: display, ...(lang ? { LANGUAGE: lang } : {}) } });
   const base = `http://127.0.0.1:${port}`;
   let created = null;
   for (let i = 0; i < 100 && !created; i++) {
