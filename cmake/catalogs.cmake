@@ -9,6 +9,7 @@ set(po_dir ${CMAKE_SOURCE_DIR}/po)
 file(STRINGS ${po_dir}/LINGUAS catalog_lines)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${po_dir}/LINGUAS)
 set(catalog_files ${GAME_DIR}/locale/LINGUAS)
+set(PV_CATALOG_SOURCES ${po_dir}/LINGUAS)  # what a file translated from the catalogs depends on
 add_custom_command(OUTPUT ${GAME_DIR}/locale/LINGUAS
   COMMAND ${CMAKE_COMMAND} -E make_directory ${GAME_DIR}/locale
   COMMAND ${CMAKE_COMMAND} -E copy ${po_dir}/LINGUAS ${GAME_DIR}/locale/LINGUAS
@@ -28,6 +29,7 @@ foreach(line ${catalog_lines})
     COMMENT "Compiling the ${language} catalog"
     VERBATIM)
   list(APPEND catalog_files ${mo})
+  list(APPEND PV_CATALOG_SOURCES ${po_dir}/${language}.po)
 endforeach()
 add_custom_target(game_catalogs DEPENDS ${catalog_files})
 set_property(GLOBAL APPEND PROPERTY GAME_DATA_TARGETS game_catalogs)

@@ -45,8 +45,23 @@ target_compile_definitions(pv_platform PRIVATE PV_WINDOW_ICON="${window_icon}" P
 set_source_files_properties(${CMAKE_SOURCE_DIR}/src/platform/sdl2/platform_sdl2.cpp DIRECTORY ${CMAKE_SOURCE_DIR}/src
                             PROPERTIES OBJECT_DEPENDS ${window_icon})
 
-configure_file(${PACKAGING}/pentavale.metainfo.xml.in ${DESKTOP_DIR}/${PV_APP_ID}.metainfo.xml @ONLY)
-configure_file(${PACKAGING}/pentavale.desktop ${DESKTOP_DIR}/${PV_APP_ID}.desktop @ONLY)
+# The desktop entry and the metainfo, filled in, then with the translations
+# of their texts from the catalogs po/LINGUAS lists merged in.
+set(translated_files)
+foreach(pair "pentavale.metainfo.xml.in|${PV_APP_ID}.metainfo.xml|--xml" "pentavale.desktop|${PV_APP_ID}.desktop|--desktop")
+  string(REPLACE "|" ";" pair "${pair}")
+  list(GET pair 0 from)
+  list(GET pair 1 to)
+  list(GET pair 2 kind)
+  configure_file(${PACKAGING}/${from} ${DESKTOP_DIR}/english/${to} @ONLY)
+  add_custom_command(
+    OUTPUT ${DESKTOP_DIR}/${to}
+    COMMAND ${PV_MSGFMT} ${kind} --template=${DESKTOP_DIR}/english/${to} -d ${CMAKE_SOURCE_DIR}/po -o ${DESKTOP_DIR}/${to}
+    DEPENDS ${DESKTOP_DIR}/english/${to} ${PV_CATALOG_SOURCES}
+    COMMENT "Translating ${to}"
+    VERBATIM)
+  list(APPEND translated_files ${DESKTOP_DIR}/${to})
+endforeach()
 set(VERSION ${PROJECT_VERSION})
 configure_file(${PACKAGING}/pentavale.6 ${DESKTOP_DIR}/pentavale.6 @ONLY)
 configure_file(${CMAKE_SOURCE_DIR}/debian/changelog ${DESKTOP_DIR}/changelog COPYONLY)
@@ -64,7 +79,7 @@ foreach(pair "${DESKTOP_DIR}/pentavale.6|pentavale.6.gz" "${DESKTOP_DIR}/changel
     VERBATIM)
   list(APPEND gzip_files ${DESKTOP_DIR}/${to})
 endforeach()
-add_custom_target(desktop_files ALL DEPENDS ${icon_files} ${gzip_files})
+add_custom_target(desktop_files ALL DEPENDS ${icon_files} ${gzip_files} ${translated_files})
 
 install(TARGETS pentavale RUNTIME DESTINATION ${PV_INSTALL_GAMES_DIR})
 # The data, read-only for everyone; a settings file of the build stays behind.

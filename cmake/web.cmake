@@ -103,7 +103,7 @@ function(pv_web_page target)
     RUNTIME_OUTPUT_DIRECTORY ${page} SUFFIX .js
     # Debian's emcc runs its JavaScript tools with the Debian node modules.
     CXX_LINKER_LAUNCHER "${CMAKE_COMMAND};-E;env;NODE_PATH=/usr/share/nodejs"
-    LINK_DEPENDS "${web_later};${web_data}/.copied;${PV_FACTS};${CMAKE_SOURCE_DIR}/web/library-funcs.json;${CMAKE_SOURCE_DIR}/web/asyncify-remove.json;${CMAKE_SOURCE_DIR}/web/index.html;${CMAKE_SOURCE_DIR}/web/sw.js;${CMAKE_SOURCE_DIR}/web/manifest.webmanifest;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-landscape.png;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-portrait.png")
+    LINK_DEPENDS "${web_later};${web_data}/.copied;${PV_FACTS};${CMAKE_SOURCE_DIR}/web/library-funcs.json;${CMAKE_SOURCE_DIR}/web/asyncify-remove.json;${CMAKE_SOURCE_DIR}/web/index.html;${CMAKE_SOURCE_DIR}/tools/web/page_texts.py;${CMAKE_SOURCE_DIR}/web/sw.js;${CMAKE_SOURCE_DIR}/web/manifest.webmanifest;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-landscape.png;${CMAKE_SOURCE_DIR}/docs/screenshots/phone-portrait.png")
   add_dependencies(${target} web_data)
   target_link_options(${target} PRIVATE
     -Os -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536
@@ -126,7 +126,8 @@ function(pv_web_page target)
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/screenshots/phone-landscape.png ${page}/screenshot-wide.png
     COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_SOURCE_DIR}/docs/screenshots/phone-portrait.png ${page}/screenshot-narrow.png
     COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/pictures/make_icons.py --web ${page} ${PV_GAME_DATA}/graphics
-    COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/finish_page.py --facts ${PV_FACTS} ${CMAKE_SOURCE_DIR}/web ${page}
+    COMMAND ${PYTHON} ${CMAKE_SOURCE_DIR}/tools/web/finish_page.py --facts ${PV_FACTS} --catalogs ${PV_GAME_DATA}/locale
+      ${CMAKE_SOURCE_DIR}/web ${page}
       ${CMAKE_BINARY_DIR}/pentavale-web.zip
     VERBATIM)
 endfunction()

@@ -6,7 +6,8 @@
 # (tests/web/touch_journey_test.js), a room by touch with undo and a reload
 # mid-room (tests/web/room_touch_test.js), the pad's layout on phones of every
 # size and its phone-app ways (tests/web/pad_layout_test.js), two tabs saving
-# the settings in turn (tests/web/two_tabs_test.js); checks the page's zip.
+# the settings in turn (tests/web/two_tabs_test.js), the page in the
+# browser's language (tests/web/page_language_test.js); checks the page's zip.
 #
 #   scripts/test-web.sh [DESKTOP_BUILD]     (default build-test)
 #
@@ -48,6 +49,7 @@ suites=(
   "room_touch_test.js 600"
   "pad_layout_test.js 600"
   "two_tabs_test.js 300"
+  "page_language_test.js 300"
 )
 engines=(chromium firefox webkit)
 for suite in "${suites[@]}"; do

@@ -188,16 +188,20 @@ function cannotCheck(name, why) {
 
 // The browser of --engine, headless, with a profile of its own; `done` closes
 // it. With `touch` Firefox is a touch screen throughout (chromium is made one
-// page by page through DevTools).
-async function launch({ touch = false } = {}) {
-  if (engine === "webkit") return require("./webkit").launch();
+// page by page through DevTools); with `lang` ("de") the browser speaks that
+// language first.
+async function launch({ touch = false, lang = "" } = {}) {
+  if (engine === "webkit") return require("./webkit").launch({ lang });
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), `pentavale-${engine}-`));
   if (engine === "firefox") {
     const browser = await puppeteer.launch({
       browser: "firefox", executablePath: process.env.FIREFOX || "/usr/bin/firefox-esr", headless: true,
       userDataDir: profile,
       // A touch screen, as the viewport's hasTouch cannot make one over BiDi.
-      extraPrefsFirefox: touch ? { "dom.w3c_touch_events.enabled": 1, "dom.maxtouchpoints.testing.value": 5 } : {},
+      extraPrefsFirefox: {
+        ...(touch ? { "dom.w3c_touch_events.enabled": 1, "dom.maxtouchpoints.testing.value": 5 } : {}),
+        ...(lang ? { "intl.accept_languages": lang } : {}),
+      },
     });
     const done = async () => {
       await browser.close();
@@ -211,7 +215,7 @@ async function launch({ touch = false } = {}) {
     userDataDir: profile,
     args: ["--no-sandbox", "--disable-gpu", "--disable-quic", "--no-first-run",
       "--disable-background-networking", "--disable-component-update", "--disable-sync",
-      "--autoplay-policy=user-gesture-required"],
+      "--autoplay-policy=user-gesture-required"].concat(lang ? [`--lang=${lang}`, `--accept-lang=${lang}`] : []),
   });
   const done = async () => {
     await browser.close();
@@ -224,10 +228,10 @@ async function launch({ touch = false } = {}) {
 // `body({ browser, server, url })` runs with both, then both close. When
 // PV_WEB_FAILSHOT names a file, a picture of the page as it failed goes there.
 // localhost is a secure context: the offline worker and installing need one.
-async function withPage(pageDir, body, { touch = false, host = "localhost" } = {}) {
+async function withPage(pageDir, body, { touch = false, host = "localhost", lang = "" } = {}) {
   const server = await serve(path.resolve(pageDir));
   const url = `http://${host}:${server.address().port}/`;
-  const { browser, done } = await launch({ touch });
+  const { browser, done } = await launch({ touch, lang });
   try {
     await body({ browser, server, url });
   } catch (e) {

@@ -17,6 +17,20 @@ const injected = [
   window.addEventListener("error", (e) => window.__pvConsole.push({ type: "pageerror", text: String(e.message) }));`,
 ];
 
+// WebKitGTK takes its language from the system's locale, which need not be
+// installed here: a browser launched with `lang` says it first through a
+// script of its own among those above, replaced at each launch.
+const kLanguageScript = "/* the browser's language */";
+function askLanguage(lang) {
+  const at = injected.findIndex((js) => js.startsWith(kLanguageScript));
+  if (at >= 0) injected.splice(at, 1);
+  if (lang) {
+    injected.push(`${kLanguageScript}
+      Object.defineProperty(navigator, "languages", { get: () => [${JSON.stringify(lang)}] });
+      Object.defineProperty(navigator, "language", { get: () => ${JSON.stringify(lang)} });`);
+  }
+}
+
 const freePort = () => new Promise((resolve) => {
   const s = net.createServer().listen(0, "127.0.0.1", () => { const p = s.address().port; s.close(() => resolve(p)); });
 });
@@ -134,8 +148,10 @@ class Browser {
   async pages() { return this.all; }
 }
 
-// Xvfb, then the driver, then a session on MiniBrowser.
-async function launch() {
+// Xvfb, then the driver, then a session on MiniBrowser; with `lang` the
+// browser's language.
+async function launch({ lang = "" } = {}) {
+  askLanguage(lang);
   const display = `:${90 + (process.pid % 100)}`;
   const xvfb = spawn("Xvfb", [display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"], { stdio: "ignore" });
   await sleep(500);

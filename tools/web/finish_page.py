@@ -1,6 +1,6 @@
 #!/usr/bin/python3
 # Finishes the browser page after the link: the file sizes for the loading bar, the offline worker and the upload zip.
-"""Usage: finish_page.py --facts FACTS_JSON WEB_SRC PAGE_DIR ZIP_FILE
+"""Usage: finish_page.py --facts FACTS_JSON [--catalogs LOCALE_DIR] WEB_SRC PAGE_DIR ZIP_FILE
 
 Gives the data package in PAGE_DIR/pentavale.js a uuid made from
 pentavale.data's contents (Emscripten's file packager draws a new one at
@@ -10,7 +10,10 @@ pentavale.js, .wasm and .data and the list of the files fetched after the
 first frame (the music, in PAGE_DIR/music, and the hint lists) filled in, and each "@kind.name@"
 replaced by the game's fact of that name in FACTS_JSON (a desktop build's
 facts.json: "@button.start@" the number of START, "@screen.width@" the
-screen's width), PAGE_DIR/sw.js from
+screen's width), and the page's texts in each language LOCALE_DIR/LINGUAS
+lists, from the game's built catalogs there (page_texts.py; without
+--catalogs the texts stay as WEB_SRC has them, as when a finished page is
+made again), PAGE_DIR/sw.js from
 WEB_SRC/sw.js with the list of the files kept for offline play (all but the
 worker and the install screenshots) and a cache name made from the page's
 contents (so it changes with every build), and ZIP_FILE: the page's files
@@ -27,6 +30,7 @@ import zipfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 import game_facts  # noqa: E402
+import page_texts  # noqa: E402
 
 LOADED = ["pentavale.js", "pentavale.wasm", "pentavale.data"]
 # What the page fetches after the first frame, in this order: the music
@@ -61,10 +65,12 @@ def page_files(page):
 
 
 def fill(html, name, value):
-    pattern = re.compile(r"var " + name + r" = [\[{][^\]}]*[\]}];")
+    pattern = re.compile(r"var " + name + r" = [\[{].*[\]}];$", re.M)  # a table is one line
     if not pattern.search(html):
         raise ValueError(f"index.html has no {name} table")
-    return pattern.sub(lambda m: f"var {name} = " + json.dumps(value) + ";", html, count=1)
+    # "</" written "<\/", so no text can end the page's script.
+    table = json.dumps(value, ensure_ascii=False).replace("</", "<\\/")
+    return pattern.sub(lambda m: f"var {name} = " + table + ";", html, count=1)
 
 
 def fill_facts(html, facts):
@@ -79,10 +85,11 @@ def fill_facts(html, facts):
 
 
 def main(argv):
-    if len(argv) != 6 or argv[1] != "--facts":
+    catalogs = len(argv) == 8 and argv[3] == "--catalogs"
+    if len(argv) != (8 if catalogs else 6) or argv[1] != "--facts":
         print(__doc__, file=sys.stderr)
         return 2
-    facts_file, src, page, zip_name = argv[2:]
+    facts_file, locale_dir, (src, page, zip_name) = argv[2], argv[4] if catalogs else None, argv[-3:]
     try:
         fix_package_uuid(page)
         sizes = {name: os.path.getsize(os.path.join(page, name)) for name in LOADED}
@@ -91,6 +98,8 @@ def main(argv):
         with open(os.path.join(src, "index.html"), encoding="utf-8") as f:
             html = fill_facts(f.read(), facts)
         html = fill(html, "pageFiles", sizes)
+        if locale_dir:
+            html = fill(html, "pageTexts", page_texts.translations(html, locale_dir))
         names = page_files(page)
         html = fill(html, "laterFiles", [name for later in LATER for name in names
                                          if name == later or (later.endswith("/") and name.startswith(later))])
