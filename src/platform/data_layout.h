@@ -15,3 +15,4 @@ constexpr const char* kHintListsFile = kDataFiles[2];
 constexpr char kSettingsName[] = "settings.dat";
 constexpr char kProgressName[] = "progress.dat";
 constexpr char kRoomName[] = "room.dat";
+constexpr char kLanguageName[] = "language.dat";  // the language the player chose

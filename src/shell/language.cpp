@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "platform/data_layout.h"
 #include "platform/platform.h"
 #include "rules/catalog.h"
 #include "rules/data_file.h"
@@ -15,7 +16,6 @@
 
 namespace {
 
-const char kLanguageName[] = "language.dat";
 const char kCatalogFolder[] = "locale/";
 KeptFile file{std::string("./") + kLanguageName, "speaking the system's language"};
 std::string current = kSourceLanguage;

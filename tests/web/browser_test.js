@@ -201,6 +201,27 @@ async function main() {
     await toOptions(game);
     check("after a reload the options keep the changed volume", differences(await game.canvasRgb(), changed));
 
+    // The language chosen on the options' last line is kept too, and the
+    // game speaks it again after a reload.
+    const toLanguageLine = async () => { for (let i = 0; i < 3; i++) await game.key("ArrowDown"); };
+    await toLanguageLine();
+    const onLine = await game.canvasRgb();
+    await game.key("ArrowRight");
+    const spoken = await game.canvasRgb();
+    check("the language line changes the options' texts at once", differences(spoken, onLine) ? "" : "no change shown");
+    await game.nextScreen(() => page.keyboard.press("Escape"));
+    await game.until("the language in the browser's storage",
+      () => page.evaluate(() => localStorage.getItem("pentavale-language") !== null));
+    game = new Game(page);
+    await page.reload({ waitUntil: "load", timeout: kWait });
+    await toTitle(game);
+    await toOptions(game);
+    await toLanguageLine();
+    check("after a reload the game speaks the chosen language", differences(await game.canvasRgb(), spoken));
+    await game.key("ArrowLeft");
+    check("the language line goes back to English", differences(await game.canvasRgb(), onLine));
+    for (let i = 0; i < 3; i++) await game.key("ArrowUp");
+
     // The gamepad's back button is SELECT: back to the title.
     await game.nextScreen(async () => {
       await page.evaluate(() => window.testPadButton(8, true));

@@ -65,7 +65,8 @@ struct StoredFile {
 };
 StoredFile storedFiles[] = {{pagePath(kSettingsName), "pentavale-settings", ""},
                             {pagePath(kProgressName), "pentavale-progress", ""},
-                            {pagePath(kRoomName), "pentavale-room", ""}};
+                            {pagePath(kRoomName), "pentavale-room", ""},
+                            {pagePath(kLanguageName), "pentavale-language", ""}};
 void (*saveHandler)() = nullptr;
 void (*arrivalHandler)(const char*) = nullptr;
 
