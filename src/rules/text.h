@@ -27,8 +27,4 @@ const char* trn(const char* one, const char* many, long n);
 int nextCharacter(const char* text, int at);
 
 // printf into a string, for the texts that carry a number or a name.
-std::string textf(const char* format, ...)
-#if defined(__GNUC__)
-    __attribute__((format(printf, 1, 2)))
-#endif
-    ;
+std::string textf(const char* format, ...) __attribute__((format(printf, 1, 2)));
