@@ -87,7 +87,10 @@ foreach(file ${PV_DATA_FILES})
   list(APPEND web_inputs ${PV_GAME_DATA}/${file})
   list(APPEND web_copies COMMAND ${CMAKE_COMMAND} -E copy ${PV_GAME_DATA}/${file} ${web_data}/${file})
 endforeach()
+# From an empty folder, so that nothing a former build left there (a file
+# since dropped from the layout or fetched later) is packed into the page.
 add_custom_command(OUTPUT ${web_data}/.copied
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${web_data}
   ${web_copies}
   COMMAND ${CMAKE_COMMAND} -E touch ${web_data}/.copied
   DEPENDS ${web_inputs}
