@@ -40,12 +40,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(std::strlen(lines.line[i]) < size_t(TextLines::kLineSize));
     drawTextBox(screen, font, text.c_str(), length, length % 400 - 40, spacing, spacing, {0, 0, 0, 0});
 
-    // The story screen's reader: pages split at '$', typed one character
-    // every second tick, A to the next page until the last.
+    // The story screen's reader: pages split at '$' (and where a page is
+    // too long for the box), typed one character every second tick, A to
+    // the next page until the last. Every page is kept, however many.
     StoryReader reader(text.c_str());
-    FUZZ_CHECK(reader.pageCount() >= 1 && reader.pageCount() <= TextLines::kMaxLines);
+    FUZZ_CHECK(reader.pageCount() >= 1);
     do {
-        for (int tick = 0; tick < 2 * TextLines::kLineSize + 2; ++tick) {
+        const int typing = 2 * int(std::strlen(reader.pageText())) + 2;
+        for (int tick = 0; tick < typing; ++tick) {
             reader.tick();
             FUZZ_CHECK(reader.shown() <= int(std::strlen(reader.pageText())));
         }
