@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "bottom_prompts.h"
 #include "puzzle/board_draw.h"
 #include "puzzle/puzzle_screens.h"
 #include "rules/catalog.h"
@@ -223,14 +224,8 @@ TEST_F(TextFitTest, PromptsAndTheControlsCardFitInEveryLanguage) {
     for (const auto& [code, catalog] : languages()) {
         setCatalog(catalog);
         for (InputKind input : inputs) {
-            std::vector<std::string> lines = {roomGoal(), stageClearPrompt(input) + "   " + sharePrompt(input),
-                                              letterGridPrompt(input), wrongPasswordLine(), volumePrompt(input)};
-            for (CardPage page : {CardPage::room, CardPage::elsewhere}) lines.push_back(cardPagePrompt(page, input));
-            for (bool holding : {false, true}) lines.push_back(firstRoomPrompt(input, holding));
-            for (WalkPlace place : {WalkPlace::left, WalkPlace::right, WalkPlace::between})
-                lines.push_back(walkPrompt(input, place, 35));
-            for (bool typing : {false, true})
-                for (bool last : {false, true}) lines.push_back(storyPrompt(input, typing, last));
+            std::vector<std::string> lines = bottomPrompts(input);
+            lines.push_back(volumePrompt(input));
             for (const std::string& line : lines) expectFits(code, "bottom prompt", line, screenWidth, Over::narrows);
             for (CardPage page : {CardPage::room, CardPage::elsewhere})
                 for (const ControlLine& line : controlsCard(input, page)) {

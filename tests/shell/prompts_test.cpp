@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "bottom_prompts.h"
 #include "harness.h"
 #include "platform/pad_layout.h"
 #include "shell/globals.h"
@@ -153,15 +154,7 @@ TEST(Prompts, FitTheScreenForEveryInput) {
                                 InputKind::nintendoPad, InputKind::touch, InputKind::mouse};
     for (InputKind input : inputs) {
         SCOPED_TRACE(inputName(input));
-        std::vector<std::string> lines = {roomGoal(), stageClearPrompt(input) + "   " + sharePrompt(input),
-                                          letterGridPrompt(input), wrongPasswordLine()};
-        for (CardPage page : {CardPage::room, CardPage::elsewhere}) lines.push_back(cardPagePrompt(page, input));
-        for (bool holding : {false, true}) lines.push_back(firstRoomPrompt(input, holding));
-        for (WalkPlace place : {WalkPlace::left, WalkPlace::right, WalkPlace::between})
-            lines.push_back(walkPrompt(input, place, 35));
-        for (bool typing : {false, true})
-            for (bool last : {false, true}) lines.push_back(storyPrompt(input, typing, last));
-        for (const std::string& line : lines) EXPECT_LE(width(line), kScreenWidth) << line;
+        for (const std::string& line : bottomPrompts(input)) EXPECT_LE(width(line), kScreenWidth) << line;
         for (CardPage page : {CardPage::room, CardPage::elsewhere})
             for (const ControlLine& line : controlsCard(input, page)) {
                 EXPECT_LE(width(line.what), kCardButtonsX - kCardWhatX - 4) << line.what;
